@@ -1,0 +1,10 @@
+#include "app/GameTypes.h"
+#include "engine/content/TypeRegistry.h"
+
+namespace Brindlecove {
+
+void RegisterCombatTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+    // In the order of the folders.
+}
+
+}

@@ -1,0 +1,52 @@
+#include "engine/Application.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Downloads.h"
+#include "engine/content/Scenes.h"
+
+namespace Brindlecove::Engine {
+
+std::filesystem::path DefaultContentFolder() {
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (std::filesystem::path folder = home; folder != folder.root_path(); folder = folder.parent_path()) {
+        if (std::error_code ignored; std::filesystem::exists(folder / "content/Project.json", ignored))
+            return folder / "content";
+    }
+    return home / "content";
+}
+
+Application::Application(const ApplicationOptions& options) : runtime(options.logListener) {
+    const std::filesystem::path& content = options.contentFolders.at(0);
+    if (std::error_code ignored; !std::filesystem::is_regular_file(content / "Project.json", ignored))
+        throw std::runtime_error("the game's content is not in " + content.string());
+
+    if (!options.dataFolder.empty()) {
+        // A folder that cannot be made shows in the log and when saving; the game can still be played.
+        std::error_code ignored;
+        std::filesystem::create_directories(options.dataFolder, ignored);
+        runtime.logger.OpenFile(options.dataFolder / "brindlecove.log");
+    }
+    runtime.platform = options.platform;
+    runtime.random = RandomGenerator(options.seed);
+    AddSystems(options);
+}
+
+Application::~Application() {
+    runtime.world.DestroyAll();
+    GetSystem<ContentLibrary>().Unload();
+}
+
+void Application::AddSystems(const ApplicationOptions& options) {
+    TypeRegistry types;
+    RegisterEngineTypes(types);
+    if (options.registerTypes)
+        options.registerTypes(types);
+
+    // Within each phase of a frame they take their turns in this order.
+    runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
+    runtime.EmplaceSystem<Scenes>();
+    runtime.EmplaceSystem<Downloads>();
+}
+
+}

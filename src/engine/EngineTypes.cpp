@@ -1,0 +1,31 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/Template.h"
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+std::set<std::string> SceneNamesAndPaths() {
+    std::set<std::string> names;
+    for (const std::string& path : GetSystem<ContentLibrary>().PathsIn("Scenes"))
+        names.insert({path, path.substr(path.rfind('/') + 1)});
+    return names;
+}
+
+std::set<std::string> SetOf(const std::vector<std::string>& names) {
+    return {names.begin(), names.end()};
+}
+
+}
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<ProjectSettings, Scene, Template>();
+    types.AddNameSet("scene", SceneNamesAndPaths);
+    types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
+    types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });
+}
+
+}

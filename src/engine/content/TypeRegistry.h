@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+
+namespace Brindlecove::Engine {
+
+struct TypeInfo {
+    std::string_view name;
+    std::unique_ptr<Object> (*create)();
+
+    /// A new instance, or null when this type is no `T`.
+    template <class T>
+    std::unique_ptr<T> CreateAs() const {
+        std::unique_ptr<Object> object = create();
+        return std::unique_ptr<T>(dynamic_cast<T*>(object.get()) ? static_cast<T*>(object.release()) : nullptr);
+    }
+};
+
+/// The components, assets and graph nodes that content can name. Each subsystem adds its own in one plain function.
+class TypeRegistry {
+public:
+    using NameSet = std::function<std::set<std::string>()>;
+
+    /// Each under its class name, without namespaces.
+    template <class... Types>
+    void Add() {
+        (AddType(typeid(Types), InfoOf<Types>()), ...);
+    }
+
+    /// An asset that is loaded from every file with this extension, such as ".svg".
+    template <class T>
+    void AddFileType(std::string extension) {
+        fileTypes.emplace(std::move(extension), InfoOf<T>());
+    }
+
+    /// Lists the names of one kind that exist, such as all sounds. Only the content check asks.
+    void AddNameSet(std::string kind, NameSet names) { nameSets.emplace(std::move(kind), std::move(names)); }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(const std::type_info& type) const;
+    const TypeInfo* FindFileType(std::string_view extension) const;
+    const NameSet* FindNameSet(std::string_view kind) const;
+    const std::map<std::string_view, TypeInfo>& All() const { return byName; }
+
+private:
+    template <class T>
+    static TypeInfo InfoOf() {
+        return {typeName<T>, [] { return std::unique_ptr<Object>(new T); }};
+    }
+    void AddType(const std::type_info& type, TypeInfo info);
+
+    std::map<std::string_view, TypeInfo> byName;
+    std::unordered_map<std::type_index, TypeInfo> byType;
+    std::map<std::string, TypeInfo, std::less<>> fileTypes;
+    std::map<std::string, NameSet, std::less<>> nameSets;
+};
+
+}

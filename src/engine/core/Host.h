@@ -1,0 +1,27 @@
+#pragma once
+
+namespace Brindlecove::Engine {
+
+/// The platform that the game believes it runs on.
+enum class Platform { Desktop, Android, IPhone };
+
+/// What the game may know and ask of the program around it.
+namespace Host {
+
+Platform CurrentPlatform();
+inline bool IsPhone() {
+    return CurrentPlatform() != Platform::Desktop;
+}
+
+/// The program ends after this frame.
+void Quit();
+
+#ifdef BRINDLECOVE_DEVELOPMENT
+inline constexpr bool isDevelopmentBuild = true;
+#else
+inline constexpr bool isDevelopmentBuild = false;
+#endif
+
+}
+
+}

@@ -1,0 +1,26 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Ref.h"
+
+namespace Brindlecove::Engine {
+
+void Lifeline::Release(Lifeline* lifeline) {
+    if (lifeline && --lifeline->holders == 0)
+        delete lifeline;
+}
+
+Object::Object() {
+    static std::uint64_t lastSerial = 0;
+    lifeline = new Lifeline{.object = this, .serial = ++lastSerial, .holders = 1};
+}
+
+Object::~Object() {
+    MarkDestroyed();
+    Lifeline::Release(lifeline);
+}
+
+void ThrowNoneError(std::string_view typeName) {
+    throw NoneError("used a " + std::string(typeName) + " that is none");
+}
+
+}

@@ -1,0 +1,87 @@
+#include "support/HeadlessGame.h"
+
+#include "app/GameTypes.h"
+#include "engine/content/Scenes.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+auto Containing(std::string_view text) {
+    return [text](const std::string& line) { return line.find(text) != line.npos; };
+}
+
+}
+
+HeadlessGame::HeadlessGame(const GameSetup& setup) {
+    for (const auto& [file, text] : setup.files)
+        extraContent.Write(file, text);
+
+    ApplicationOptions options;
+    options.contentFolders = {DefaultContentFolder(), extraContent.Path()};
+    options.dataFolder = setup.dataFolder.empty() ? data.Path() : setup.dataFolder;
+    options.platform = setup.platform;
+    options.headless = true;
+    options.seed = setup.seed;
+    options.registerTypes = [&setup](TypeRegistry& types) {
+        RegisterGameTypes(types);
+        if (setup.registerTypes)
+            setup.registerTypes(types);
+    };
+    options.logListener = [this, echo = std::getenv("BRINDLECOVE_TEST_LOG")](LogLevel level, std::string_view line) {
+        if (echo)
+            fmt::print(stderr, "[{}] {}: {}\n", Time::FrameCount(), EnumName(level), line);
+        lines.emplace_back(line);
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    };
+    application = std::make_unique<Application>(options);
+}
+
+HeadlessGame::~HeadlessGame() {
+    application.reset();
+    for (const std::string& error : std::set(errors.begin(), errors.end()))
+        ADD_FAILURE() << "unexpected error in the log: " << error;
+}
+
+void HeadlessGame::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame)
+        application->Step(1.0 / Time::TargetFrameRate());
+}
+
+void HeadlessGame::Run(float seconds) {
+    Step(RoundToInt(seconds * static_cast<float>(Time::TargetFrameRate())));
+}
+
+bool HeadlessGame::RunUntil(const std::function<bool()>& condition, float timeLimit) {
+    const float deadline = Time::UnscaledNow() + timeLimit;
+    while (!condition()) {
+        if (Time::UnscaledNow() >= deadline)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void HeadlessGame::LoadScene(std::string_view nameOrPath) {
+    Scenes::Load(nameOrPath);
+    Step();
+}
+
+Ref<SceneObject> HeadlessGame::Spawn(std::string_view templatePath) {
+    return Instantiate(Content::Load<Template>(templatePath));
+}
+
+int HeadlessGame::TakeErrors(std::string_view text) {
+    return static_cast<int>(std::erase_if(errors, Containing(text)));
+}
+
+int HeadlessGame::CountLogged(std::string_view text) const {
+    return static_cast<int>(std::ranges::count_if(lines, Containing(text)));
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/content/TypeRegistry.h"
+#include "support/TemporaryFolder.h"
+
+#include <map>
+
+namespace Brindlecove::Testing {
+
+struct GameSetup {
+    /// Files laid over the shipped content, by their path with its extension.
+    std::map<std::string, std::string> files = {};
+    /// Types of the test's own.
+    std::function<void(Engine::TypeRegistry&)> registerTypes = {};
+    Engine::Platform platform = Engine::Platform::Desktop;
+    std::uint64_t seed = 1;
+    /// A fresh one unless given.
+    std::filesystem::path dataFolder = {};
+};
+
+/// The real engine, game and content on a stepped clock. It starts without a scene.
+/// An error in the log fails the test unless `TakeErrors` has claimed it. Set BRINDLECOVE_TEST_LOG to see the whole
+/// log.
+class HeadlessGame {
+public:
+    explicit HeadlessGame(const GameSetup& setup = {});
+    ~HeadlessGame();
+
+    void Step(int frames = 1);
+    /// Steps through so many seconds of real time.
+    void Run(float seconds);
+    /// Steps until the condition holds, and says whether it did in time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float timeLimit = 30);
+    /// Loads a scene and runs its first frame.
+    void LoadScene(std::string_view nameOrPath);
+    /// A copy of the template at that path of the content.
+    Engine::Ref<Engine::SceneObject> Spawn(std::string_view templatePath);
+
+    /// Claims the errors that contain the text, and counts them.
+    int TakeErrors(std::string_view text);
+    /// How many lines of any level have contained the text.
+    int CountLogged(std::string_view text) const;
+    const std::vector<std::string>& Errors() const { return errors; }
+    bool QuitRequested() const { return application->QuitRequested(); }
+
+private:
+    TemporaryFolder extraContent;
+    TemporaryFolder data;
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+    std::unique_ptr<Engine::Application> application;
+};
+
+}
