@@ -1,7 +1,7 @@
 """The music. score.py explains the notation; `tools/sound/make NAME` rebuilds one tune.
 
 The game plays the fight tunes once through, without looping, so they are written to outlast a long fight.
-It plays the minigame tunes at about twice the volume of the others, so they are mastered lower.
+It plays the title at full volume, the minigame tunes at about half and the rest at about a quarter: the levels even that out.
 """
 
 from instruments import *
@@ -29,7 +29,7 @@ def title():
         (LAMP, [Lead(flute), *full]),
         (BEAM, [Lead(clarinet, -1), Lead(music_box, 0, -7, -0.2), *full]),
         (LAMP, [Lead(flute), Lead(horn, -1, -6, -0.2), *full]),
-    ], echo=2, wet=0.35)
+    ], level=-22, echo=2, wet=0.35)
 
 
 def ending():
