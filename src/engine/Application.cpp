@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"
 #include "engine/content/Scenes.h"
@@ -47,6 +48,9 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
+    AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
+    if (!options.headless)
+        audio.OpenDevice();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Template.h"
@@ -23,6 +24,7 @@ std::set<std::string> SetOf(const std::vector<std::string>& names) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings, Scene, Template>();
+    RegisterAudioTypes(types);
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
     types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });
