@@ -5,6 +5,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"
 #include "engine/content/Scenes.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace Brindlecove::Engine {
 
@@ -51,6 +53,8 @@ void Application::AddSystems(const ApplicationOptions& options) {
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     if (!options.headless)
         audio.OpenDevice();
+    Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
+    runtime.EmplaceSystem<RenderSystem>(window);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Template.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Brindlecove::Engine {
 
@@ -28,6 +29,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
     types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });
+    RegisterRenderTypes(types);
 }
 
 }

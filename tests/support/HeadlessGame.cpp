@@ -2,6 +2,8 @@
 
 #include "app/GameTypes.h"
 #include "engine/content/Scenes.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,14 @@ void HeadlessGame::LoadScene(std::string_view nameOrPath) {
 
 Ref<SceneObject> HeadlessGame::Spawn(std::string_view templatePath) {
     return Instantiate(Content::Load<Template>(templatePath));
+}
+
+void HeadlessGame::Resize(int width, int height) {
+    GetSystem<Window>().Resize(width, height);
+}
+
+Bitmap HeadlessGame::Capture() {
+    return GetSystem<RenderSystem>().Capture();
 }
 
 int HeadlessGame::TakeErrors(std::string_view text) {

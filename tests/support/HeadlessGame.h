@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Bitmap.h"
 #include "support/TemporaryFolder.h"
 
 #include <map>
@@ -37,6 +38,13 @@ public:
     void LoadScene(std::string_view nameOrPath);
     /// A copy of the template at that path of the content.
     Engine::Ref<Engine::SceneObject> Spawn(std::string_view templatePath);
+
+    /// Sets the screen's size in pixels, which is 1280 by 720 at first. Layouts follow in the next frame.
+    void Resize(int width, int height);
+    /// Draws the scene as it stands.
+    Engine::Bitmap Capture();
+    /// The same into a PNG file.
+    void Screenshot(const std::filesystem::path& path) { Capture().SavePng(path); }
 
     /// Claims the errors that contain the text, and counts them.
     int TakeErrors(std::string_view text);

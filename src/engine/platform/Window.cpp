@@ -1,0 +1,128 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Host.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+constexpr int smallestWidth = 640;
+constexpr int smallestHeight = 360;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Keeps one of SDL's subsystems running.
+class Subsystem {
+public:
+    explicit Subsystem(Uint32 flag) : flag(flag) {
+        if (SDL_InitSubSystem(flag) != 0)
+            Fail("Could not open the display");
+    }
+    ~Subsystem() { SDL_QuitSubSystem(flag); }
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+
+private:
+    Uint32 flag;
+};
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}
+
+struct Window::Native {
+    void Open(const std::string& title, bool headless) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
+        if (headless)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        video.emplace(SDL_INIT_VIDEO);
+        if (!headless && FellBackOnNoDisplay())
+            throw std::runtime_error("There is no display to open a window on");
+
+        const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth,
+                                      defaultHeight, flags));
+        if (!window)
+            Fail("Could not open a window");
+        SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
+
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+        if (!renderer)
+            Fail("Could not draw in the window");
+    }
+
+    Subsystem events{SDL_INIT_EVENTS};
+    std::optional<Subsystem> video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+};
+
+Window::Window(const std::string& title, bool headless) : headless(headless) {
+    // SDL turns SIGINT and SIGTERM into a request to quit. That suits the game, but a test or a tool should just stop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
+    native = std::make_unique<Native>();
+    if (!headless) {
+        native->Open(title, false);
+        Measure();
+    }
+}
+
+Window::~Window() = default;
+
+void Window::OnInput() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            Host::Quit();
+        else if (event.type == SDL_WINDOWEVENT && !headless)
+            Measure();
+        sdlEvent.Raise(event);
+    }
+}
+
+void Window::Resize(int width, int height) {
+    pixelSize = pointSize = glm::max(Vec2i(width, height), 1);
+    if (!headless) {
+        SDL_SetWindowSize(native->window.get(), pointSize.x, pointSize.y);
+        Measure();
+    }
+}
+
+bool Window::IsVisible() const {
+    return !headless && !(SDL_GetWindowFlags(native->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+    const Vec2 pixel = windowPoint * (Vec2(pixelSize) / Vec2(pointSize));
+    return {pixel.x, static_cast<float>(pixelSize.y) - pixel.y};
+}
+
+Vec2 Window::ToWindowPoint(Vec2 screenPoint) const {
+    return Vec2(screenPoint.x, static_cast<float>(pixelSize.y) - screenPoint.y) * (Vec2(pointSize) / Vec2(pixelSize));
+}
+
+SDL_Renderer* Window::NativeRenderer() {
+    if (!native->renderer)
+        native->Open("", headless);
+    return native->renderer.get();
+}
+
+void Window::Measure() {
+    SDL_GetWindowSize(native->window.get(), &pointSize.x, &pointSize.y);
+    SDL_GetRendererOutputSize(native->renderer.get(), &pixelSize.x, &pixelSize.y);
+    pointSize = glm::max(pointSize, 1);
+    pixelSize = glm::max(pixelSize, 1);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/System.h"
+
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Renderer;
+
+namespace Brindlecove::Engine {
+
+/// The game's resizable, high-DPI window, and the source of the platform's events.
+///
+/// A headless window is only a size until somebody asks for its renderer, which then draws off screen.
+class Window : public System {
+public:
+    static constexpr int defaultWidth = 1280;
+    static constexpr int defaultHeight = 720;
+
+    /// Throws `std::runtime_error`, with a line for the player, when a real window cannot be opened.
+    Window(const std::string& title, bool headless);
+    ~Window() override;
+
+    /// Raises `sdlEvent` for all that has happened since the last frame.
+    void OnInput() override;
+
+    bool IsHeadless() const { return headless; }
+    /// The size in real pixels.
+    Vec2i PixelSize() const { return pixelSize; }
+    void Resize(int width, int height);
+    /// False while nobody can see the window: headless, hidden or minimised.
+    bool IsVisible() const;
+
+    /// Converts a position in a mouse event (window points from the upper left) to a screen point, and back.
+    Vec2 ToScreenPoint(Vec2 windowPoint) const;
+    Vec2 ToWindowPoint(Vec2 screenPoint) const;
+
+    SDL_Renderer* NativeRenderer();
+
+    Event<const SDL_Event&> sdlEvent;
+
+private:
+    struct Native;
+
+    void Measure();
+
+    bool headless;
+    Vec2i pixelSize{defaultWidth, defaultHeight};
+    Vec2i pointSize{defaultWidth, defaultHeight};
+    std::unique_ptr<Native> native;
+};
+
+}

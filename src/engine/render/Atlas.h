@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace Brindlecove::Engine {
+
+class Sprite;
+
+/// Packs the bitmaps that are being drawn into a few large pages, so that many can be drawn in one call.
+///
+/// It only keeps the books: the `Painter` holds a texture for each page and takes the new pixels from here. When the
+/// pages outgrow their budget, those that have gone unused for longest are dropped.
+class Atlas {
+public:
+    static constexpr int sharedPageSize = 2048;
+    static constexpr std::int64_t defaultBudget = std::int64_t{12} * sharedPageSize * sharedPageSize;
+
+    /// Pixels that have yet to reach a page's texture.
+    struct Upload {
+        Vec2i corner;
+        Bitmap bitmap;
+    };
+
+    struct Page {
+        /// A row of bitmaps of about the same height, filled from the left.
+        struct Shelf {
+            int top, height, used;
+        };
+
+        int id = 0;
+        Vec2i size{0};
+        /// A large or changing bitmap has a page to itself.
+        bool isShared = false;
+        std::uint64_t lastUsed = 0;
+        std::vector<Shelf> shelves;
+        std::vector<Upload> uploads;
+    };
+
+    /// Whether a frame may show a sprite at another scale for a moment, when there is much to rasterise.
+    enum class Quality { Exact, KeepFrameRate };
+
+    explicit Atlas(std::int64_t pixelBudget = defaultBudget);
+
+    /// Pictures that were handed out before this call may no longer be used.
+    void BeginFrame(Quality quality = Quality::Exact);
+
+    std::optional<Picture> Find(PictureKey key);
+    Picture Add(PictureKey key, const Bitmap& bitmap);
+    /// The sprite with at least `scale` bitmap pixels to each of its own.
+    Picture PictureOf(const Sprite& sprite, float scale);
+    Picture PictureOf(const LiveBitmap& live);
+    /// A white spot on that page, with which plain colour can join its batch; empty when the page has none.
+    Picture WhiteOn(int page) const;
+
+    std::map<int, Page>& Pages() { return pages; }
+    std::int64_t PixelCount() const;
+
+private:
+    struct Entry {
+        Picture picture;
+        Page* page = nullptr;
+        std::uint64_t version = 0;
+    };
+
+    struct KeyHash {
+        std::size_t operator()(PictureKey key) const { return key.source * 0x9e3779b97f4a7c15 + key.variant; }
+    };
+
+    Page& AddPage(Vec2i size, bool isShared);
+    Entry Place(const Bitmap& bitmap, bool alone);
+    void Drop(int page);
+    void KeepToBudget();
+
+    std::int64_t pixelBudget;
+    std::int64_t pixelsLeftToRasterise = 0;
+    std::uint64_t frame = 0;
+    int nextPage = 0;
+    std::map<int, Page> pages;
+    std::unordered_map<PictureKey, Entry, KeyHash> entries;
+};
+
+}

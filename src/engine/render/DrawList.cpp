@@ -1,0 +1,233 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+constexpr std::array quadTriangles{0, 1, 2, 0, 2, 3};
+
+std::array<Vertex, 4> Quad(Vec2 from, Vec2 to, Color color, Vec2 uvFrom, Vec2 uvTo) {
+    return {{{from, color, uvFrom},
+             {{to.x, from.y}, color, {uvTo.x, uvFrom.y}},
+             {to, color, uvTo},
+             {{from.x, to.y}, color, {uvFrom.x, uvTo.y}}}};
+}
+
+Rect BoxAround(Vec2 corner, Vec2 sideA, Vec2 sideB) {
+    return {corner + glm::min(sideA, 0.0f) + glm::min(sideB, 0.0f),
+            corner + glm::max(sideA, 0.0f) + glm::max(sideB, 0.0f)};
+}
+
+/// Where the four lines of a sliced picture lie along one axis.
+std::array<float, 4> SliceLines(float from, float to, float firstBorder, float lastBorder) {
+    const float borders = firstBorder + lastBorder;
+    const float length = std::abs(to - from);
+    const float scale = std::copysign(borders > length ? length / borders : 1, to - from);
+    return {from, from + firstBorder * scale, to - lastBorder * scale, to};
+}
+
+std::uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+}
+
+Pixel ToPixel(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+DrawList::DrawList(Atlas& atlas) : atlas(atlas) {}
+
+void DrawList::Reset(Vec2 size, const Mat4& view) {
+    screenSize = size;
+    worldToScreen = view;
+    tint = Color::White();
+    blend = BlendMode::Normal;
+    clips.clear();
+    batches.clear();
+    vertices.clear();
+    indices.clear();
+    SetTransform();
+}
+
+void DrawList::SetTransform(const Mat4& localToWorld) {
+    xAxis = worldToScreen * localToWorld[0];
+    yAxis = worldToScreen * localToWorld[1];
+    origin = worldToScreen * localToWorld[3];
+}
+
+void DrawList::SetScreenTransform(const Mat4& localToScreen) {
+    xAxis = localToScreen[0];
+    yAxis = localToScreen[1];
+    origin = localToScreen[3];
+}
+
+void DrawList::PushClip(const Rect& local) {
+    Rect box = ScreenBox(local);
+    if (!clips.empty()) {
+        const Vec2 min = glm::max(box.min, clips.back().min);
+        box = {min, glm::max(min, glm::min(box.max, clips.back().max))};
+    }
+    clips.push_back(box);
+    clipChanged = true;
+}
+
+void DrawList::PopClip() {
+    if (!clips.empty())
+        clips.pop_back();
+    clipChanged = true;
+}
+
+void DrawList::ClearClips() {
+    while (!clips.empty())
+        PopClip();
+}
+
+float DrawList::PixelsPerUnit() const {
+    return std::max(glm::length(xAxis), glm::length(yAxis));
+}
+
+bool DrawList::IsVisible(const Rect& local) const {
+    const Rect box = ScreenBox(local);
+    const Vec2 min = glm::max(box.min, clips.empty() ? Vec2(0) : clips.back().min);
+    const Vec2 max = glm::min(box.max, clips.empty() ? screenSize : clips.back().max);
+    return min.x < max.x && min.y < max.y;
+}
+
+std::optional<Rect> DrawList::VisibleArea() const {
+    constexpr float flat = 1e-6f;
+    const glm::mat2 axes(xAxis, yAxis);
+    if (!(std::abs(glm::determinant(axes)) > flat))
+        return std::nullopt;
+    const glm::mat2 toLocal = glm::inverse(axes);
+    return BoxAround(toLocal * -origin, toLocal[0] * screenSize.x, toLocal[1] * screenSize.y);
+}
+
+Picture DrawList::PictureOf(const Sprite& sprite, Vec2 size) {
+    const Vec2 scale = glm::abs(size) * Vec2(glm::length(xAxis), glm::length(yAxis)) / sprite.PixelSize();
+    return atlas.PictureOf(sprite, std::max(scale.x, scale.y));
+}
+
+Picture DrawList::PictureOf(PictureKey key, const std::function<Bitmap()>& make) {
+    const auto held = atlas.Find(key);
+    return held ? *held : atlas.Add(key, make());
+}
+
+Picture DrawList::PictureOf(const LiveBitmap& bitmap) {
+    return atlas.PictureOf(bitmap);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
+    if (color.a * tint.a > 0 && IsVisible(area))
+        AddPicture(PictureOf(sprite, area.Size()), area, color);
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {
+    if (!sprite.HasBorder())
+        return AddSprite(sprite, area, color);
+    if (color.a * tint.a <= 0 || !IsVisible(area))
+        return;
+
+    const Sprite::Margins& border = sprite.Border();
+    const Vec2 pixels = sprite.PixelSize();
+    const auto xs = SliceLines(area.min.x, area.max.x, border.left * unitsPerPixel, border.right * unitsPerPixel);
+    const auto ys = SliceLines(area.min.y, area.max.y, border.bottom * unitsPerPixel, border.top * unitsPerPixel);
+    const auto us = SliceLines(0, 1, border.left / pixels.x, border.right / pixels.x);
+    const auto vs = SliceLines(0, 1, border.bottom / pixels.y, border.top / pixels.y);
+
+    const Picture picture = PictureOf(sprite, pixels * unitsPerPixel);
+    if (!picture)
+        return;
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            Append(picture,
+                   Quad({xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, color, {us[column], vs[row]},
+                        {us[column + 1], vs[row + 1]}),
+                   quadTriangles);
+}
+
+void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {
+    const std::optional<Rect> visible = VisibleArea();
+    const Vec2 step = sprite.PixelSize() * unitsPerPixel * glm::sign(area.Size());
+    const bool isFinerThanPixels = std::min(std::abs(step.x), std::abs(step.y)) * PixelsPerUnit() < 1;
+    if (!visible || isFinerThanPixels || color.a * tint.a <= 0 || !IsVisible(area))
+        return;
+
+    // All of these count copies of the sprite from the area's first corner.
+    const Vec2 count = area.Size() / step;
+    const Vec2 viewA = (visible->min - area.min) / step;
+    const Vec2 viewB = (visible->max - area.min) / step;
+    const Vec2i first(glm::clamp(glm::min(viewA, viewB), Vec2(0), count));
+    const Vec2i end(glm::ceil(glm::clamp(glm::max(viewA, viewB), Vec2(0), count)));
+
+    const Picture picture = PictureOf(sprite, step);
+    for (int row = first.y; row < end.y; ++row) {
+        for (int column = first.x; column < end.x; ++column) {
+            const Vec2 from(column, row);
+            const Vec2 to = glm::min(from + 1.0f, count);
+            AddTriangles(picture, Quad(area.min + from * step, area.min + to * step, color, Vec2(0), to - from),
+                         quadTriangles);
+        }
+    }
+}
+
+void DrawList::AddPicture(const Picture& picture, const Rect& area, Color color, Vec2 uvMin, Vec2 uvMax) {
+    AddTriangles(picture, Quad(area.min, area.max, color, uvMin, uvMax), quadTriangles);
+}
+
+void DrawList::AddRect(const Rect& area, Color color) {
+    if (color.a * tint.a > 0)
+        AddTriangles(Quad(area.min, area.max, color, Vec2(0), Vec2(0)), quadTriangles);
+}
+
+void DrawList::AddTriangles(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles) {
+    if (picture)
+        Append(picture, corners, triangles);
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> corners, std::span<const int> triangles) {
+    Append(PlainColor(), corners, triangles);
+}
+
+Rect DrawList::ScreenBox(const Rect& local) const {
+    return BoxAround(ToScreen(local.min), xAxis * local.Size().x, yAxis * local.Size().y);
+}
+
+Picture DrawList::PlainColor() const {
+    return batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
+}
+
+DrawList::Batch& DrawList::BatchFor(int page) {
+    if (batches.empty() || clipChanged || batches.back().page != page || batches.back().blend != blend) {
+        const auto clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+        batches.push_back(
+            {page, blend, clip, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+        clipChanged = false;
+    }
+    return batches.back();
+}
+
+void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles) {
+    if (triangles.empty())
+        return;
+    Batch& batch = BatchFor(picture.page);
+    for (const int corner : triangles)
+        indices.push_back(batch.vertexCount + corner);
+    for (const Vertex& corner : corners) {
+        const Vec2 point = ToScreen(corner.position);
+        // A point off the page would make the card refuse the whole batch.
+        const Vec2 uv = picture.uvOrigin + picture.uvSize * glm::clamp(corner.uv, 0.0f, 1.0f);
+        vertices.push_back({{point.x, screenSize.y - point.y}, ToPixel(corner.color * tint), uv});
+    }
+    batch.vertexCount += static_cast<int>(corners.size());
+    batch.indexCount += static_cast<int>(triangles.size());
+}
+
+}

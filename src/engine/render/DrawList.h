@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Brindlecove::Engine {
+
+class Atlas;
+class Sprite;
+
+enum class BlendMode { Normal, Additive };
+
+/// The nearest pixel to a colour.
+Pixel ToPixel(Color color);
+
+/// A corner of a triangle, in the draw list's current local space.
+struct Vertex {
+    Vec2 position{0};
+    Color color;
+    Vec2 uv{0}; ///< A point of the picture: (0, 0) is its lower-left corner and (1, 1) its upper-right.
+};
+
+/// Collects the triangles of a frame in the order in which they are painted, and merges neighbours into batches.
+///
+/// Shapes are given in a local space with y up, which `SetTransform` or `SetScreenTransform` places. Before each
+/// `Renderer::Draw` the list has that renderer's object transform, and its material's tint and blend mode.
+class DrawList {
+public:
+    /// A vertex as the graphics card takes it: pixels from the upper-left corner, and page coordinates.
+    struct ScreenVertex {
+        Vec2 position;
+        Pixel color;
+        Vec2 uv;
+    };
+
+    /// One draw call. Its indices count from `firstVertex`.
+    struct Batch {
+        int page = Picture::noPage;
+        BlendMode blend = BlendMode::Normal;
+        std::optional<Rect> clip; ///< In screen pixels.
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    explicit DrawList(Atlas& atlas);
+
+    /// Empties the list for a new frame.
+    void Reset(Vec2 screenSize, const Mat4& worldToScreen);
+
+    /// From now on local space is the world, seen through the camera, after `localToWorld`.
+    void SetTransform(const Mat4& localToWorld = Mat4(1));
+    /// From now on local space is screen pixels, from the lower-left corner, after `localToScreen`.
+    void SetScreenTransform(const Mat4& localToScreen = Mat4(1));
+    /// A colour that multiplies all that follows.
+    void SetTint(Color color) { tint = color; }
+    void SetBlendMode(BlendMode mode) { blend = mode; }
+
+    /// Limits what follows to the screen box around a local rectangle, within the clip already in force.
+    void PushClip(const Rect& local);
+    void PopClip();
+    void ClearClips();
+
+    Vec2 ScreenSize() const { return screenSize; }
+    Vec2 ToScreen(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
+    /// Screen pixels to one local unit, along the axis that is stretched more: the scale to rasterise text for.
+    float PixelsPerUnit() const;
+    /// Whether any of a local rectangle can be seen.
+    bool IsVisible(const Rect& local) const;
+    /// The local box around the screen; none when local space is seen edge-on.
+    std::optional<Rect> VisibleArea() const;
+
+    /// The sprite, rasterised finely enough to be shown at `size` in local units.
+    Picture PictureOf(const Sprite& sprite, Vec2 size);
+    /// A bitmap of the caller's, such as a glyph. `make` runs only when the atlas does not hold the key.
+    Picture PictureOf(PictureKey key, const std::function<Bitmap()>& make);
+    Picture PictureOf(const LiveBitmap& bitmap);
+
+    /// Stretches the sprite over `area`. A negative width or height mirrors it.
+    void AddSprite(const Sprite& sprite, const Rect& area, Color color);
+    /// Stretches only what lies inside the sprite's border. A pixel of the border is `unitsPerPixel` local units,
+    /// or less when `area` is too small for that.
+    void AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel = 1);
+    /// Repeats the sprite from the lower-left corner of `area`, cutting the last row and column short.
+    void AddTiledSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel = 1);
+    /// Stretches a picture, or the part of it between two `Vertex::uv` points, over `area`.
+    void AddPicture(const Picture& picture, const Rect& area, Color color, Vec2 uvMin = Vec2(0), Vec2 uvMax = Vec2(1));
+    void AddRect(const Rect& area, Color color);
+    /// Triangles of three indices each, in either winding, showing a picture or plain colour.
+    void AddTriangles(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
+    void AddTriangles(std::span<const Vertex> corners, std::span<const int> triangles);
+
+    std::span<const Batch> Batches() const { return batches; }
+    std::span<const ScreenVertex> Vertices() const { return vertices; }
+    std::span<const int> Indices() const { return indices; }
+
+private:
+    Rect ScreenBox(const Rect& local) const;
+    Picture PlainColor() const;
+    Batch& BatchFor(int page);
+    void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
+
+    Atlas& atlas;
+    Vec2 screenSize{0};
+    Mat4 worldToScreen{1};
+    Vec2 origin{0};
+    Vec2 xAxis{1, 0};
+    Vec2 yAxis{0, 1};
+    Color tint;
+    BlendMode blend = BlendMode::Normal;
+    std::vector<Rect> clips;
+    bool clipChanged = false;
+    std::vector<Batch> batches;
+    std::vector<ScreenVertex> vertices;
+    std::vector<int> indices;
+};
+
+}

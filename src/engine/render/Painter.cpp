@@ -1,0 +1,143 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+/// Light is smooth, so a coarse map serves; stretching it also softens the edges of shadows.
+constexpr int lightMapHeight = 360;
+
+/// Screen points have y up, the card's pixels y down.
+SDL_Rect ToCardPixels(const Rect& area, float screenHeight) {
+    const Vec2i first(glm::round(Vec2(area.min.x, screenHeight - area.max.y)));
+    const Vec2i last(glm::round(Vec2(area.max.x, screenHeight - area.min.y)));
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
+}
+
+void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {}
+
+void Painter::Present(const Frame& frame) {
+    Paint(frame, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+Bitmap Painter::Capture(const Frame& frame) {
+    const Texture target = MakeTexture(frame.size, SDL_TEXTUREACCESS_TARGET);
+    Paint(frame, target.get());
+
+    Bitmap bitmap(frame.size.x, frame.size.y);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * static_cast<int>(sizeof(Pixel))) != 0)
+        throw std::runtime_error(std::string("Could not read the picture: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer, nullptr);
+    for (Pixel& pixel : bitmap.pixels)
+        pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
+    if (!texture)
+        throw std::runtime_error(std::string("Could not make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Painter::FollowAtlas() {
+    std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
+    for (auto& [id, page] : atlas.Pages()) {
+        Texture& texture = pages[id];
+        if (!texture)
+            texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
+        for (const auto& [corner, bitmap] : page.uploads) {
+            const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
+            SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(),
+                              bitmap.width * static_cast<int>(sizeof(Pixel)));
+        }
+        page.uploads.clear();
+    }
+}
+
+void Painter::Paint(const Frame& frame, SDL_Texture* target) {
+    FollowAtlas();
+    const bool hasLights = !frame.lights.Batches().empty();
+    if (hasLights)
+        PaintLightMap(frame);
+
+    SDL_SetRenderTarget(renderer, target);
+    Clear(frame.background);
+    Paint(frame.lit);
+    if (hasLights)
+        ApplyLightMap();
+    Paint(frame.unlit);
+}
+
+void Painter::Paint(const DrawList& list) {
+    constexpr int stride = sizeof(DrawList::ScreenVertex);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const SDL_Rect clip = batch.clip ? ToCardPixels(*batch.clip, list.ScreenSize().y) : SDL_Rect{};
+        if (batch.clip && SDL_RectEmpty(&clip))
+            continue;
+        SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
+
+        SDL_Texture* texture = batch.page == Picture::noPage ? nullptr : pages.at(batch.page).get();
+        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(renderer, blend);
+
+        const DrawList::ScreenVertex& first = list.Vertices()[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                              batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Painter::PaintLightMap(const Frame& frame) {
+    const Vec2i size(std::max(1, frame.size.x * lightMapHeight / frame.size.y), lightMapHeight);
+    if (size != lightMapSize) {
+        lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+        lightMapSize = size;
+        SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
+    }
+    SDL_SetRenderTarget(renderer, lightMap.get());
+    const Vec2 scale = Vec2(size) / Vec2(frame.size);
+    SDL_RenderSetScale(renderer, scale.x, scale.y);
+    Clear(Color::Black());
+    Paint(frame.lights);
+}
+
+void Painter::ApplyLightMap() {
+    SDL_RenderCopy(renderer, lightMap.get(), nullptr, nullptr);
+
+    // This mode gives picture × (colour + 1 - alpha), so clear white doubles it. Unlike a custom mode, every driver has
+    // it.
+    static_assert(Frame::brightestLight == 2);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 0);
+    SDL_RenderFillRect(renderer, nullptr);
+}
+
+void Painter::Clear(Color color) {
+    const Pixel pixel = ToPixel(color);
+    SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+}
+
+}

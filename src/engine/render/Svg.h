@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The little that the engine has to know about SVG text.
+namespace Brindlecove::Engine::Svg {
+
+/// The value of an attribute of the root element; none when it has no such attribute, or there is no root.
+std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_view name);
+
+/// Draws the picture stretched to exactly this size. Throws `std::runtime_error` when it cannot.
+Bitmap Rasterise(std::string svg, int width, int height);
+
+}

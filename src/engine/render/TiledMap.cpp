@@ -1,0 +1,114 @@
+#include "engine/render/TiledMap.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Fields.h"
+#include "engine/render/Sprite.h"
+
+#include <fmt/core.h>
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+// Tiled keeps a tile's flips in the top bits of its number.
+constexpr std::int64_t flipXBit = 0x8000'0000;
+constexpr std::int64_t flipYBit = 0x4000'0000;
+constexpr std::int64_t flipDiagonalBit = 0x2000'0000;
+constexpr std::int64_t tileIdBits = 0x0fff'ffff;
+
+int IntOf(const Json& json) {
+    return static_cast<int>(json.AsInteger());
+}
+
+std::optional<Json> ParseFile(const std::filesystem::path& file, FieldReader& reader) {
+    std::string error;
+    std::optional<Json> json = Json::Parse(ReadWholeFile(file).value_or(""), error);
+    if (!json)
+        reader.Fail(error);
+    return json;
+}
+
+/// Tiled names a file by its path from the file that refers to it.
+template <class T>
+Ref<T> LoadBeside(const Asset& referrer, const Json& path, FieldReader& reader) {
+    Ref<T> asset;
+    if (reader.Expect(path.IsString(), fmt::format("the path of a {} file", typeName<T>))) {
+        const std::filesystem::path fromContent =
+            std::filesystem::path(referrer.Path()).parent_path() / path.AsString();
+        FieldTraits<Ref<T>>::Read(asset, fromContent.lexically_normal().string(), reader);
+    }
+    return asset;
+}
+
+TileLayer ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
+    const Cell size(IntOf(json["width"]), IntOf(json["height"]));
+    const Json::Array& numbers = json["data"].AsArray();
+    const bool isWhole = size.x > 0 && size.y > 0 && std::ssize(numbers) == std::int64_t{size.x} * size.y;
+    if (!reader.Expect(isWhole, "a plain array with a number for each cell"))
+        return {};
+
+    TileLayer layer({Cell(0), size});
+    for (int index = 0; index < std::ssize(numbers); ++index) {
+        const std::int64_t number = numbers[index].AsInteger();
+        if (number == 0)
+            continue;
+        const auto tile = tiles.find(static_cast<int>(number & tileIdBits));
+        if (tile == tiles.end()) {
+            reader.Fail(fmt::format("no tileset has tile {}", number & tileIdBits));
+            break;
+        }
+        // Tiled's rows run from the top.
+        layer.Set({index % size.x, size.y - 1 - index / size.x},
+                  {tile->second, (number & flipXBit) != 0, (number & flipYBit) != 0, (number & flipDiagonalBit) != 0});
+    }
+    return layer;
+}
+
+}
+
+void Tileset::LoadFile(const std::filesystem::path& file, FieldReader& reader) {
+    const std::optional<Json> json = ParseFile(file, reader);
+    if (!json || !reader.Expect(!json->Has("image"), "a collection of pictures, not one sheet"))
+        return;
+    const FieldReader::Step list(reader, "tiles");
+    for (const Json& tile : (*json)["tiles"].AsArray()) {
+        const FieldReader::Step item(reader, tiles.size());
+        tiles[IntOf(tile["id"])] = LoadBeside<Sprite>(*this, tile["image"], reader);
+    }
+}
+
+const TileLayer* TiledMap::FindLayer(const std::string& name) const {
+    const auto found = layers.find(name);
+    return found == layers.end() ? nullptr : &found->second;
+}
+
+void TiledMap::LoadFile(const std::filesystem::path& file, FieldReader& reader) {
+    const std::optional<Json> json = ParseFile(file, reader);
+    if (!json || !reader.Expect((*json)["orientation"].AsString() == "orthogonal" && !(*json)["infinite"].AsBool(),
+                                "a finite, orthogonal map"))
+        return;
+
+    std::map<int, Ref<Sprite>> tiles;
+    for (const Json& entry : (*json)["tilesets"].AsArray()) {
+        const FieldReader::Step step(reader, "tilesets");
+        if (const Ref<Tileset> tileset = LoadBeside<Tileset>(*this, entry["source"], reader)) {
+            for (const auto& [id, sprite] : tileset->TilesById())
+                tiles[IntOf(entry["firstgid"]) + id] = sprite;
+        }
+    }
+    ReadLayers((*json)["layers"], tiles, reader);
+}
+
+void TiledMap::ReadLayers(const Json& list, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
+    for (const Json& layer : list.AsArray()) {
+        const std::string& name = layer["name"].AsString();
+        const FieldReader::Step step(reader, name);
+        if (layer["type"].AsString() == "group")
+            ReadLayers(layer["layers"], tiles, reader);
+        else if (layer["type"].AsString() == "tilelayer" &&
+                 !layers.emplace(name, ReadTileLayer(layer, tiles, reader)).second)
+            reader.Fail("two layers have this name");
+    }
+}
+
+}

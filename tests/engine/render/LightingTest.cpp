@@ -1,0 +1,63 @@
+#include "engine/render/Light2D.h"
+#include "engine/render/ShadowCaster2D.h"
+
+#include "Studio.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+/// A white floor in the dark, with a lamp at the origin.
+class Lighting : public testing::Test {
+protected:
+    Lighting() {
+        studio.Add("white")->Owner().SetLocalScale(Vec3(10));
+        night->lightType = LightType::Global;
+        night->color = Color::Black();
+        lamp->innerRadius = 6;
+        lamp->outerRadius = 7.5f;
+    }
+
+    static Ref<ShadowCaster2D> AddCaster(std::vector<Vec2> shape) {
+        const Ref<ShadowCaster2D> caster = CreateObject("Wall")->AddComponent<ShadowCaster2D>();
+        caster->shape = std::move(shape);
+        return caster;
+    }
+
+    Studio studio;
+    Ref<Light2D> night = CreateObject("Night")->AddComponent<Light2D>();
+    Ref<Light2D> lamp = CreateObject("Lamp")->AddComponent<Light2D>();
+};
+
+TEST_F(Lighting, LightsFadeAndAddUpAndLeaveTheInterfaceAlone) {
+    const auto colors = [&] { return studio.ColorsAt({{0, 0}, {-5.8f, 0}, {-6.7f, 0}, {-7.7f, 0}, {7.7f, 4}}); };
+    studio.Add("white", {7.7f, 4})->sortingLayer = SortingLayer::Named("WorldUI");
+    lamp->color = Studio::green;
+    EXPECT_EQ(colors(), "GG?KW");
+    night->color = Studio::red;
+    EXPECT_EQ(colors(), "YY?RW");
+    night->SetEnabled(false);
+    EXPECT_EQ(colors(), "WWWWW") << "without a global light it is day";
+}
+
+TEST_F(Lighting, ACasterThrowsAShadow) {
+    const Ref<ShadowCaster2D> wall = AddCaster({{0, -1}, {2, -1}, {2, 1}, {0, 1}});
+    wall->Owner().SetPosition(Vec2(2, 0));
+    const auto colors = [&] { return studio.ColorsAt({{1.5f, 0}, {3.3f, 0}, {5, 0}, {5, 2.3f}, {5, 2.8f}, {-5, 0}}); };
+
+    EXPECT_EQ(colors(), "WKKKWW");
+    wall->selfShadows = false;
+    EXPECT_EQ(colors(), "WWKKWW");
+    lamp->castsShadows = false;
+    EXPECT_EQ(colors(), "WWWWWW");
+}
+
+TEST_F(Lighting, ARoomCutOutOfRockKeepsItsLightIn) {
+    AddCaster({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}});
+    AddCaster({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
+    EXPECT_EQ(studio.ColorsAt({{1.8f, 1.8f}, {-1.8f, 0}, {3, 3}, {-3, 0}, {5, 0}}), "WWKKK");
+}
+
+}
+}

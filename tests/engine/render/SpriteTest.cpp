@@ -1,0 +1,201 @@
+#include "engine/render/Atlas.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
+
+#include "Studio.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+TEST(Sprite, ReadsItsMeasurementsFromTheRootElement) {
+    Studio studio({{"Test/post.svg", R"(<?xml version="1.0"?><!-- <svg width="1"> -->
+        <svg stroke-width="9" width = '100px' height="200" data-ppu="50" data-pivot="25 200" data-border="1 2 3 4"/>)"}});
+    const Ref<SpriteRenderer> post = studio.Add("post", {10, 0});
+
+    EXPECT_EQ(post->sprite->Border().bottom, 4);
+    EXPECT_EQ(post->Bounds(), (Rect{{9.5f, 0}, {11.5f, 4}}));
+    post->flipX = true;
+    EXPECT_EQ(post->Bounds(), (Rect{{8.5f, 0}, {10.5f, 4}}));
+    post->Owner().SetLocalScale(Vec3(-2, 1, 0));
+    EXPECT_EQ(post->Bounds(), (Rect{{9, 0}, {13, 4}}));
+}
+
+TEST(Sprite, ABrokenPictureIsNamedAndDrawsNothingWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"not a picture", "a width and a height"},
+        {R"(<svg width="100%" height="10"/>)", "a width and a height"},
+        {R"(<svg width="10" height="10" data-ppu="0"/>)", "data-ppu"},
+        {R"(<svg width="10" height="10" data-pivot="5"/>)", "2 numbers"},
+        {R"(<svg width="10" height="10" data-border="6 0 6 0"/>)", "data-border"},
+    };
+    for (const auto& [svg, fault] : cases) {
+        Studio studio({{"Test/broken.svg", svg}});
+        studio.Add("broken");
+        GetSystem<RenderSystem>().BuildFrame();
+        EXPECT_EQ(studio.TakeErrors(fault), 1) << svg;
+        studio.TakeErrors("Test/broken.svg");
+    }
+}
+
+TEST(SpriteRenderer, FollowsFlipsAndTheWholeTransform) {
+    Studio studio;
+    const Ref<SpriteRenderer> card = studio.Add("quarters");
+    const auto quarters = [&] {
+        return studio.ColorsAt({{-.3f, .3f}, {.3f, .3f}, {-.3f, -.3f}, {.3f, -.3f}, {.8f, .3f}});
+    };
+
+    EXPECT_EQ(quarters(), "RGBYG");
+    card->flipY = true;
+    EXPECT_EQ(quarters(), "BYRGY");
+    card->flipY = false;
+    card->Owner().SetLocalAngle(90);
+    EXPECT_EQ(quarters(), "GYRBY");
+    card->Owner().SetLocalEulerAngles({0, 120, 0});
+    card->Owner().SetLocalScale(Vec3(1, 1, 0));
+    EXPECT_EQ(quarters(), "GRYBK") << "turned past edge-on: mirrored and half as wide";
+    card->SetEnabled(false);
+    EXPECT_EQ(quarters(), "KKKKK");
+}
+
+TEST(SpriteRenderer, SlicesAndTiles) {
+    Studio studio({{"Test/frame.svg", R"(<svg width="150" height="150" data-border="50 50 50 50">
+        <rect width="150" height="150" fill="#f00"/><rect x="40" y="40" width="70" height="70" fill="#00f"/></svg>)"}});
+    const Ref<SpriteRenderer> panel = studio.Add("frame");
+    panel->size = {9, 4};
+    panel->drawMode = SpriteDrawMode::Sliced;
+    EXPECT_EQ(studio.ColorsAt({{-4.7f, 0}, {-4.3f, 0}, {-3.9f, 0}, {0, 1.4f}, {0, 1.8f}}), "KRBBR");
+
+    panel->sprite = Content::Load<Sprite>("Test/quarters.svg");
+    panel->drawMode = SpriteDrawMode::Tiled;
+    EXPECT_EQ(studio.ColorsAt({{-4, -1.5f}, {-3, -1.5f}, {-2, 1.5f}, {4.3f, 1.5f}, {4.7f, 1.5f}}), "BYRRK");
+}
+
+TEST(SpriteRenderer, LeavesNoDarkFringe) {
+    Studio studio(
+        {{"Test/gem.svg",
+          R"(<svg width="90" height="70"><path d="M45 3L80 35L45 66L9 35zM2 2h9v9H2z" fill="#fff"/></svg>)"}});
+    studio.camera->backgroundColor = Color::White();
+    for (const float scale : {1.f, 2.3f, 7.f, 90.f})
+        studio.Add("gem", {scale / 30, 0.013f})->Owner().SetLocalScale(Vec3(scale));
+
+    EXPECT_GE(std::ranges::min(studio.Capture().pixels, {}, &Pixel::r).r, 250);
+}
+
+TEST(DrawOrder, GoesByLayerThenOrderThenHeight) {
+    Studio studio;
+    const Ref<SpriteRenderer> low = studio.Add("white", {0, -.2f}, Studio::red);
+    const Ref<SpriteRenderer> high = studio.Add("white", {0, .2f}, Studio::green);
+    EXPECT_EQ(studio.ColorsAt({{0, 0}}), "R");
+    high->sortingOrder = 1;
+    EXPECT_EQ(studio.ColorsAt({{0, 0}}), "G");
+    low->sortingLayer = SortingLayer::Named("Effects");
+    EXPECT_EQ(studio.ColorsAt({{0, 0}}), "R");
+}
+
+TEST(DrawOrder, AGroupSortsAsOne) {
+    Studio studio;
+    const Ref<SceneObject> body = studio.Add("white", {0, .2f}, Studio::red)->Owner();
+    const Ref<SortingGroup> group = body->AddComponent<SortingGroup>();
+    const Ref<SceneObject> arm = CreateObject("Arm", body);
+    arm->AddComponent<SortingGroup>()->sortingOrder = 50;
+    studio.Add("white", {1, .2f}, Studio::green, arm)->sortingOrder = -99;
+    studio.Add("white", {0, -1}, Studio::blue);
+
+    EXPECT_EQ(studio.ColorsAt({{-.5f, .5f}, {.5f, .5f}, {.5f, -.5f}}), "RGB");
+    group->SetEnabled(false);
+    EXPECT_EQ(studio.ColorsAt({{-.5f, -.5f}, {.5f, -.5f}}), "BG");
+}
+
+TEST(Material, IsSharedUntilARendererTakesItsOwn) {
+    Studio studio({{"Test/Glow.json", R"({"type": "Material", "color": "#00ff00", "blend": "Additive"})"}});
+    studio.camera->backgroundColor = Studio::red;
+    const Ref<Material> shared = Content::Load<Material>("Test/Glow");
+    const Ref<SpriteRenderer> left = studio.Add("white", {-2, 0});
+    left->material = studio.Add("white", {2, 0})->material = shared;
+    EXPECT_EQ(studio.ColorsAt({{-2, 0}, {2, 0}}), "YY");
+
+    EXPECT_EQ(left->OwnMaterial(), left->OwnMaterial());
+    shared->color.a = 0;
+    EXPECT_EQ(studio.ColorsAt({{-2, 0}, {2, 0}}), "YR");
+}
+
+TEST(Camera, ConvertsBetweenWorldScreenAndViewport) {
+    Studio studio;
+    Camera& camera = *studio.camera;
+    camera.Owner().SetPosition(Vec3(10, 20, -10));
+    studio.Resize(1000, 500);
+
+    EXPECT_EQ(camera.View(), (Rect{{0, 15}, {20, 25}}));
+    EXPECT_EQ(camera.WorldToScreenPoint(Vec3(12, 24, 0)), Vec3(600, 450, 10));
+    EXPECT_EQ(camera.ScreenToWorldPoint(Vec3(600, 450, 0)), Vec3(12, 24, -10));
+    EXPECT_EQ(camera.WorldToViewportPoint({20, 15, 0}), Vec3(1, 0, 10));
+    EXPECT_EQ(camera.ViewportToWorldPoint({0, 1, 10}), Vec3(0, 25, 0));
+}
+
+/// Shows a live bitmap in screen pixels, through two clip rectangles.
+class ClippedOverlay : public Renderer {
+public:
+    bool IsOverlay() const override { return true; }
+    void Draw(DrawList& list) override {
+        list.SetScreenTransform();
+        list.PushClip({{0, 0}, {200, 100}});
+        list.PushClip({{100, 0}, {320, 200}});
+        list.AddPicture(list.PictureOf(bitmap), {{0, 0}, {320, 200}}, Color::White());
+        list.PopClip();
+        list.AddRect({{0, 0}, {50, 200}}, Studio::blue);
+        list.PopClip();
+    }
+
+    LiveBitmap bitmap;
+};
+
+TEST(DrawList, ClipsAnOverlayAndFollowsALiveBitmap) {
+    Studio studio;
+    const Ref<SpriteRenderer> backdrop = studio.Add("white");
+    backdrop->Owner().SetLocalScale(Vec3(10));
+    backdrop->sortingLayer = SortingLayer::Named("Overlay");
+    const Ref<ClippedOverlay> overlay = CreateObject("Overlay")->AddComponent<ClippedOverlay>();
+    const auto colors = [&] { return studio.ColorsAt({{-7, -2}, {-7, 2}, {-4, -2}, {0, -2}, {0, 2}, {4, -2}}); };
+
+    EXPECT_EQ(colors(), "BWWWWW");
+    overlay->bitmap.Set(Bitmap(4, 4, {255, 0, 0, 255}));
+    EXPECT_EQ(colors(), "BWWRWW");
+    overlay->bitmap.Set(Bitmap(4, 4, {0, 255, 0, 255}));
+    EXPECT_EQ(colors(), "BWWGWW");
+    overlay->bitmap.Set(Bitmap(9, 2, {255, 255, 0, 255}));
+    EXPECT_EQ(colors(), "BWWYWW");
+}
+
+TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    std::set<int> widths;
+    for (float scale = 0.5f; scale < 2; scale += 0.01f) {
+        atlas.BeginFrame();
+        const int width = atlas.PictureOf(sprite, scale).width;
+        EXPECT_GE(width, 200 * scale * 0.98f);
+        widths.insert(width);
+    }
+    EXPECT_LE(widths.size(), 5u);
+}
+
+TEST(Atlas, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
+    constexpr std::int64_t page = Atlas::sharedPageSize * Atlas::sharedPageSize;
+    Atlas atlas(2 * page);
+    const Bitmap bitmap(1000, 1000);
+    atlas.Add({1, 0}, bitmap);
+    for (std::uint64_t frame = 1; frame < 30; ++frame) {
+        atlas.BeginFrame();
+        EXPECT_LE(atlas.PixelCount(), 2 * page);
+        EXPECT_TRUE(atlas.Find({1, 0}));
+        atlas.Add({1, frame}, bitmap);
+    }
+    EXPECT_FALSE(atlas.Find({1, 10}));
+}
+
+}
+}

@@ -1,0 +1,160 @@
+// brindlecove-view: runs a scene or a template without a window for a few frames, and writes a picture of it.
+
+#include "app/GameTypes.h"
+#include "engine/Application.h"
+#include "engine/Engine.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+#include <sstream>
+
+using namespace Brindlecove;
+using namespace Brindlecove::Engine;
+
+namespace {
+
+constexpr const char* usage = R"(usage: brindlecove-view SCENE-OR-TEMPLATE PICTURE.png [options]
+  --frames N          frames to run first (at least 2, the default)
+  --size WxH          in pixels (1280x720)
+  --center X,Y        where the camera looks
+  --half-height H     how much it sees, in world units
+  --fit               frame everything that is drawn; the default where the content has no camera
+  --background COLOR  as #rrggbb
+  --content DIR
+Errors in the log are printed and make the status 1; the picture is written all the same.
+)";
+
+struct Options {
+    std::string subject;
+    std::filesystem::path picture;
+    std::filesystem::path content = DefaultContentFolder();
+    int frames = 2;
+    Vec2i size{Window::defaultWidth, Window::defaultHeight};
+    std::optional<Vec2> center;
+    std::optional<float> halfHeight;
+    std::optional<Color> background;
+    bool fit = false;
+};
+
+/// Reads values that have one character between them, such as "1280x720".
+template <class First, class... Rest>
+bool Scan(const std::string& text, First& first, Rest&... rest) {
+    std::istringstream stream(text);
+    stream >> first;
+    ((stream.ignore() >> rest), ...);
+    return !stream.fail() && stream.eof();
+}
+
+bool ReadOption(const std::string& name, const std::string& value, Options& options) {
+    if (name == "--frames")
+        return Scan(value, options.frames);
+    if (name == "--size")
+        return Scan(value, options.size.x, options.size.y) && options.size.x > 0 && options.size.y > 0;
+    if (name == "--center") {
+        Vec2& center = options.center.emplace();
+        return Scan(value, center.x, center.y);
+    }
+    if (name == "--half-height")
+        return Scan(value, options.halfHeight.emplace()) && *options.halfHeight > 0;
+    if (name == "--background")
+        return (options.background = Color::FromHex(value)).has_value();
+    if (name == "--content")
+        return !(options.content = value).empty();
+    return false;
+}
+
+std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2)
+        return std::nullopt;
+    Options options{arguments[0], arguments[1]};
+    for (auto next = arguments.begin() + 2; next != arguments.end();) {
+        const std::string& name = *next++;
+        if (name == "--fit")
+            options.fit = true;
+        else if (next == arguments.end() || !ReadOption(name, *next++, options))
+            return std::nullopt;
+    }
+    return options;
+}
+
+void FitEverything(Camera& camera) {
+    std::optional<Rect> all;
+    for (const Renderer* renderer : GetSystem<RenderSystem>().renderers) {
+        const Rect box = renderer->Bounds();
+        if (!renderer->IsOverlay() && box.Width() > 0)
+            all = all ? Rect{glm::min(all->min, box.min), glm::max(all->max, box.max)} : box;
+    }
+    if (!all)
+        return;
+    constexpr float withMargin = 1.05f;
+    camera.Owner().SetPosition(all->Center());
+    camera.orthographicSize = std::max(all->Height(), all->Width() / camera.Aspect()) / 2 * withMargin;
+}
+
+void Aim(Camera& camera, const Options& options) {
+    if (options.center)
+        camera.Owner().SetPosition(*options.center);
+    camera.orthographicSize = options.halfHeight.value_or(camera.orthographicSize);
+    camera.backgroundColor = options.background.value_or(camera.backgroundColor);
+}
+
+/// A camera that gives way to any that the content brings.
+Ref<Camera> AddSpareCamera() {
+    const Ref<SceneObject> object = CreateObject("Spare camera");
+    object->SetPosition(Vec3(0, 0, -10));
+    object->KeepAcrossScenes();
+    const Ref<Camera> camera = object->AddComponent<Camera>();
+    camera->backgroundColor = {0.55f, 0.6f, 0.62f};
+    return camera;
+}
+
+int View(const Options& options) {
+    bool hadErrors = false;
+    ApplicationOptions setup;
+    setup.contentFolders = {options.content};
+    setup.headless = true;
+    setup.registerTypes = RegisterGameTypes;
+    setup.logListener = [&hadErrors](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info)
+            fmt::print(stderr, "{}\n", message);
+        hadErrors |= level == LogLevel::Error;
+    };
+    Application application(setup);
+    GetSystem<Window>().Resize(options.size.x, options.size.y);
+
+    const Ref<Camera> spareCamera = AddSpareCamera();
+    if (Scenes::Find(options.subject))
+        Scenes::Load(options.subject);
+    else if (const Ref<Template> source = Content::Load<Template>(options.subject))
+        Instantiate(source);
+    else
+        throw std::runtime_error("there is no scene or template " + options.subject);
+
+    // The last frame is run with the camera in place, for whatever follows it.
+    const double frameTime = 1.0 / Time::TargetFrameRate();
+    for (int frame = 0; frame < std::max(options.frames - 1, 1); ++frame)
+        application.Step(frameTime);
+    if (options.fit || Camera::Main() == spareCamera)
+        FitEverything(*Camera::Main());
+    Aim(*Camera::Main(), options);
+    application.Step(frameTime);
+    Aim(*Camera::Main(), options);
+
+    GetSystem<RenderSystem>().Capture().SavePng(options.picture);
+    return hadErrors ? 1 : 0;
+}
+
+}
+
+int main(int argc, char** argv) try {
+    if (const std::optional<Options> options = ReadOptions({argv + 1, argv + argc}))
+        return View(*options);
+    std::fputs(usage, stderr);
+    return 2;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "brindlecove-view: %s\n", failure.what());
+    return 1;
+}
