@@ -7,6 +7,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/input/InputSystem.h"
 
 namespace Brindlecove::Engine {
 
@@ -50,6 +51,7 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
+    runtime.EmplaceSystem<InputSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     if (!options.headless)
         audio.OpenDevice();

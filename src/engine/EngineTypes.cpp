@@ -5,6 +5,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Template.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/input/InputActionAsset.h"
 
 namespace Brindlecove::Engine {
 
@@ -25,6 +26,7 @@ std::set<std::string> SetOf(const std::vector<std::string>& names) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings, Scene, Template>();
+    types.Add<InputActionAsset>();
     RegisterAudioTypes(types);
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });

@@ -18,6 +18,7 @@ void ProjectSettings::Describe(Fields& fields) {
     fields("layers", layers);
     fields("sortingLayers", sortingLayers);
     fields("ignoredLayerPairs", ignoredLayerPairs, "layer");
+    fields("inputActions", inputActions);
 }
 
 void ProjectSettings::Validate(Validator& validator) const {

@@ -24,6 +24,8 @@ public:
     std::vector<std::string> sortingLayers{"Default"};
     /// Layers that neither collide nor notice each other in areas.
     std::vector<std::array<std::string, 2>> ignoredLayerPairs;
+    /// The `InputActionAsset` that the game and the interface read.
+    Ref<Asset> inputActions;
 };
 
 /// The position of a name in one of those lists; a name that is not listed is a fault.
