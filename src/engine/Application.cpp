@@ -5,9 +5,13 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"
 #include "engine/content/Scenes.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/AddressOpener.h"
+#include "engine/platform/OutsideServices.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WebClient.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/input/InputSystem.h"
 
 namespace Brindlecove::Engine {
 
@@ -48,6 +52,10 @@ void Application::AddSystems(const ApplicationOptions& options) {
         options.registerTypes(types);
 
     // Within each phase of a frame they take their turns in this order.
+    runtime.EmplaceSystem<Preferences>(options.dataFolder);
+    runtime.EmplaceSystem<WebClient>();
+    runtime.EmplaceSystem<AddressOpener>(options.headless);
+    runtime.EmplaceSystem<OutsideServices>();
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();

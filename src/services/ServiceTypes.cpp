@@ -1,10 +1,14 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "services/achievements/AchievementVariable.h"
+#include "services/clients/GameClientInitializer.h"
 
 namespace Brindlecove {
 
-void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterServiceTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<Achievements::AchievementVariable>();
+    types.Add<GameClients::GameClientInitializer>();
 }
 
 }

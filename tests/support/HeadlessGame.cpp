@@ -42,6 +42,7 @@ HeadlessGame::HeadlessGame(const GameSetup& setup) {
             errors.emplace_back(line);
     };
     application = std::make_unique<Application>(options);
+    services.Install(GetSystem<OutsideServices>());
 }
 
 HeadlessGame::~HeadlessGame() {

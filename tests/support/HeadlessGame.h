@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Bitmap.h"
+#include "support/RecordingServices.h"
 #include "support/TemporaryFolder.h"
 
 #include <map>
@@ -52,6 +53,9 @@ public:
     int CountLogged(std::string_view text) const;
     const std::vector<std::string>& Errors() const { return errors; }
     bool QuitRequested() const { return application->QuitRequested(); }
+
+    /// Stand-ins for the outside services, which succeed unless told otherwise.
+    RecordingServices services;
 
 private:
     TemporaryFolder extraContent;

@@ -21,7 +21,7 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    static constexpr std::string_view FileName = "preferences.db";
+    static constexpr std::string_view fileName = "preferences.db";
 
     /// With an empty `dataFolder` the values live in memory only.
     explicit Preferences(const std::filesystem::path& dataFolder = {});

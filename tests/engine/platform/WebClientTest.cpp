@@ -1,0 +1,84 @@
+#include "engine/platform/WebClient.h"
+
+#include "support/TestServer.h"
+
+#include <gmock/gmock.h>
+
+namespace Brindlecove::Engine {
+namespace {
+
+using testing::HasSubstr;
+using Testing::TestServer;
+using namespace std::chrono_literals;
+
+WebRequest Finished(WebRequest request) {
+    EXPECT_TRUE(Testing::WaitInRealTime([&] { return request.Poll(); }));
+    return request;
+}
+
+TEST(WebClient, GetFollowsRedirects) {
+    TestServer server;
+    const WebRequest request = Finished(WebClient().Get(server.Redirect("/old", server.Reply("/new", "ahoy"))));
+
+    EXPECT_TRUE(request.Succeeded()) << request.Error();
+    EXPECT_EQ(request.Text(), "ahoy");
+}
+
+TEST(WebClient, PostDeliversItsHeadersAndBodyAndKeepsTheReplyOfAnError) {
+    TestServer server;
+    const WebRequest request =
+        Finished(WebClient().Post(server.Reply("/form", "Try later", 500), "Zoë", {{"key", "secret"}}));
+
+    EXPECT_FALSE(request.Succeeded());
+    EXPECT_EQ(request.Text(), "Try later");
+    const auto received = server.Requests();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].headers.at("key"), "secret");
+    EXPECT_EQ(received[0].body, "Zoë");
+}
+
+TEST(WebClient, PostGoesNowhereButToItsAddress) {
+    TestServer server;
+    TestServer stranger;
+    const std::string address = server.Redirect("/form", stranger.Reply("/form", "Thanks"));
+
+    EXPECT_FALSE(Finished(WebClient().Post(address, "{}", {{"key", "secret"}})).Succeeded());
+    EXPECT_FALSE(Finished(WebClient().Post(address, "{}", {{"key", "a\r\nHost: b"}})).Succeeded());
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(stranger.Requests().empty());
+}
+
+TEST(WebClient, SaysWhyARequestFailed) {
+    TestServer server;
+    TestServer impostor(TestServer::Security::Untrusted);
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "No address"},
+        {"file:///etc/passwd", "not an http"},
+        {server.Redirect("/local", "file:///etc/passwd"), "Unsupported protocol"},
+        {server.Redirect("/loop", "/loop"), "redirects"},
+        {TestServer::RefusingAddress(), "connect"},
+        {server.Reply("/missing", "", 404), "404"},
+        {server.Reply("/endless", std::string(5 << 20, 'x')), "too long"},
+        {impostor.Reply("/", "Trust me"), "certificate"},
+    };
+    for (const auto& [address, reason] : cases) {
+        const WebRequest request = Finished(WebClient().Get(address));
+        EXPECT_FALSE(request.Succeeded()) << address;
+        EXPECT_THAT(request.Error(), HasSubstr(reason)) << address;
+    }
+}
+
+TEST(WebClient, GivesUpOnASilentServerWithoutWaitingForIt) {
+    TestServer server;
+    WebClient client;
+    WebRequest abandoned = client.Get(server.Ignore("/"));
+    EXPECT_FALSE(abandoned.Poll());
+
+    client.timeout = 100ms;
+    EXPECT_THAT(Finished(client.Get(server.Ignore("/"))).Error(), HasSubstr("Timeout"));
+    EXPECT_FALSE(abandoned.Poll());
+}
+
+}
+}
