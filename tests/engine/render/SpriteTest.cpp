@@ -11,7 +11,7 @@ namespace {
 using namespace Engine;
 
 TEST(Sprite, ReadsItsMeasurementsFromTheRootElement) {
-    Studio studio({{"Test/post.svg", R"(<?xml version="1.0"?><!-- <svg width="1"> -->
+    Studio studio(Studio::Files{{"Test/post.svg", R"(<?xml version="1.0"?><!-- <svg width="1"> -->
         <svg stroke-width="9" width = '100px' height="200" data-ppu="50" data-pivot="25 200" data-border="1 2 3 4"/>)"}});
     const Ref<SpriteRenderer> post = studio.Add("post", {10, 0});
 
@@ -32,7 +32,7 @@ TEST(Sprite, ABrokenPictureIsNamedAndDrawsNothingWrong) {
         {R"(<svg width="10" height="10" data-border="6 0 6 0"/>)", "data-border"},
     };
     for (const auto& [svg, fault] : cases) {
-        Studio studio({{"Test/broken.svg", svg}});
+        Studio studio(Studio::Files{{"Test/broken.svg", svg}});
         studio.Add("broken");
         GetSystem<RenderSystem>().BuildFrame();
         EXPECT_EQ(studio.TakeErrors(fault), 1) << svg;
@@ -61,7 +61,7 @@ TEST(SpriteRenderer, FollowsFlipsAndTheWholeTransform) {
 }
 
 TEST(SpriteRenderer, SlicesAndTiles) {
-    Studio studio({{"Test/frame.svg", R"(<svg width="150" height="150" data-border="50 50 50 50">
+    Studio studio(Studio::Files{{"Test/frame.svg", R"(<svg width="150" height="150" data-border="50 50 50 50">
         <rect width="150" height="150" fill="#f00"/><rect x="40" y="40" width="70" height="70" fill="#00f"/></svg>)"}});
     const Ref<SpriteRenderer> panel = studio.Add("frame");
     panel->size = {9, 4};
@@ -110,7 +110,8 @@ TEST(DrawOrder, AGroupSortsAsOne) {
 }
 
 TEST(Material, IsSharedUntilARendererTakesItsOwn) {
-    Studio studio({{"Test/Glow.json", R"({"type": "Material", "color": "#00ff00", "blend": "Additive"})"}});
+    Studio studio(
+        Studio::Files{{"Test/Glow.json", R"({"type": "Material", "color": "#00ff00", "blend": "Additive"})"}});
     studio.camera->backgroundColor = Studio::red;
     const Ref<Material> shared = Content::Load<Material>("Test/Glow");
     const Ref<SpriteRenderer> left = studio.Add("white", {-2, 0});

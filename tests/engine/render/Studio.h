@@ -11,8 +11,9 @@ namespace Brindlecove::Testing {
 /// A small headless screen with a camera at the origin, a few plain pictures, and a way to read colours back.
 class Studio : public HeadlessGame {
 public:
-    explicit Studio(std::map<std::string, std::string> files = {})
-        : HeadlessGame({.files = WithPictures(std::move(files))}) {
+    using Files = std::map<std::string, std::string>;
+
+    explicit Studio(Files files = {}) : HeadlessGame({.files = WithPictures(std::move(files))}) {
         Resize(320, 200);
         camera = Engine::CreateObject("Camera")->AddComponent<Engine::Camera>();
     }
@@ -54,7 +55,7 @@ public:
     Engine::Ref<Engine::Camera> camera;
 
 private:
-    static std::map<std::string, std::string> WithPictures(std::map<std::string, std::string> files) {
+    static Files WithPictures(Files files) {
         files["Test/white.svg"] = R"(<svg width="200" height="200"><rect width="200" height="200" fill="#fff"/></svg>)";
         // Red and green above blue and yellow.
         files["Test/quarters.svg"] = R"(<svg width="200" height="200" viewBox="0 0 200 200" data-border="60 60 60 60">

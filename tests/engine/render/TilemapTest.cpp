@@ -9,7 +9,7 @@ namespace {
 using namespace Engine;
 
 /// A map of three columns and two rows, shown by a template. Tile 1 is white and tile 6 has four colours.
-std::map<std::string, std::string> MapWith(const std::string& data, const std::string& tileset = "Tiles.tsj") {
+Studio::Files MapWith(const std::string& data, const std::string& tileset = "Tiles.tsj") {
     return {{"Test/Maps/Tiles.tsj",
              R"({"tiles": [{"id": 0, "image": "../white.svg"}, {"id": 5, "image": "../quarters.svg"}]})"},
             {"Test/Maps/Map.tmj",
