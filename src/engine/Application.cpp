@@ -61,9 +61,9 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<Downloads>();
     runtime.EmplaceSystem<InputSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
+    Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     if (!options.headless)
         audio.OpenDevice();
-    Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     runtime.EmplaceSystem<RenderSystem>(window);
 }
 
