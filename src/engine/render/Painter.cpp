@@ -12,8 +12,8 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-/// Light is smooth, so a coarse map serves; stretching it also softens the edges of shadows.
-constexpr int lightMapHeight = 360;
+/// Light is smooth, so on a larger screen the map is stretched. Any coarser, and the edges of shadows show steps.
+constexpr int tallestLightMap = 1080;
 
 /// Screen points have y up, the card's pixels y down.
 SDL_Rect ToCardPixels(const Rect& area, float screenHeight) {
@@ -110,7 +110,8 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::PaintLightMap(const Frame& frame) {
-    const Vec2i size(std::max(1, frame.size.x * lightMapHeight / frame.size.y), lightMapHeight);
+    const int height = std::min(frame.size.y, tallestLightMap);
+    const Vec2i size(std::max(1, frame.size.x * height / frame.size.y), height);
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
         lightMapSize = size;

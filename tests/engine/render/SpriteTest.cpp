@@ -74,9 +74,9 @@ TEST(SpriteRenderer, SlicesAndTiles) {
 }
 
 TEST(SpriteRenderer, LeavesNoDarkFringe) {
-    Studio studio(
-        {{"Test/gem.svg",
-          R"(<svg width="90" height="70"><path d="M45 3L80 35L45 66L9 35zM2 2h9v9H2z" fill="#fff"/></svg>)"}});
+    Studio studio(Studio::Files{
+        {"Test/gem.svg",
+         R"(<svg width="90" height="70"><path d="M45 3L80 35L45 66L9 35zM2 2h9v9H2z" fill="#fff"/></svg>)"}});
     studio.camera->backgroundColor = Color::White();
     for (const float scale : {1.f, 2.3f, 7.f, 90.f})
         studio.Add("gem", {scale / 30, 0.013f})->Owner().SetLocalScale(Vec3(scale));
