@@ -191,3 +191,7 @@ effect("sfx-puzzle-victory", lambda: fanfare("G4 A4 B4", 0.12, "G4 B4 D5 G5", 0.
 effect("sfx-riddle-correct", lambda: run(music_box, "D5 A5 D6", 0.08).room(1))
 effect("sfx-riddle-wrong", lambda: thud(140) + zap([360, 300, 190], 0.3).tremolo(20))
 effect("sfx-riddle-finish", lambda: (run(harp, "D4 F#4 A4 D5 E5 F#5 A5", 0.07) + bell("D6").at(0.5)).room(1.5, 0.3), LOUD)
+
+# For AudioManagerTester
+effect("flashlight", lambda: ratchet(2, 0.07, 1600))
+effect("chewing", lambda: repeat(lambda: crackle(6, 0.1) + thud(130, 0.1) * 0.5, 3, 0.22), SOFT)
