@@ -6,6 +6,7 @@
 #include "engine/content/Downloads.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/Preferences.h"
@@ -59,11 +60,13 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
-    runtime.EmplaceSystem<InputSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     if (!options.headless)
         audio.OpenDevice();
+    InputSystem& input = runtime.EmplaceSystem<InputSystem>();
+    if (!options.headless)
+        runtime.EmplaceSystem<SdlInput>(window, input);
     runtime.EmplaceSystem<RenderSystem>(window);
 }
 

@@ -1,10 +1,12 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "foundation/input/PlayerControlsInputService.h"
 
 namespace Brindlecove {
 
-void RegisterFoundationTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<Services::PlayerControlsInputService>();
 }
 
 }

@@ -3,7 +3,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShadowCaster2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +14,8 @@
 namespace Brindlecove::Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Grid, Light2D, Material, ShadowCaster2D, SortingGroup, SpriteRenderer, Tilemap>();
+    types.Add<Camera, Grid, Light2D, LineRenderer, Material, ParticleSystem, ShadowCaster2D, SortingGroup,
+              SpriteRenderer, Tilemap>();
     types.AddFileType<Sprite>(".svg");
     types.AddFileType<TiledMap>(".tmj");
     types.AddFileType<Tileset>(".tsj");

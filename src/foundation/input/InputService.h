@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/input/Devices.h"
+#include "engine/input/InputActions.h"
+#include "foundation/input/UIButtonIconSet.h"
+
+#include <memory>
+
+namespace Brindlecove::Services {
+
+/// Where device input meets the game. Keeps one action map current, and follows the device that the player used last
+/// to know the control scheme, which decides the prompts, the on-screen controls and the cursor.
+class InputServiceBase : public Engine::Asset {
+public:
+    using UIButtonIconSet = Services::UIButtonIconSet;
+
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::InputActionMap* CurrentActionMap() const { return _currentActionMap; }
+    /// Disables the old map and enables the new one, which may be null.
+    void SetCurrentActionMap(Engine::InputActionMap* map);
+    void EnableControls();
+    void DisableControls();
+
+    /// Null until the player has touched anything.
+    Engine::InputDevice* CurrentDevice() const { return _device; }
+    /// `CurrentDeviceIs<Engine::Gamepad>()`; false while there is no current device.
+    template <class Device>
+    bool CurrentDeviceIs() const {
+        return _device && _device->Is<Device>();
+    }
+    /// Has no name until the player has touched anything.
+    const Engine::InputControlScheme& CurrentControlScheme() const { return _controlScheme; }
+
+    /// The prompts of a scheme. When it has none, logs a warning and returns null.
+    const UIButtonIconSet* FindButtonIcons(const Engine::InputControlScheme& scheme) const;
+
+    std::vector<UIButtonIconSet> UIButtonIcons;
+
+    Engine::Event<Engine::InputDevice&> DeviceChangedEvent;
+    /// Also raised, with the same scheme, after every change of the map.
+    Engine::Event<const Engine::InputControlScheme&> ControlSchemeChangedEvent;
+    Engine::Event<Engine::InputActionMap*> ActionMapChangedEvent;
+    Engine::Event<Engine::InputDevice&, Engine::InputDeviceChange> DeviceConfigChangedEvent;
+
+protected:
+    void OnCreated() override;
+
+    virtual void Initialize() = 0;
+    virtual Engine::InputControlScheme GetControlScheme(const Engine::InputDevice* device) = 0;
+
+private:
+    void OnInputEvent(const Engine::InputEvent& event, Engine::InputDevice& device);
+    void OnDeviceChange(Engine::InputDevice& device, Engine::InputDeviceChange change);
+    void SetCurrentDevice(Engine::InputDevice& device);
+
+    Engine::InputActionMap* _currentActionMap = nullptr;
+    Engine::InputDevice* _device = nullptr;
+    Engine::InputControlScheme _controlScheme;
+};
+
+/// An input service whose maps are named by the wrapper `T`.
+template <class T>
+class InputService : public InputServiceBase {
+public:
+    T& Controls() const { return *controls; }
+
+protected:
+    void OnCreated() override {
+        controls = std::make_unique<T>();
+        InputServiceBase::OnCreated();
+    }
+
+private:
+    std::unique_ptr<T> controls;
+};
+
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/input/InputService.h"
+#include "foundation/input/PlayerControls.h"
+
+namespace Brindlecove::Services {
+
+/// The game's one input service, "Assets/Input/InputService". It republishes the actions of the current map as plain
+/// events, so that a listener need not know which map or device they come from.
+class PlayerControlsInputService : public InputService<PlayerControls> {
+public:
+    /// The device that the on-screen stick and buttons feed.
+    class TouchSimulatedGamepad : public Engine::Gamepad {
+    public:
+        TouchSimulatedGamepad() { AddLayout("TouchSimulatedGamepad"); }
+    };
+
+    PlayerControlsInputService();
+    ~PlayerControlsInputService() override;
+
+    Engine::Event<> UICancelEvent;
+    Engine::Event<> UISubmitEvent;
+    Engine::Event<> PauseEvent;
+    Engine::Event<> HotbarEvent;
+    Engine::Event<> TabLeftEvent;
+    Engine::Event<> TabRightEvent;
+    /// This and the other directions report every change, the return to rest included.
+    Engine::Event<Engine::Vec2> MoveEvent;
+    Engine::Event<Engine::Vec2> RightStickEvent;
+    Engine::Event<> ContextActionStartedEvent;
+    Engine::Event<> ContextActionReleasedEvent;
+    Engine::Event<> SwitchSkillEvent;
+    Engine::Event<> SkillActionEvent;
+    Engine::Event<> ClickStartedEvent;
+    Engine::Event<> ClickEvent;
+    Engine::Event<> ClickReleasedEvent;
+    /// In screen pixels. A click is always preceded by its position.
+    Engine::Event<Engine::Vec2> PointEvent;
+    Engine::Event<> ExitMinigameEvent;
+    Engine::Event<> VirtualClickEvent;
+    Engine::Event<> VirtualClickStartedEvent;
+    Engine::Event<> VirtualClickReleasedEvent;
+    Engine::Event<Engine::Vec2> MoveCamEvent;
+    /// Negative when the wheel turns away from the player.
+    Engine::Event<float> ZoomCamEvent;
+
+protected:
+    void Initialize() override;
+    /// Also shows the system's cursor for the keyboard scheme, and hides it for the others.
+    Engine::InputControlScheme GetControlScheme(const Engine::InputDevice* device) override;
+
+private:
+    class Callbacks;
+
+    const Engine::InputControlScheme& SchemeOf(const Engine::InputDevice* device) const;
+
+    std::unique_ptr<Callbacks> callbacks;
+};
+
+}
