@@ -1,10 +1,16 @@
 #include "app/GameTypes.h"
+#include "characters/animation/FrameAnimation.h"
+#include "characters/movement/AStarGrid.h"
+#include "characters/movement/AStarPathfinding.h"
+#include "characters/movement/PathfindingObstacle.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Brindlecove {
 
-void RegisterCharacterTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<FrameAnimation>();
+    types.Add<AStarGrid, AStarPathfinding, PathfindingObstacle>();
 }
 
 }

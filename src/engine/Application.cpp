@@ -1,12 +1,14 @@
 #include "engine/Application.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/animation/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/Preferences.h"
@@ -60,6 +62,8 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
+    PhysicsSystem& physics = runtime.EmplaceSystem<PhysicsSystem>();
+    runtime.EmplaceSystem<TweenSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     if (!options.headless)
@@ -67,7 +71,7 @@ void Application::AddSystems(const ApplicationOptions& options) {
     InputSystem& input = runtime.EmplaceSystem<InputSystem>();
     if (!options.headless)
         runtime.EmplaceSystem<SdlInput>(window, input);
-    runtime.EmplaceSystem<RenderSystem>(window);
+    physics.InterpolateFor(runtime.EmplaceSystem<RenderSystem>(window));
 }
 
 }

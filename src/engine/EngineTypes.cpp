@@ -4,8 +4,9 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Template.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Brindlecove::Engine {
 
@@ -27,6 +28,7 @@ std::set<std::string> SetOf(const std::vector<std::string>& names) {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings, Scene, Template>();
     types.Add<InputActionAsset>();
+    RegisterPhysicsTypes(types);
     RegisterAudioTypes(types);
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });

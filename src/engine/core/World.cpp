@@ -32,11 +32,13 @@ void World::DestroyAll() {
 }
 
 void World::DestroyRoots(bool evenKept) {
+    clearing = true;
     // Last first, and again for whatever the removal hooks create.
     const auto goes = [evenKept](const auto& root) { return evenKept || !root->keptAcrossScenes; };
     for (auto root = std::find_if(roots.rbegin(), roots.rend(), goes); root != roots.rend();
          root = std::find_if(roots.rbegin(), roots.rend(), goes))
         DestroyNow(**root);
+    clearing = false;
 }
 
 void World::DestroyLater(Ref<Object> doomed, float delay) {

@@ -16,6 +16,8 @@ public:
     /// Destroys the roots that are not kept across scenes, and makes the children of `scene` the new ones.
     void ReplaceScene(std::unique_ptr<SceneObject> scene);
     void DestroyAll();
+    /// True while either of the two is destroying objects.
+    bool IsClearing() const { return clearing; }
 
     /// `doomed` is a scene object or a component.
     void DestroyLater(Ref<Object> doomed, float delay);
@@ -44,6 +46,7 @@ private:
     std::array<std::vector<Component*>, repeatedHookCount> listeners;
     std::vector<Sentence> sentences;
     std::vector<std::unique_ptr<Object>> graveyard;
+    bool clearing = false;
 };
 
 }

@@ -1,0 +1,167 @@
+#include "characters/movement/AStarGrid.h"
+
+#include "characters/movement/PathDebugView.h"
+#include "characters/movement/PathfindingObstacle.h"
+#include "engine/Engine.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/Tilemap.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+/// How far inside a cell its corners are tested, so that an obstacle which only borders on it does not take it.
+constexpr float cornerInset = 0.05f;
+constexpr float wallThickness = 1;
+
+}
+
+void AStarGrid::Describe(Fields& fields) {
+    fields("collidableMap", collidableMap);
+    fields("gridWorldSize", gridWorldSize);
+    fields("resolution", resolution);
+    fields("allowDiagonals", allowDiagonals);
+    fields("showGrid", showGrid);
+    fields("invisibleBorderTemplate", invisibleBorderTemplate);
+}
+
+void AStarGrid::OnCreated() {
+    if (collidableMap)
+        collidableMap->SetEnabled(false);
+    CreateNodes();
+    CreateWalls();
+    for (const Ref<PathfindingObstacle>& obstacle : FindComponents<PathfindingObstacle>())
+        StampObstacleInGrid(*obstacle, true);
+    if (showGrid)
+        PathDebugView::AddTo(Owner());
+}
+
+void AStarGrid::CreateNodes() {
+    gridX = std::max(RoundToInt(gridWorldSize.x / resolution), 0);
+    gridY = std::max(RoundToInt(gridWorldSize.y / resolution), 0);
+    offset = resolution / 2;
+    nodes.reserve(static_cast<std::size_t>(gridX) * gridY);
+    for (int y = 0; y < gridY; ++y) {
+        for (int x = 0; x < gridX; ++x) {
+            const bool isSolid =
+                collidableMap && collidableMap->HasTile(collidableMap->WorldToCell(WorldPointFromNode(x, y)));
+            nodes.emplace_back(isSolid, x, y);
+        }
+    }
+}
+
+void AStarGrid::CreateWalls() {
+    const Ref<SceneObject> borders = CreateObject("Borders");
+    const auto addWall = [&](Vec2 position, Vec2 size) {
+        const Ref<SceneObject> wall =
+            walls.emplace_back(Instantiate(invisibleBorderTemplate, Vec3(position, 0), borders));
+        wall->SetLocalScale(Vec3(size, 1));
+        wall->SetLayer(LayerNamed("Obstacles"));
+    };
+    const float width = gridWorldSize.x;
+    const float height = gridWorldSize.y;
+    addWall({-wallThickness / 2, height / 2}, {wallThickness, height});
+    addWall({width / 2, height + wallThickness / 2}, {width, wallThickness});
+    addWall({width + wallThickness / 2, height / 2}, {wallThickness, height});
+    addWall({width / 2, -wallThickness / 2}, {width, wallThickness});
+}
+
+Node* AStarGrid::NodeAt(int x, int y) {
+    const bool exists = x >= 0 && x < gridX && y >= 0 && y < gridY;
+    return exists ? &nodes[static_cast<std::size_t>(y) * gridX + x] : nullptr;
+}
+
+Vec2 AStarGrid::ToGridSpace(Vec2 point) const {
+    // Multiplied before dividing, so that a point on a cell's edge is not rounded into the cell before it.
+    return (point - Owner().Position2D()) * Vec2(gridX, gridY) / gridWorldSize;
+}
+
+Node* AStarGrid::NodeFromWorldPoint(Vec2 point) {
+    const Vec2 cell = ToGridSpace(point);
+    if (!(cell.x < gridX && cell.y < gridY))
+        return nullptr;
+    return NodeAt(FloorToInt(std::max(cell.x, 0.f)), FloorToInt(std::max(cell.y, 0.f)));
+}
+
+Vec3 AStarGrid::WorldPointFromNode(const Node& node) const {
+    return WorldPointFromNode(node.posX, node.posY);
+}
+
+Vec3 AStarGrid::WorldPointFromNode(int x, int y) const {
+    return Owner().Position() + Vec3((Vec2(x, y) + 0.5f) * resolution, 0);
+}
+
+bool AStarGrid::IsPointInsideGrid(Vec2 point) const {
+    const Vec2 cell = ToGridSpace(point);
+    return cell.x >= 0 && cell.x < gridX && cell.y >= 0 && cell.y < gridY;
+}
+
+std::vector<Node*> AStarGrid::GetNeighboringNodes(const Node& node) {
+    std::vector<Node*> neighbors;
+    GetNeighboringNodes(node, neighbors);
+    return neighbors;
+}
+
+void AStarGrid::GetNeighboringNodes(const Node& node, std::vector<Node*>& neighbors) {
+    Node* left = NodeAt(node.posX - 1, node.posY);
+    Node* right = NodeAt(node.posX + 1, node.posY);
+    Node* down = NodeAt(node.posX, node.posY - 1);
+    Node* up = NodeAt(node.posX, node.posY + 1);
+
+    neighbors.clear();
+    for (Node* side : {left, right, down, up}) {
+        if (side)
+            neighbors.push_back(side);
+    }
+    if (!allowDiagonals)
+        return;
+    for (const Node* across : {left, right}) {
+        for (const Node* along : {down, up}) {
+            if (across && along && !across->isSolid && !along->isSolid)
+                neighbors.push_back(NodeAt(across->posX, along->posY));
+        }
+    }
+}
+
+void AStarGrid::StampObstacleInGrid(const PathfindingObstacle& obstacle, bool isSolid) {
+    const Ref<Collider2D> collider = obstacle.GetComponent<Collider2D>();
+    if (!collider)
+        return;
+
+    const Rect bounds = collider->Bounds();
+    const float reach = offset - cornerInset;
+    const std::array probes{Vec2(0), Vec2(-reach, -reach), Vec2(reach, -reach), Vec2(reach, reach),
+                            Vec2(-reach, reach)};
+    for (int i = 0; i < CeilToInt(bounds.Width() / resolution); ++i) {
+        for (int j = 0; j < CeilToInt(bounds.Height() / resolution); ++j) {
+            const Vec2 center = bounds.min + Vec2(i, j) * resolution + offset;
+            for (const Vec2& probe : probes) {
+                Node* node = NodeFromWorldPoint(center + probe);
+                if (node && collider->OverlapPoint(center + probe))
+                    node->isSolid = isSolid;
+            }
+        }
+    }
+}
+
+void AStarGrid::ApplyCombatCameraObstacle(const EdgeCollider2D& edge, std::unordered_set<Node*>& nodesModified) {
+    for (Node* node : nodesModified)
+        node->isSolid = false;
+    nodesModified.clear();
+
+    const std::vector<Vec2>& points = edge.Points();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const int steps = std::max(CeilToInt(Distance(points[i - 1], points[i]) / resolution), 1);
+        for (int step = 0; step <= steps; ++step) {
+            Node* node = NodeFromWorldPoint(Lerp(points[i - 1], points[i], static_cast<float>(step) / steps));
+            if (!node || node->isSolid)
+                continue;
+            node->isSolid = true;
+            nodesModified.insert(node);
+        }
+    }
+}
+
+}
