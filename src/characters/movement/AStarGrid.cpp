@@ -125,6 +125,15 @@ void AStarGrid::GetNeighboringNodes(const Node& node, std::vector<Node*>& neighb
     }
 }
 
+std::uint32_t AStarGrid::BeginSearch() {
+    if (++searchCount == 0) {
+        for (Node& node : nodes)
+            node.reachedBy = 0;
+        searchCount = 1;
+    }
+    return searchCount;
+}
+
 void AStarGrid::StampObstacleInGrid(const PathfindingObstacle& obstacle, bool isSolid) {
     const Ref<Collider2D> collider = obstacle.GetComponent<Collider2D>();
     if (!collider)

@@ -41,7 +41,7 @@ public:
     /// The same into a list of the caller's, whose storage is reused.
     void GetNeighboringNodes(const Node& node, std::vector<Node*>& neighbors);
     /// A number for `Node::reachedBy` that no cell holds yet.
-    std::uint64_t BeginSearch() { return ++searchCount; }
+    std::uint32_t BeginSearch();
 
     void StampObstacleInGrid(const PathfindingObstacle& obstacle, bool isSolid);
     /// Frees the cells of `nodesModified`, then takes the free cells along the edge and lists them there.
@@ -73,7 +73,7 @@ private:
     /// Half a cell.
     float offset = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> walls;
-    std::uint64_t searchCount = 0;
+    std::uint32_t searchCount = 0;
 };
 
 }

@@ -6,52 +6,9 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
-#include <array>
 #include <ranges>
 
 namespace Brindlecove {
-namespace {
-
-/// Hands out the cell of lowest f, and of those the oldest, in constant time.
-///
-/// A step raises f by 0, 2 or 4 and never lowers it, so at most three values of f wait at once: a ring of queues,
-/// threaded through the cells themselves, keeps them in order without sorting.
-class OpenList {
-public:
-    explicit OpenList(Node& start) : lowestCost(start.fCost()) { Push(start); }
-
-    void Push(Node& node) {
-        Queue& queue = QueueOf(node.fCost());
-        node.nextOpen = nullptr;
-        (queue.first ? queue.last->nextOpen : queue.first) = &node;
-        queue.last = &node;
-    }
-
-    /// Null when no cell waits.
-    Node* Pop() {
-        for (size_t tried = 0; tried < queues.size(); ++tried, lowestCost += costStep) {
-            Queue& queue = QueueOf(lowestCost);
-            if (queue.first)
-                return std::exchange(queue.first, queue.first->nextOpen);
-        }
-        return nullptr;
-    }
-
-private:
-    static constexpr int costStep = 2;
-
-    struct Queue {
-        Node* first = nullptr;
-        Node* last = nullptr;
-    };
-
-    Queue& QueueOf(int cost) { return queues[static_cast<size_t>(cost / costStep) % queues.size()]; }
-
-    std::array<Queue, 3> queues;
-    int lowestCost;
-};
-
-}
 
 void AStarPathfinding::Describe(Engine::Fields& fields) {
     fields("grid", grid);
@@ -73,12 +30,12 @@ std::vector<Node*> AStarPathfinding::FindPath(Engine::Vec2 startPoint, Engine::V
 
 Node& AStarPathfinding::Search(Node& start, const Node& goal) {
     AStarGrid& cells = *grid;
-    const std::uint64_t search = cells.BeginSearch();
+    const std::uint32_t search = cells.BeginSearch();
     start.reachedBy = search;
     start.gCost = 0;
     start.hCost = getManDistance(start, goal);
 
-    OpenList open(start);
+    open.Reset(start, cells.Nodes().size());
     Node* nearest = &start;
     while (Node* node = open.Pop()) {
         if (node->hCost < nearest->hCost)

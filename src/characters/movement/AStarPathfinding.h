@@ -1,6 +1,6 @@
 #pragma once
 
-#include "characters/movement/Node.h"
+#include "characters/movement/OpenList.h"
 #include "engine/core/Component.h"
 
 #include <vector>
@@ -40,6 +40,8 @@ private:
     Node& Search(Node& start, const Node& goal);
 
     std::vector<Node*> draw;
+    // Kept between searches for their storage alone.
+    OpenList open;
     std::vector<Node*> neighbors;
 };
 

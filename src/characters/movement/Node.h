@@ -19,12 +19,9 @@ struct Node {
     int gCost = 0;
     /// The Manhattan distance to the search's goal.
     int hCost = 0;
-    Node* parent = nullptr;
-
     /// The number of the latest search that reached the cell, which spares each search from clearing the grid.
-    std::uint64_t reachedBy = 0;
-    /// The cell behind this one in the open list.
-    Node* nextOpen = nullptr;
+    std::uint32_t reachedBy = 0;
+    Node* parent = nullptr;
 };
 
 }
