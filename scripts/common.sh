@@ -8,7 +8,7 @@ play_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libvorbis-dev libgl1 libgl1-mesa-dri
     libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libfmt-dev
     libcurl4-openssl-dev ca-certificates libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
-    fonts-sil-andika fonts-leckerli-one
+    fonts-sil-andika fonts-leckerli-one fonts-dejavu-core
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libegl1

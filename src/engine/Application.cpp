@@ -15,6 +15,8 @@
 #include "engine/platform/WebClient.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Brindlecove::Engine {
 

@@ -7,6 +7,8 @@
 #include "engine/input/InputActionAsset.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Brindlecove::Engine {
 
@@ -34,6 +36,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
     types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }

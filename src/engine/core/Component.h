@@ -67,6 +67,10 @@ protected:
     virtual void OnDeactivated() {}
     /// Only for a component that has had `OnCreated`.
     virtual void OnRemoved() {}
+    /// After `SceneObject::SetParent`, active or not.
+    virtual void OnParentChanged(Keep) {}
+    /// After a child has been moved here, moved away or given another place among its siblings, active or not.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class SceneObject;

@@ -57,7 +57,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
     const Vec3 scale = WorldScale();
 
     std::unique_ptr<SceneObject> self = Detach();
-    parent = newParent.Get();
+    SceneObject* const oldParent = std::exchange(parent, newParent.Get());
     Siblings().push_back(std::move(self));
     MarkMoved();
 
@@ -70,7 +70,18 @@ void SceneObject::SetParent(const Ref<SceneObject>& newParent, Keep keep) {
         SetPosition(position);
         SetRotation(rotation);
     }
+    for (std::size_t index = 0; index < components.size(); ++index)
+        components[index]->OnParentChanged(keep);
+    for (SceneObject* changed : {oldParent, parent}) {
+        if (changed)
+            changed->NotifyChildrenChanged();
+    }
     RefreshActivity();
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (std::size_t index = 0; index < components.size(); ++index)
+        components[index]->OnChildrenChanged();
 }
 
 SceneObject::Objects& SceneObject::Siblings() const {
@@ -128,6 +139,8 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = Detach();
     Objects& siblings = Siblings();
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    if (parent)
+        parent->NotifyChildrenChanged();
 }
 
 std::string SceneObject::Path() const {

@@ -149,6 +149,7 @@ private:
     Object* ComponentAt(std::size_t index) const;
     Objects& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
+    void NotifyChildrenChanged();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();

@@ -1,0 +1,146 @@
+#include "engine/ui/Text.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/layout/Layout.h"
+
+namespace Brindlecove::Engine {
+
+namespace {
+
+constexpr Color defaultInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1};
+constexpr float shrinkStep = 0.95f;
+constexpr float fitTolerance = 0.5f;
+
+}
+
+Vec2 LeadingShare(Alignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return Vec2(index % 3, index / 3) / 2.0f;
+}
+
+Text::Text() : outlineColor(defaultInk) {
+    color = defaultInk;
+    raycastTarget = false;
+}
+
+void Text::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("text", text);
+    fields("font", font);
+    fields("fontSize", fontSize);
+    fields("minFontSize", minFontSize);
+    fields("lineSpacing", lineSpacing);
+    fields("bold", bold);
+    fields("italic", italic);
+    fields("wrap", wrap);
+    fields("richText", richText);
+    fields("margins", margins);
+    fields("alignment", alignment);
+    fields("outlineWidth", outlineWidth);
+    fields("outlineColor", outlineColor);
+    fields.Operation("SetText", this, &Text::SetText);
+}
+
+void Text::SetText(std::string newText) {
+    if (text == newText)
+        return;
+    text = std::move(newText);
+    Invalidate();
+}
+
+void Text::SetFontSize(float size) {
+    if (std::exchange(fontSize, size) != size)
+        Invalidate();
+}
+
+void Text::SetMargins(const Margins& newMargins) {
+    margins = newMargins;
+    Invalidate();
+}
+
+void Text::SetRichText(bool enabled) {
+    richText = enabled;
+    Invalidate();
+}
+
+void Text::SetWrap(bool enabled) {
+    wrap = enabled;
+    Invalidate();
+}
+
+Vec2 Text::PreferredSize(float maxWidth) const {
+    return LayOut(fontSize, maxWidth - margins.Total().x).size + margins.Total();
+}
+
+const TextLayout& Text::CurrentLayout() const {
+    const Vec2 room = TextArea().Size();
+    if (laidOutFor != room) {
+        layout = LayOutToFit(room);
+        laidOutFor = room;
+    }
+    return layout;
+}
+
+Vec2 Text::LineOrigin(const TextLine& line) const {
+    const Rect area = TextArea();
+    const Vec2 lead = (area.Size() - Vec2(line.width, CurrentLayout().size.y)) * LeadingShare(alignment);
+    return {area.min.x + lead.x, area.max.y - lead.y - line.baseline};
+}
+
+float Text::PreferredLength(Axis axis) const {
+    return PreferredSize(axis == AxisX ? unbounded : GetRectTransform().Width())[axis];
+}
+
+void Text::Draw(DrawList& list) const {
+    if (text.empty() || color.a <= 0)
+        return;
+    GlyphPainter& painter = GetSystem<UiSystem>().Glyphs();
+    if (!painter.Begin(list, Canvas::ScaleFactor()))
+        return;
+
+    const TextLayout& current = CurrentLayout();
+    // All outlines go first, or each would cut into the letter before it.
+    for (const bool isOutline : {true, false}) {
+        if (isOutline && outlineWidth <= 0)
+            continue;
+        for (const TextLine& line : current.lines) {
+            const Vec2 origin = LineOrigin(line);
+            for (const PlacedGlyph& glyph : std::span(current.glyphs).subspan(line.begin, line.end - line.begin)) {
+                Color ink = isOutline ? outlineColor : glyph.style.color.value_or(color);
+                if (isOutline || glyph.style.color)
+                    ink.a *= color.a;
+                painter.Paint(list, glyph, origin, ink, isOutline ? outlineWidth : 0);
+            }
+        }
+    }
+}
+
+void Text::Invalidate() {
+    laidOutFor.reset();
+    Layout::MarkDirty(Owner());
+}
+
+Rect Text::TextArea() const {
+    return margins.Shrink(GetRectTransform().LocalRect());
+}
+
+TextLayout Text::LayOut(float size, float maxWidth) const {
+    auto characters = ParseRichText(richText ? text : EscapeRichText(text), {fontSize, bold, italic, std::nullopt});
+    for (StyledCharacter& character : characters)
+        character.style.size *= size / fontSize;
+    return LayOutText(characters, GetSystem<UiSystem>().Fonts(), font, wrap ? maxWidth : unbounded, lineSpacing);
+}
+
+TextLayout Text::LayOutToFit(Vec2 room) const {
+    for (float size = fontSize;; size = std::max(minFontSize, size * shrinkStep)) {
+        TextLayout attempt = LayOut(size, room.x);
+        const bool fits = !attempt.splitsWord && glm::all(glm::lessThanEqual(attempt.size, room + fitTolerance));
+        if (fits || minFontSize <= 0 || size <= minFontSize)
+            return attempt;
+    }
+}
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Brindlecove::Engine {
+
+class TypeRegistry;
+
+void RegisterUiTypes(TypeRegistry& types);
+
+}

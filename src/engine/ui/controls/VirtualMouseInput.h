@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <string>
+
+namespace Brindlecove::Engine {
+
+class Graphic;
+class InputAction;
+class InputActions;
+class RectTransform;
+class VirtualMouseDevice;
+struct InputContext;
+
+/// While enabled, moves a software cursor with a stick and feeds the virtual mouse device, which points and clicks like
+/// any mouse. Meanwhile the stick and the submit button leave the interface's selection alone. It has its own copy of
+/// the actions, and works while the game is paused. A subclass that overrides `OnActivated` or `OnDeactivated` calls
+/// this class's as well.
+class VirtualMouseInput : public Component {
+public:
+    VirtualMouseInput();
+    ~VirtualMouseInput() override;
+
+    void Describe(Fields& fields) override;
+
+    VirtualMouseDevice& Device() const;
+    InputAction& LeftButtonAction();
+
+    Ref<Graphic> cursorGraphic;
+    /// Its pivot is put where the device points.
+    Ref<RectTransform> cursorTransform;
+    /// In canvas units a second, at full tilt.
+    float cursorSpeed = 900;
+    std::string stickAction = "UICursor/LeftStick";
+    std::string leftButtonAction = "UICursor/Click";
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    friend class EventSystem;
+
+    InputAction& Action(const std::string& name);
+    void OnLeftButton(const InputContext& context);
+    void FollowActions();
+    void PlaceCursor();
+
+    std::unique_ptr<InputActions> actions;
+    bool hasBeenShown = false;
+};
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/events/Handlers.h"
+
+#include <vector>
+
+namespace Brindlecove::Engine {
+
+struct PointerSample;
+
+/// What the mouse or one finger is over, has pressed and is dragging. It sends the pointer notices.
+class PointerTracker {
+public:
+    void Follow(const PointerSample& sample);
+    /// Sends this frame's drag notice.
+    void ContinueDrag();
+
+private:
+    void Hover(const Ref<SceneObject>& hit);
+    void Press(const Ref<SceneObject>& hit);
+    void BeginDragIfMoved();
+    void Release(const Ref<SceneObject>& hit);
+
+    PointerEventData data;
+    /// The object under the pointer and those above it.
+    std::vector<Ref<SceneObject>> hovered;
+    Ref<SceneObject> pressed;
+    Ref<SceneObject> clickCandidate;
+    Ref<SceneObject> dragCandidate;
+    Vec2 lastDragPosition{0};
+};
+
+}
