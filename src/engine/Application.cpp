@@ -73,6 +73,8 @@ void Application::AddSystems(const ApplicationOptions& options) {
     InputSystem& input = runtime.EmplaceSystem<InputSystem>();
     if (!options.headless)
         runtime.EmplaceSystem<SdlInput>(window, input);
+    runtime.EmplaceSystem<EventSystem>();
+    runtime.EmplaceSystem<UiSystem>();
     physics.InterpolateFor(runtime.EmplaceSystem<RenderSystem>(window));
 }
 
