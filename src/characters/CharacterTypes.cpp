@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 #include "characters/animation/FrameAnimation.h"
+#include "characters/animation/Tween2DGroup.h"
 #include "characters/movement/AStarGrid.h"
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/PathfindingObstacle.h"
@@ -9,7 +10,7 @@ namespace Brindlecove {
 
 void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
-    types.Add<FrameAnimation>();
+    types.Add<FrameAnimation, Tween2D, Tween2DGroup>();
     types.Add<AStarGrid, AStarPathfinding, PathfindingObstacle>();
 }
 

@@ -1,4 +1,6 @@
 #include "engine/animation/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,22 @@ TEST_F(Tweening, JumpsCurvesAndTurnsTakeTheRightWay) {
     game.Step(45);
     EXPECT_EQ(object->Position(), Vec3(4, 0, 0));
     EXPECT_EQ(drop->Position(), Vec3(2, 0, 0));
+}
+
+TEST_F(Tweening, InterfaceTweensShareAnImageAndTheNewestWins) {
+    Image& image = *object->AddComponent<Image>();
+    RectTransform& rect = image.GetRectTransform();
+    Tweens::Tint(image, Color::Black(), 1).SetEase(Ease::Linear);
+    Tweens::Fade(image, 0, 0.5f);
+    Tweens::Fill(image, 0.25f, 0.5f);
+    Tweens::Resize(rect, {80, 60}, 0.5f);
+    Tweens::AnchoredMoveX(rect, 30, 0.5f);
+    game.Step(30);
+    EXPECT_NEAR(image.color.r, 0.5f, 1e-3f);
+    EXPECT_EQ(image.color.a, 0);
+    EXPECT_EQ(image.FillAmount(), 0.25f);
+    EXPECT_EQ(rect.SizeDelta(), Vec2(80, 60));
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(30, 0));
 }
 
 }
