@@ -1,12 +1,13 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/input/VirtualMouse.h"
 
 namespace Brindlecove {
 
 void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
-    types.Add<Services::PlayerControlsInputService>();
+    types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
 }
 
 }
