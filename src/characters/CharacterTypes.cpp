@@ -4,6 +4,12 @@
 #include "characters/movement/AStarGrid.h"
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/PathfindingObstacle.h"
+#include "characters/states/AnimationEventBroadcaster.h"
+#include "characters/states/AnimationGenericEvents.h"
+#include "characters/states/CharacterAnimatorSetup.h"
+#include "characters/states/CharacterStateDef.h"
+#include "characters/states/CharacterStateResolver.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Brindlecove {
@@ -12,6 +18,9 @@ void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<FrameAnimation, Tween2D, Tween2DGroup>();
     types.Add<AStarGrid, AStarPathfinding, PathfindingObstacle>();
+    types.Add<AnimationEventBroadcaster, AnimationGenericEvents, CharacterAnimatorSetup, CharacterStateDef,
+              CharacterStateResolver>();
+    types.AddNameSet("character state", [] { return Engine::Content::NamesIn("Resources/CharacterStates"); });
 }
 
 }

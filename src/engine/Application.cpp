@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/animation/TweenSystem.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"
@@ -66,6 +67,8 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<Downloads>();
     PhysicsSystem& physics = runtime.EmplaceSystem<PhysicsSystem>();
     runtime.EmplaceSystem<TweenSystem>();
+    runtime.EmplaceSystem<InputSystem>();
+    runtime.EmplaceSystem<AnimationSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     if (!options.headless)

@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ProjectSettings.h"
@@ -31,6 +32,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<ProjectSettings, Scene, Template>();
     types.Add<InputActionAsset>();
     RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });

@@ -14,7 +14,7 @@ namespace {
 
 void Draw(Renderer& renderer, DrawList& list) {
     const Material* material = renderer.material.Get();
-    list.SetTransform(renderer.Owner().LocalToWorld());
+    list.SetTransform(renderer.DrawnToWorld());
     list.SetTint(material ? material->color : Color::White());
     list.SetBlendMode(material ? material->blend : BlendMode::Normal);
     Guarded(renderer, "Draw", [&] { renderer.Draw(list); });

@@ -42,7 +42,7 @@ void Renderer::OnDeactivated() {
 }
 
 Rect Renderer::WorldBox(const Rect& local) const {
-    const Mat4& toWorld = Owner().LocalToWorld();
+    const Mat4& toWorld = DrawnToWorld();
     const Vec2 center(toWorld * glm::vec4(local.Center(), 0, 1));
     const Vec2 half =
         (glm::abs(Vec2(toWorld[0]) * local.Size().x) + glm::abs(Vec2(toWorld[1]) * local.Size().y)) / 2.0f;

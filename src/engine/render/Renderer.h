@@ -28,6 +28,10 @@ public:
     /// An overlay is painted after the whole world, by its order alone, and needs no camera.
     virtual bool IsOverlay() const { return false; }
 
+    /// Draws it in the space of another object, such as a bone; none for its own. It sorts where it did.
+    void DrawAt(Ref<SceneObject> object) { drawnAt = std::move(object); }
+    const Mat4& DrawnToWorld() const { return (drawnAt ? *drawnAt : Owner()).LocalToWorld(); }
+
     /// Gives this renderer a copy of its material, to change without touching others. Later calls return the same one.
     Ref<Material> OwnMaterial();
 
@@ -45,6 +49,7 @@ protected:
 
 private:
     std::unique_ptr<Material> ownMaterial;
+    Ref<SceneObject> drawnAt;
 };
 
 }
