@@ -66,9 +66,8 @@ void Application::AddSystems(const ApplicationOptions& options) {
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
     PhysicsSystem& physics = runtime.EmplaceSystem<PhysicsSystem>();
-    runtime.EmplaceSystem<TweenSystem>();
-    runtime.EmplaceSystem<InputSystem>();
     runtime.EmplaceSystem<AnimationSystem>();
+    runtime.EmplaceSystem<TweenSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
     Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
     if (!options.headless)

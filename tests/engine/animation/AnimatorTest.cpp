@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/Keyframes.h"
 #include "engine/animation/SpriteSkin.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
