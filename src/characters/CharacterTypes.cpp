@@ -4,6 +4,7 @@
 #include "characters/movement/AStarGrid.h"
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/PathfindingObstacle.h"
+#include "characters/outfits/CharacterMapResolver.h"
 #include "characters/states/AnimationEventBroadcaster.h"
 #include "characters/states/AnimationGenericEvents.h"
 #include "characters/states/CharacterAnimatorSetup.h"
@@ -18,6 +19,7 @@ void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<FrameAnimation, Tween2D, Tween2DGroup>();
     types.Add<AStarGrid, AStarPathfinding, PathfindingObstacle>();
+    types.Add<CharacterMapResolver>();
     types.Add<AnimationEventBroadcaster, AnimationGenericEvents, CharacterAnimatorSetup, CharacterStateDef,
               CharacterStateResolver>();
     types.AddNameSet("character state", [] { return Engine::Content::NamesIn("Resources/CharacterStates"); });

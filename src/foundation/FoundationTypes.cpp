@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "foundation/definitions/CharacterMapDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/input/VirtualMouse.h"
 
@@ -8,6 +9,8 @@ namespace Brindlecove {
 void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
+    types.Add<CharacterMapDef>();
+    types.Add<Services::PlayerControlsInputService>();
 }
 
 }
