@@ -13,6 +13,7 @@
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/OutsideServices.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/platform/WebClient.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -60,6 +61,7 @@ void Application::AddSystems(const ApplicationOptions& options) {
     // Within each phase of a frame they take their turns in this order.
     runtime.EmplaceSystem<Preferences>(options.dataFolder);
     runtime.EmplaceSystem<WebClient>();
+    runtime.EmplaceSystem<VideoSystem>();
     runtime.EmplaceSystem<AddressOpener>(options.headless);
     runtime.EmplaceSystem<OutsideServices>();
     runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);

@@ -7,7 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -34,6 +34,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    types.Add<VideoPlayer>();
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
     types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });

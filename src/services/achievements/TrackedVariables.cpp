@@ -32,7 +32,7 @@ void TrackedVariables::SetValue(const std::string& id, int newValue) {
         values.push_back({id, newValue});
     else if (std::exchange(found->value, newValue) == newValue)
         return;
-    valueChangedEvent.Raise(id, newValue);
+    ValueChangedEvent.Raise(id, newValue);
 }
 
 }

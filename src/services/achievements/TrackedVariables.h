@@ -34,7 +34,7 @@ public:
     SerializedVariables GetSerialized() const { return {values}; }
 
     /// With the counter's id and its new value.
-    Engine::Event<const std::string&, int> valueChangedEvent;
+    Engine::Event<const std::string&, int> ValueChangedEvent;
 
 private:
     std::vector<SerializedPair> values;
