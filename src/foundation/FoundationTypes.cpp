@@ -8,9 +8,8 @@ namespace Brindlecove {
 
 void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
-    types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<CharacterMapDef>();
-    types.Add<Services::PlayerControlsInputService>();
+    types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
 }
 
 }

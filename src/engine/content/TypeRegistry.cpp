@@ -15,7 +15,7 @@ const typename Map::mapped_type* Lookup(const Map& map, const Key& key) {
 }
 
 void TypeRegistry::AddType(const std::type_info& type, TypeInfo info) {
-    if (!byName.emplace(info.name, info).second)
+    if (!byName.emplace(info.name, info).second && !byType.contains(type))
         throw std::logic_error("two types are registered as " + std::string(info.name));
     byType.emplace(type, info);
 }
