@@ -14,15 +14,15 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-void Paint(DrawList& list, const SceneObject& object, const Mat4& worldToScreen, float alpha) {
-    if (const Ref<CanvasGroup> group = FindEnabled<CanvasGroup>(object))
+void Paint(DrawList& list, const UiSystem& system, const SceneObject& object, const Mat4& worldToScreen, float alpha) {
+    const auto [canvas, group, graphic, mask] = system.PartsOf(object);
+    if (group)
         alpha = group->Alpha() * (group->IgnoreParentGroups() ? 1 : alpha);
 
-    const Ref<Graphic> graphic = alpha > 0 ? FindEnabled<Graphic>(object) : nullptr;
-    const Ref<Mask> mask = FindEnabled<Mask>(object);
-    if (graphic || mask)
+    const bool isPainted = graphic && alpha > 0;
+    if (isPainted || mask)
         list.SetScreenTransform(worldToScreen * object.LocalToWorld());
-    if (graphic) {
+    if (isPainted) {
         Color tint = graphic->Tint();
         tint.a *= alpha;
         list.SetTint(tint);
@@ -33,8 +33,8 @@ void Paint(DrawList& list, const SceneObject& object, const Mat4& worldToScreen,
     if (mask)
         list.PushClip(mask->Window());
     for (int index = 0; index < object.ChildCount(); ++index)
-        if (const SceneObject& child = object.Child(index); child.ActiveSelf() && !FindEnabled<Canvas>(child))
-            Paint(list, child, worldToScreen, alpha);
+        if (const SceneObject& child = object.Child(index); child.ActiveSelf() && !system.PartsOf(child).canvas)
+            Paint(list, system, child, worldToScreen, alpha);
     if (mask)
         list.PopClip();
 }
@@ -64,7 +64,7 @@ void Canvas::Describe(Fields& fields) {
 
 void Canvas::Draw(DrawList& list) {
     const Ref<SceneObject> parent = Owner().Parent();
-    Paint(list, Owner(), WorldToScreen(), parent ? CanvasGroup::StateOf(*parent).alpha : 1);
+    Paint(list, GetSystem<UiSystem>(), Owner(), WorldToScreen(), parent ? CanvasGroup::StateOf(*parent).alpha : 1);
 }
 
 bool Canvas::IsOverlay() const {
@@ -102,13 +102,13 @@ void Canvas::OnCreated() {
 
 void Canvas::OnActivated() {
     Renderer::OnActivated();
-    GetSystem<UiSystem>().Add(*this);
+    GetSystem<UiSystem>().UpdateParts(Owner());
     FitToScreen();
 }
 
 void Canvas::OnDeactivated() {
     Renderer::OnDeactivated();
-    GetSystem<UiSystem>().Remove(*this);
+    GetSystem<UiSystem>().UpdateParts(Owner());
 }
 
 Ref<Camera> Canvas::ViewCamera() const {

@@ -13,7 +13,8 @@ enum class RenderMode {
     /// Covers the screen by standing before the camera, so its elements have real world positions and can carry
     /// colliders and sprites. Give it a sorting layer.
     Camera,
-    /// An ordinary object of the world, with its own position and scale.
+    /// An ordinary object of the world, with its own position and scale. Give it a sorting layer. For labels over
+    /// characters, leave it at scale 1 and give each label a scale of about 0.01.
     World,
 };
 

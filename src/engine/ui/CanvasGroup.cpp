@@ -48,6 +48,16 @@ void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
         RefreshControls();
 }
 
+void CanvasGroup::OnActivated() {
+    GetSystem<UiSystem>().UpdateParts(Owner());
+    RefreshControls();
+}
+
+void CanvasGroup::OnDeactivated() {
+    GetSystem<UiSystem>().UpdateParts(Owner());
+    RefreshControls();
+}
+
 void CanvasGroup::RefreshControls() {
     for (const Ref<Selectable>& control : Owner().GetComponentsInChildren<Selectable>())
         if (control)

@@ -33,8 +33,8 @@ public:
     bool confinesNavigation = false;
 
 protected:
-    void OnActivated() override { RefreshControls(); }
-    void OnDeactivated() override { RefreshControls(); }
+    void OnActivated() override;
+    void OnDeactivated() override;
 
 private:
     void RefreshControls();

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/layout/Layout.h"
 
 namespace Brindlecove::Engine {
@@ -40,10 +41,12 @@ void Graphic::OnCreated() {
 }
 
 void Graphic::OnActivated() {
+    GetSystem<UiSystem>().UpdateParts(Owner());
     Layout::MarkDirty(Owner());
 }
 
 void Graphic::OnDeactivated() {
+    GetSystem<UiSystem>().UpdateParts(Owner());
     Layout::MarkDirty(Owner());
 }
 

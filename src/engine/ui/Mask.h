@@ -13,6 +13,10 @@ public:
     Rect Window() const;
 
     Margins padding;
+
+protected:
+    void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 }

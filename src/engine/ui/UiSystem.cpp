@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/SizeFitter.h"
 
@@ -13,14 +14,10 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-void CollectTargets(const SceneObject& object, bool blocks, std::vector<Graphic*>& targets) {
-    if (const Ref<CanvasGroup> group = FindEnabled<CanvasGroup>(object))
-        blocks = group->BlocksRaycasts() && (blocks || group->IgnoreParentGroups());
-    if (const Ref<Graphic> graphic = FindEnabled<Graphic>(object); blocks && graphic && graphic->raycastTarget)
-        targets.push_back(graphic.Get());
-    for (int index = 0; index < object.ChildCount(); ++index)
-        if (const SceneObject& child = object.Child(index); child.ActiveSelf() && !FindEnabled<Canvas>(child))
-            CollectTargets(child, blocks, targets);
+template <class T>
+T* FindActive(const SceneObject& object) {
+    const Ref<T> component = object.GetComponent<T>();
+    return component && component->IsActiveAndEnabled() ? component.Get() : nullptr;
 }
 
 void Arrange(SceneObject& object, Axis axis) {
@@ -43,12 +40,34 @@ void UiSystem::OnLayout() {
             RebuildLayout(*root);
 }
 
-void UiSystem::Add(Canvas& canvas) {
-    canvases.push_back(&canvas);
+CanvasParts UiSystem::PartsOf(const SceneObject& object) const {
+    const auto found = partsByObject.find(&object);
+    return found != partsByObject.end() ? found->second : CanvasParts{};
 }
 
-void UiSystem::Remove(Canvas& canvas) {
-    std::erase_if(canvases, [&](const Ref<Canvas>& other) { return !other || other.Get() == &canvas; });
+void UiSystem::UpdateParts(const SceneObject& object) {
+    const CanvasParts parts{FindActive<Canvas>(object), FindActive<CanvasGroup>(object), FindActive<Graphic>(object),
+                            FindActive<Mask>(object)};
+    if (const Canvas* before = PartsOf(object).canvas; before != parts.canvas) {
+        std::erase(canvases, before);
+        if (parts.canvas)
+            canvases.emplace_back(parts.canvas);
+    }
+    if (parts == CanvasParts{})
+        partsByObject.erase(&object);
+    else
+        partsByObject[&object] = parts;
+}
+
+void UiSystem::CollectTargets(const SceneObject& object, bool blocks, std::vector<Graphic*>& targets) const {
+    const CanvasParts parts = PartsOf(object);
+    if (parts.group)
+        blocks = parts.group->BlocksRaycasts() && (blocks || parts.group->IgnoreParentGroups());
+    if (blocks && parts.graphic && parts.graphic->raycastTarget)
+        targets.push_back(parts.graphic);
+    for (int index = 0; index < object.ChildCount(); ++index)
+        if (const SceneObject& child = object.Child(index); child.ActiveSelf() && !PartsOf(child).canvas)
+            CollectTargets(child, blocks, targets);
 }
 
 std::vector<Graphic*> UiSystem::RaycastTargets() const {

@@ -5,12 +5,25 @@
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/GlyphPainter.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace Brindlecove::Engine {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class Mask;
+
+/// The active components of one object that painting and pointing care about.
+struct CanvasParts {
+    bool operator==(const CanvasParts&) const = default;
+
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+};
 
 /// What the toolkit's components share: the fonts, the active canvases and the layouts that wait to be rebuilt.
 /// Game code has no need of it.
@@ -22,8 +35,10 @@ public:
     FontLibrary& Fonts() { return fonts; }
     GlyphPainter& Glyphs() { return glyphs; }
 
-    void Add(Canvas& canvas);
-    void Remove(Canvas& canvas);
+    /// Kept in a table, because searching every object's components would be most of the cost of a picture.
+    CanvasParts PartsOf(const SceneObject& object) const;
+    /// Call when one of the object's parts has been activated or deactivated.
+    void UpdateParts(const SceneObject& object);
     /// The graphics that catch the pointer, in the order in which they are painted.
     std::vector<Graphic*> RaycastTargets() const;
 
@@ -32,8 +47,11 @@ public:
     bool IsRebuildingLayout() const { return isRebuildingLayout; }
 
 private:
+    void CollectTargets(const SceneObject& object, bool blocks, std::vector<Graphic*>& targets) const;
+
     FontLibrary fonts;
     GlyphPainter glyphs;
+    std::unordered_map<const SceneObject*, CanvasParts> partsByObject;
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<SceneObject>> queuedLayouts;
     bool isRebuildingLayout = false;
