@@ -1,8 +1,25 @@
 #include "app/GameTypes.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
 #include "foundation/definitions/CharacterMapDef.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/CharacterMapDef.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/definitions/RewardDef.h"
+#include "foundation/definitions/SkillDef.h"
+#include "foundation/definitions/StatUpgrade.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/input/VirtualMouse.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "foundation/managers/ManagerInitializer.h"
+#include "foundation/managers/PlainManagers.h"
+#include "foundation/managers/Startup.h"
+#include "foundation/saves/SaveLoadService.h"
+#include "foundation/scenes/PositionMarker.h"
+#include "foundation/utilities/AuthoringAids.h"
+#include "foundation/utilities/ChildrenSorter.h"
 
 namespace Brindlecove {
 
@@ -10,6 +27,16 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<CharacterMapDef>();
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
+    types.Add<DataManager>();
+    types.Add<CharacterDef, CharacterMapDef, CollectableCardDef, CollectableItemDef, DeployableItemDef, LevelDef,
+              RegionDef, ResourceItemDef, RewardDef, SkillDef, StatUpgrade>();
+    types.Add<InventoryManager, ItemContainer>();
+    types.Add<GameManager, LocalizationManager, ManagerInitializer, ManagerInitTest, Startup>();
+    types.Add<PlayerDataPreset, Services::SaveLoadService>();
+    types.Add<PositionMarker>();
+    types.Add<AutoHideRenderer, ChildrenSorter, DestroyIfBuild, DisableInProduction>();
+    types.AddNameSet("region", [] { return Engine::Content::NamesIn("Assets/Regions"); });
+    types.AddNameSet("rig", [] { return Engine::Content::NamesIn("Downloadable/rig"); });
 }
 
 }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "foundation/scenes/SceneField.h"
+
+#include <vector>
+
+namespace Brindlecove::Engine {
+class Sprite;
+}
+
+namespace Brindlecove {
+
+class LevelDef;
+class RegionDef;
+
+/// A way from one region into another.
+struct RegionTransitionDef {
+    void Describe(Engine::Fields& fields);
+
+    std::string id;
+    Engine::Ref<RegionDef> targetRegion;
+    /// The marker of the exit in this region, and the one at which the traveller arrives.
+    std::string transitionPointName;
+    std::string targetSpawnPointName;
+    std::string worldStateRequired;
+    std::string blockedByWorldState;
+};
+
+/// One region of a level, which is one world scene.
+class RegionDef : public Engine::Asset {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
+
+    /// Whether the region's scene holds a marker with that label. For the content check: it reads the whole scene.
+    bool HasMarker(std::string_view label) const;
+
+    std::string id;
+    std::string localizedKey;
+    std::string displayName;
+    std::string defaultMusic;
+    /// Empty leaves the choice to the scene manager.
+    std::string defaultCombatMusic;
+    /// By its full path.
+    SceneField scene;
+    std::vector<RegionTransitionDef> transitions;
+    /// Set when the level is loaded.
+    Engine::Ref<LevelDef> level;
+    bool showLevelNotification = true;
+};
+
+/// A level: a handful of regions, the first of which is where it starts.
+class LevelDef : public Engine::Asset {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
+
+    std::string id;
+    std::string displayName = "levelName";
+    std::string characterName = "???";
+    std::vector<Engine::Ref<RegionDef>> regions;
+    Engine::Ref<Engine::Sprite> incompleteSprite;
+    Engine::Ref<Engine::Sprite> completeSprite;
+
+protected:
+    void OnCreated() override;
+};
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "foundation/definitions/LevelDef.h"
+
+namespace Brindlecove {
+
+/// An exit of a region: when the player walks in, the game travels on.
+class TransitionTriggerArea : public Engine::Component {
+public:
+    void OnAreaEntered(Engine::Collider2D& other) override;
+    void OnAreaExited(Engine::Collider2D&) override { isTemporarilyLocked = false; }
+
+    RegionTransitionDef transitionDef;
+    /// By a world state, by a fight, or because it has fired.
+    bool isLocked = false;
+    /// Keeps a player who arrives inside it from leaving at once.
+    bool isTemporarilyLocked = false;
+};
+
+}
