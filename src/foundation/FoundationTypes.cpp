@@ -1,7 +1,10 @@
 #include "app/GameTypes.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
-#include "foundation/definitions/CharacterMapDef.h"
+#include "foundation/audio/AudioChannelMap.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/audio/AudioManagerTester.h"
+#include "foundation/audio/TitleScreenMusic.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/CharacterMapDef.h"
@@ -25,6 +28,8 @@ namespace Brindlecove {
 
 void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<Services::Audio::AudioChannel, Services::Audio::AudioChannelMap, AudioManager, AudioManagerListener,
+              AudioManagerTester, ManagedAudio, TitleScreenMusic>();
     types.Add<CharacterMapDef>();
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();
