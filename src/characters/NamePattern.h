@@ -28,7 +28,8 @@ private:
     std::shared_ptr<Matcher> matcher;
 };
 
-template <> struct Engine::FieldTraits<NamePattern> {
+template <>
+struct Engine::FieldTraits<NamePattern> {
     static std::string Name() { return "pattern"; }
     static void Read(NamePattern& pattern, const Json& json, FieldReader& reader);
     static Json Write(const NamePattern& pattern) { return pattern.Text(); }

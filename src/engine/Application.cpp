@@ -1,8 +1,8 @@
 #include "engine/Application.h"
 
 #include "engine/EngineTypes.h"
-#include "engine/animation/TweenSystem.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Downloads.h"

@@ -172,7 +172,9 @@ TEST_F(CharacterStatesTest, EveryPairOfShippedStatesNamesAnAnimationStandingOrMo
                 ASSERT_TRUE(animator->HasState(states->AnimatorState())) << first << ", " << second;
             }
             while (states->States().size() > 1)
-                states->RemoveState((states->States().front()->id == Ids::idle ? states->States().back() : states->States().front())->id);
+                states->RemoveState(
+                    (states->States().front()->id == Ids::idle ? states->States().back() : states->States().front())
+                        ->id);
         }
     }
 }

@@ -61,7 +61,8 @@ private:
     }
 
     /// Gives at least one key, whatever the faults.
-    template <class T> Keyframes<T> ReadKeys(const Json& json, Motion motion) {
+    template <class T>
+    Keyframes<T> ReadKeys(const Json& json, Motion motion) {
         Keyframes<T> keyframes;
         if (!json.AsObject().empty())
             ReadTimedKeys(keyframes, json.AsObject());
@@ -74,7 +75,8 @@ private:
         return keyframes;
     }
 
-    template <class T> void ReadTimedKeys(Keyframes<T>& keyframes, const Json::Members& members) {
+    template <class T>
+    void ReadTimedKeys(Keyframes<T>& keyframes, const Json::Members& members) {
         for (const auto& [text, value] : members) {
             const FieldReader::Step step(reader, text);
             float time = -1;
@@ -86,7 +88,8 @@ private:
         }
     }
 
-    template <class T> void ReadEvenKeys(Keyframes<T>& keyframes, const Json::Array& values, Motion motion) {
+    template <class T>
+    void ReadEvenKeys(Keyframes<T>& keyframes, const Json::Array& values, Motion motion) {
         const bool endsOnLast = motion == Motion::Blends && !clip.loop && values.size() > 1;
         const float spacing = clip.length / static_cast<float>(values.size() - (endsOnLast ? 1 : 0));
         for (std::size_t index = 0; index < values.size(); ++index) {
@@ -97,7 +100,8 @@ private:
             keyframes.keys.push_back({clip.length, keyframes.keys.front().value});
     }
 
-    template <class T> void AddKey(Keyframes<T>& keyframes, float time, const Json& json) {
+    template <class T>
+    void AddKey(Keyframes<T>& keyframes, float time, const Json& json) {
         keyframes.keys.push_back({time});
         FieldTraits<T>::Read(keyframes.keys.back().value, json, reader);
     }

@@ -52,7 +52,8 @@ Animator::Progress& Animator::Started() const {
     if (const AnimatorController* definition = controller ? controller->Controller() : nullptr) {
         progress->parameters = definition->parameters;
         for (const AnimatorLayer& layer : definition->layers)
-            progress->layers.push_back({&layer, layer.weight, Begin(layer.states.empty() ? nullptr : &layer.states[0])});
+            progress->layers.push_back(
+                {&layer, layer.weight, Begin(layer.states.empty() ? nullptr : &layer.states[0])});
     }
     return *progress;
 }

@@ -12,8 +12,9 @@ struct ClipEvent;
 
 /// Plays an animation set on its object and those below it, in game time; see `AnimatorController` and `AnimationClip`.
 ///
-/// A state that is asked for is the current one at once, and shows in this frame's animation phase. An inactive animator
-/// takes orders too, and goes on from where it stood. An unknown state or parameter is a warning and changes nothing.
+/// A state that is asked for is the current one at once, and shows in this frame's animation phase. An inactive
+/// animator takes orders too, and goes on from where it stood. An unknown state or parameter is a warning and changes
+/// nothing.
 class Animator : public Component {
 public:
     void Describe(Fields& fields) override;

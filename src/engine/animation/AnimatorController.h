@@ -70,7 +70,8 @@ struct AnimatorLayer {
 ///      "layers": [{
 ///        "states": [{"name": "fly", "clip": "Assets/fly"}, {"name": "land", "clip": "Assets/land", "next": "stand"},
 ///                   {"name": "stand"}],
-///        "transitions": [{"to": "land", "when": "land"}, {"from": "fly", "to": "land", "when": "fuel", "equals": 0}]}]}
+///        "transitions": [{"to": "land", "when": "land"}, {"from": "fly", "to": "land", "when": "fuel", "equals":
+///        0}]}]}
 class AnimatorController : public AnimationSet {
 public:
     void Describe(Fields& fields) override;

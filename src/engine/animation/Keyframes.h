@@ -7,7 +7,8 @@
 namespace Brindlecove::Engine {
 
 /// Values at rising times. The first holds before its time, and the last after.
-template <class T> struct Keyframes {
+template <class T>
+struct Keyframes {
     struct Key {
         float time = 0;
         T value{};

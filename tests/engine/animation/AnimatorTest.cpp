@@ -32,19 +32,22 @@ std::string Clip(std::string_view members) {
 
 GameSetup Puppet() {
     const std::string square = R"(<svg width="100" height="100"><rect width="100" height="100"/></svg>)";
-    return {.files = {{"T/plain.svg", square},
-                      {"T/fancy.svg", square},
-                      {"T/swing.json", Clip(R"("length": 2, "loop": true, "tracks": {"arm": {"x": [0, 4]}, "tail": {"x": 1}},
+    return {
+        .files = {{"T/plain.svg", square},
+                  {"T/fancy.svg", square},
+                  {"T/swing.json",
+                   Clip(R"("length": 2, "loop": true, "tracks": {"arm": {"x": [0, 4]}, "tail": {"x": 1}},
                            "events": [{"call": "Hear", "argument": "a"}, {"time": 1, "call": "Hear", "argument": "b"}])")},
-                      {"T/reach.json", Clip(R"("tracks": {"arm": {"x": 10, "turn": [0, 90], "scaleY": 3}},
+                  {"T/reach.json", Clip(R"("tracks": {"arm": {"x": 10, "turn": [0, 90], "scaleY": 3}},
                            "events": [{"time": 1, "call": "Hear", "argument": "!"}])")},
-                      {"T/lift.json", Clip(R"("tracks": {"Body/arm": {"x": 20, "y": 8}})")},
-                      {"T/dress.json", Clip(R"("tracks": {
+                  {"T/lift.json", Clip(R"("tracks": {"Body/arm": {"x": 20, "y": 8}})")},
+                  {"T/dress.json", Clip(R"("tracks": {
                            "Coat": {"sprite": "T/fancy.svg", "color": ["#000000", "#ffffff"], "active": {"0": true, "0.9": false}},
                            "Icon": {"sprite": "T/fancy.svg", "alpha": 0.25}})")},
-                      {"T/vanish.json", Clip(R"("events": [{"call": "Vanish"}, {"call": "Hear", "argument": "late"}])")},
-                      {"T/faulty.json", Clip(R"("tracks": {"arm": {"wobble": 1, "x": {"0.5": 0, "0.2": 1}, "y": {"2": 0}}})")},
-                      {"T/Moves.json", R"({"type": "AnimatorController",
+                  {"T/vanish.json", Clip(R"("events": [{"call": "Vanish"}, {"call": "Hear", "argument": "late"}])")},
+                  {"T/faulty.json",
+                   Clip(R"("tracks": {"arm": {"wobble": 1, "x": {"0.5": 0, "0.2": 1}, "y": {"2": 0}}})")},
+                  {"T/Moves.json", R"({"type": "AnimatorController",
                            "parameters": [{"name": "go"}, {"name": "stage", "type": "Int"}, {"name": "pace", "type": "Float", "value": 1}],
                            "layers": [
                              {"states": [{"name": "rest"}, {"name": "swing", "clip": "T/swing", "speedParameter": "pace"},
@@ -52,15 +55,16 @@ GameSetup Puppet() {
                                          {"name": "dress", "clip": "T/dress"}, {"name": "vanish", "clip": "T/vanish"}],
                               "transitions": [{"from": "rest", "to": "once", "when": "go"}, {"to": "swing", "when": "stage", "equals": 2}]},
                              {"weight": 0, "states": [{"name": "lift", "clip": "T/lift"}]}]})"},
-                      {"T/Variant.json", R"({"type": "AnimatorOverrideController", "controller": "T/Moves",
+                  {"T/Variant.json", R"({"type": "AnimatorOverrideController", "controller": "T/Moves",
                            "clips": [{"original": "T/reach", "replacement": "T/lift"}]})"},
-                      {"T/Puppet.json", R"({"type": "Template", "components": {"Animator": {"controller": "T/Moves"}, "Listener": {}},
+                  {"T/Puppet.json",
+                   R"({"type": "Template", "components": {"Animator": {"controller": "T/Moves"}, "Listener": {}},
                            "children": [
                              {"name": "Body", "children": [{"name": "arm", "position": [1, 0], "scale": 2}]},
                              {"name": "Coat", "components": {"SpriteRenderer": {"sprite": "T/plain.svg", "color": "#ff000080"},
                                                              "SpriteSkin": {"bone": "arm"}}},
                              {"name": "Icon", "components": {"RectTransform": {}, "Image": {}}}]})"}},
-            .registerTypes = [](TypeRegistry& types) { types.Add<Listener>(); }};
+        .registerTypes = [](TypeRegistry& types) { types.Add<Listener>(); }};
 }
 
 class AnimatorTest : public testing::Test {
