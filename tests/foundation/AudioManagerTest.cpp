@@ -4,6 +4,7 @@
 #include "foundation/audio/AudioChannel.h"
 #include "foundation/audio/AudioChannelMap.h"
 #include "foundation/audio/AudioManagerTester.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "support/Hands.h"
 #include "support/HeadlessGame.h"
@@ -153,6 +154,21 @@ TEST_F(AudioManagerTest, TheListenerCountsTheTestersSecondSound) {
     game.Run(2);
     EXPECT_EQ(ended, (Tags{"sfx", "umatag"}));
     EXPECT_EQ(listener->points, 1);
+}
+
+TEST(AudioStartUp, LoadsTheAudioFolderAndTheDownloadedVoices) {
+    HeadlessGame game({.files = {{"Preset.json", R"({"type": "PlayerDataPreset"})"},
+                                 {"Data.json", R"({"type": "Template", "components": {"DataManager": {
+        "_saveLoadService": "Assets/Services/SaveLoadService", "defaultPlayerData": "Preset"}}})"}}});
+    game.Spawn("Data");
+    ASSERT_TRUE(game.RunUntil([] { return DataManager::Instance()->IsInitialized(); }));
+    const auto audio = game.Spawn("Templates/Managers/AudioManager")->GetComponent<AudioManager>();
+    EXPECT_EQ(audio->FantasyStep(), "Loading audio");
+    ASSERT_TRUE(game.RunUntil([&] { return audio->IsInitialized(); }));
+
+    Channel("Dialogue")->SetVolume(0.5f);
+    EXPECT_EQ(audio->Play("vo-player-sampleMellow")->audioSrc->Volume(), 0.5f);
+    EXPECT_EQ(audio->Play("combat")->audioSrc->Volume(), 1);
 }
 
 TEST(AudioChannels, TheTitleMusicFollowsTheStoredVolumes) {
