@@ -1,0 +1,123 @@
+#include "ui/framework/MenuController.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/events/EventSystem.h"
+#include "foundation/input/PlayerControlsInputService.h"
+
+namespace Brindlecove::UI::Menus {
+
+using namespace Engine;
+
+void MenuController::Describe(Fields& fields) {
+    fields("_inputService", _inputService);
+    fields("_pages", _pages);
+    fields.Operation("Open", this, static_cast<void (MenuController::*)()>(&MenuController::Open));
+    fields.Operation("Back", this, &MenuController::Back);
+    fields.Operation("Close", this, &MenuController::Close);
+}
+
+void MenuController::OnCreated() {
+    constexpr Color dimmed{0, 0, 0, 0.5f};
+    Background = GetComponent<Image>();
+    if (!Background) {
+        Background = Owner().AddComponent<Image>();
+        Background->SetColor(dimmed);
+    }
+}
+
+void MenuController::OnActivated() {
+    SubscribeEvents();
+    _inputService->ControlSchemeChangedEvent.Add(this, &MenuController::ApplyButtonIcons);
+}
+
+void MenuController::OnBegin() {
+    Stack.clear();
+    Background->SetEnabled(false);
+    for (const Ref<UIElement>& page : _pages)
+        page->Initialize();
+}
+
+void MenuController::OnDeactivated() {
+    UnsubscribeEvents();
+    _inputService->ControlSchemeChangedEvent.Remove(this, &MenuController::ApplyButtonIcons);
+    _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+}
+
+void MenuController::Open() {
+    if (IsOpen())
+        return;
+    Stack.emplace_back(_pages.at(0))->Show();
+    TakeOver();
+}
+
+void MenuController::Open(const Ref<UIElement>& page, bool hidePrev) {
+    if (page->Owner().ActiveInHierarchy())
+        return;
+    if (!IsOpen())
+        TakeOver();
+    else if (hidePrev)
+        Stack.back()->Hide(false);
+    Stack.emplace_back(page)->Show();
+}
+
+void MenuController::StepBack(bool force) {
+    if (!IsOpen())
+        return;
+    HideTopPage(force);
+    if (!IsOpen())
+        return GiveBack();
+    const Ref<UIElement> top = Stack.back();
+    EventSystem::Current().SetSelected(top->SelectedObject);
+    if (!top->Owner().ActiveInHierarchy())
+        top->Show();
+}
+
+void MenuController::Close() {
+    while (IsOpen())
+        HideTopPage(true);
+    GiveBack();
+}
+
+void MenuController::HideTopPage(bool force) {
+    const Ref<UIElement> top = Stack.back();
+    Stack.pop_back();
+    top->Hide(force);
+}
+
+void MenuController::TakeOver() {
+    Background->SetEnabled(true);
+    // A page opened by the close handler of the last one must not remember the menu's own map as the one to give back.
+    const bool heldAlready = std::exchange(holdsInput, true);
+    if (!heldAlready)
+        PrevActionMap = _inputService->CurrentActionMap();
+    _inputService->SetCurrentActionMap(_inputService->Controls().UI());
+    MenuOpenedEvent.Raise();
+    ApplyButtonIcons();
+    _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+    _inputService->UICancelEvent.Add(this, &MenuController::Back);
+}
+
+void MenuController::GiveBack() {
+    if (!holdsInput)
+        return;
+    MenuClosedEvent.Raise();
+    if (IsOpen() || !std::exchange(holdsInput, false))
+        return;
+    Background->SetEnabled(false);
+    _inputService->SetCurrentActionMap(PrevActionMap);
+    _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+}
+
+void MenuController::ApplyButtonIcons() {
+    if (const auto* icons = _inputService->FindButtonIcons(_inputService->CurrentControlScheme())) {
+        for (const Ref<UIElement>& page : _pages)
+            page->SetButtonIcons(*icons);
+    }
+}
+
+void MenuController::ReportMissingPage(std::string_view type) {
+    Log::Error("no page of type {} found", type);
+}
+
+}
