@@ -1,5 +1,7 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "services/achievements/AchievementDef.h"
+#include "services/achievements/AchievementManager.h"
 #include "services/achievements/AchievementVariable.h"
 #include "services/clients/GameClientInitializer.h"
 
@@ -7,7 +9,7 @@ namespace Brindlecove {
 
 void RegisterServiceTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
-    types.Add<Achievements::AchievementVariable>();
+    types.Add<Achievements::AchievementDef, Achievements::AchievementManager, Achievements::AchievementVariable>();
     types.Add<GameClients::GameClientInitializer>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
-#include "services/achievements/TrackedVariables.h"
+#include "services/achievements/AchievementManager.h"
 
 #include <limits>
 
@@ -11,7 +11,8 @@ namespace Brindlecove::Achievements {
 using namespace Engine;
 
 TrackedVariables* AchievementVariable::Variables() {
-    return nullptr;
+    const Ref<AchievementManager> manager = AchievementManager::Instance();
+    return manager ? &manager->GetTrackedVariables() : nullptr;
 }
 
 void AchievementVariable::Describe(Fields& fields) {
