@@ -1,0 +1,112 @@
+#pragma once
+
+#include "foundation/managers/Manager.h"
+
+#include <vector>
+
+namespace Brindlecove::Services {
+class PlayerControlsInputService;
+}
+
+namespace Brindlecove {
+
+class CameraController2D;
+class Character;
+class MobileObject;
+class ObjectiveTrigger;
+class Skill;
+class SkillDef;
+struct ItemSlot;
+
+/// What the context button does.
+enum class CharacterActionContext { None, Attack, Objective, Skill };
+
+/// Turns the player's input into the player character's actions, and settles who may lock or hide that input. Most of
+/// the game reaches the input service through it.
+class CharacterInputManager : public Manager<CharacterInputManager> {
+public:
+    using Requester = Engine::Ref<Engine::Object>;
+
+    void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
+
+    const Engine::Ref<Services::PlayerControlsInputService>& InputService() const { return _inputService; }
+
+    void BindToCharacter(const Engine::Ref<Character>& character);
+    void BindCamera();
+    /// Whether the camera looks ahead and zooms out while the player walks.
+    void SetCameraControlEnabled(bool isEnabled);
+
+    // A request stands until its requester removes it. Both kinds switch the player's action map off, if that is the
+    // current one. A lock also stops the actions below; a hide request hides the on-screen controls.
+
+    void AddInputLockRequest(const Requester& requester);
+    void RemoveInputLockRequest(const Requester& requester);
+    void AddInputHideRequest(const Requester& requester);
+    void RemoveInputHideRequest(const Requester& requester);
+    bool IsInputLocked() const { return !inputLockRequesters.empty(); }
+    bool IsInputDenied() const { return IsInputLocked(); }
+    bool IsInputHidden() const { return !inputHideRequesters.empty(); }
+    void DebugLogBlockers();
+
+    // Walking
+
+    void MovePlayer(Engine::Vec2 direction);
+    /// Walks towards a held touch, and rests once it is reached until the finger moves well away. Call it each frame
+    /// with its previous result, false at first.
+    bool TapToMove(Engine::Vec2 target, bool enteredDeadzone);
+
+    // The context button and the hotbar
+
+    /// Completes the objective that the player stands in, or starts attacking, or uses the context skill.
+    void ContextAction();
+    void ContextActionRelease();
+    void CheckAttackAvailable();
+    /// None when the player leaves it.
+    void SetTargetObjectiveTrigger(const Engine::Ref<ObjectiveTrigger>& objectiveTrigger);
+    const Engine::Ref<Skill>& ContextSkill() const { return _contextSkill; }
+    void SetContextSkill(const Engine::Ref<Skill>& skill);
+    /// Hands the item to the objective that asks for it; otherwise shows it.
+    void TryUseItem(const ItemSlot& item);
+
+    // The skill button
+
+    void UseSelectedSkill();
+    /// Selects the next skill, unless the selected one is switched on.
+    void ChangeSelectedSkill();
+    /// Ignores skills that are not used by the button.
+    void SelectSkill(const Engine::Ref<SkillDef>& skill);
+    /// Lists the player's selectable skills anew.
+    void OnSkillAdded();
+
+    Engine::Ref<Character> playerCharacter;
+    Engine::Ref<MobileObject> playerMovement;
+    Engine::Ref<ObjectiveTrigger> currentObjectiveTrigger;
+    CharacterActionContext currentActionContext = CharacterActionContext::Attack;
+    Engine::Ref<SkillDef> selectedSkill;
+    /// The toggle skill that is switched on; the skills keep this up to date.
+    Engine::Ref<SkillDef> activeSkill;
+    std::vector<Engine::Ref<SkillDef>> selectableSkills;
+    Engine::Ref<CameraController2D> cam;
+    bool cameraControl = true;
+
+protected:
+    Engine::Routine Initialize() override;
+    void OnFrame() override;
+    void OnDeactivated() override;
+
+private:
+    bool IsPlayerMapCurrent() const;
+    void AddRequest(std::vector<Requester>& requesters, const Requester& requester);
+    void OnControlSchemeChanged();
+    void ResetActionContext();
+    bool IsAttackLooping() const;
+    Engine::Ref<Skill> FindSelectedSkill() const;
+
+    Engine::Ref<Skill> _contextSkill;
+    std::vector<Requester> inputLockRequesters;
+    std::vector<Requester> inputHideRequesters;
+    Engine::Ref<Services::PlayerControlsInputService> _inputService;
+};
+
+}
