@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Brindlecove::Engine {
+class Sprite;
+class SpriteRenderer;
+}
+
+namespace Brindlecove {
+
+class QuestEventNode;
+class ResourceItemDef;
+class SkillDef;
+
+/// What the player must do inside a trigger; with `None`, walking in is enough.
+enum class ObjectiveActionType { None, ContextAction, UseItem, UseSkill };
+
+/// A marked spot of the world at which an objective is met. One that asks for an action becomes the character input
+/// manager's target while the player stands inside, and that manager calls `OnPlayerEntered` when the action is done.
+class ObjectiveTrigger : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// Shows or hides the marker at once. Arming takes a frame, so a player who already stands here is ignored.
+    void SetActive(bool setActive);
+    /// Meets the objective: the trigger goes, and its node exits.
+    virtual void OnPlayerEntered();
+    /// Takes the trigger out of the world without meeting its objective.
+    void Dismiss();
+
+    void OnAreaEntered(Engine::Collider2D& other) override;
+    void OnAreaExited(Engine::Collider2D& other) override;
+
+    Engine::Ref<QuestEventNode> questNode;
+    bool active = false;
+    ObjectiveActionType actionType = ObjectiveActionType::None;
+    /// Shown on the action button while the player stands inside.
+    Engine::Ref<Engine::Sprite> actionSprite;
+    Engine::Ref<ResourceItemDef> itemToUse;
+    Engine::Ref<SkillDef> skillToUse;
+    Engine::Ref<Engine::Collider2D> Collider;
+
+protected:
+    /// Leaves the trigger disarmed. An override calls this one.
+    void OnCreated() override;
+
+    Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+
+private:
+    Engine::Routine ArmNextFrame();
+    bool ReactsTo(const Engine::Collider2D& other) const;
+    void StopBeingTarget();
+};
+
+}
