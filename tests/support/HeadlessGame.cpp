@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 namespace Brindlecove::Testing {
 

@@ -120,8 +120,12 @@ void DrawPointLight(DrawList& list, const Light2D& light, std::span<const Edge> 
     const int count = static_cast<int>(corners.size());
     for (int point = 0; point < count; ++point) {
         const int beside = (point + pointsPerRay) % count;
-        if ((point + 1) % pointsPerRay != 0)
-            triangles.insert(triangles.end(), {point, point + 1, beside + 1, point, beside + 1, beside});
+        if ((point + 1) % pointsPerRay == 0)
+            continue;
+        triangles.insert(triangles.end(), {point, point + 1, beside + 1});
+        // Where two rays meet this half has no area, and the software renderer would then drop both.
+        if (corners[point].position != corners[beside].position)
+            triangles.insert(triangles.end(), {point, beside + 1, beside});
     }
     list.AddTriangles(corners, triangles);
 }
