@@ -85,6 +85,10 @@ void HeadlessGame::Resize(int width, int height) {
 }
 
 Bitmap HeadlessGame::Capture() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees its tables, and is unloaded before a suppression could name it.
+    const __lsan::ScopedDisabler driverLeaks;
+#endif
     return GetSystem<RenderSystem>().Capture();
 }
 
