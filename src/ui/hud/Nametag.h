@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace Brindlecove::Engine {
+class Image;
+class Text;
+}
+
+namespace Brindlecove {
+
+/// The name that floats over a character: a label on a background that is sized to fit it.
+class Nametag : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void SetName(const std::string& name);
+    void SetTrackedTransform(const Engine::Ref<Engine::SceneObject>& transform) { trackedTransform = transform; }
+
+    float maxWidth = 300;
+    float horizonalPadding = 100;
+    float verticalPadding = 100;
+    Engine::Ref<Engine::SceneObject> trackedTransform;
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override { JumpToTracked(); }
+    void OnBegin() override { JumpToTracked(); }
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+private:
+    void JumpToTracked();
+
+    Engine::Ref<Engine::Text> text;
+    Engine::Ref<Engine::Image> background;
+    bool isNametagDirty = false;
+};
+
+}

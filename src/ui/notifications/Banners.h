@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <string>
+
+namespace Brindlecove::Engine {
+class Text;
+}
+
+namespace Brindlecove {
+class Tween2D;
+}
+
+namespace Brindlecove::UI {
+
+/// The banner that names a region as the player enters it.
+class LevelNameNotification : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    /// Slides in, stays for a while and slides out.
+    Engine::Routine Announce(std::string name);
+
+    float OnScreenDuration() const { return _onScreenDuration; }
+    Engine::Ref<Tween2D> Tween() const { return _tween; }
+    Engine::Ref<Engine::Text> LevelName() const { return _levelName; }
+
+private:
+    float _onScreenDuration = 4;
+    Engine::Ref<Tween2D> _tween;
+    Engine::Ref<Engine::Text> _levelName;
+};
+
+/// The banner that says what to do next.
+class ObjectiveNotification : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    /// An empty text leaves the one shown before.
+    void Show(const std::string& title, const std::string& description);
+    void Hide();
+
+    Engine::Ref<Tween2D> Tween() const { return _tween; }
+    Engine::Ref<Engine::Text> Title() const { return _title; }
+    Engine::Ref<Engine::Text> Description() const { return _description; }
+
+private:
+    Engine::Ref<Tween2D> _tween;
+    Engine::Ref<Engine::Text> _title;
+    Engine::Ref<Engine::Text> _description;
+};
+
+}
