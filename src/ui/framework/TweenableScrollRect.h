@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Component.h"
 
 namespace Brindlecove::Engine {
@@ -15,7 +16,7 @@ class PlayerControlsInputService;
 
 namespace Brindlecove::UI {
 
-/// Glides the scroll view on its object to the item that keys or a gamepad have reached.
+/// Beside a scroll view and a canvas group: a list that can be filled, locked, and glided to one of its items.
 class TweenableScrollRect : public Engine::Component {
 public:
     enum class ScrollDirections { Vertical, Horizontal };
@@ -24,17 +25,14 @@ public:
 
     void DisableInteraction();
     void EnableInteraction();
-    /// Adds a copy of the template to the content.
     Engine::Ref<Engine::SceneObject> AddElement(const Engine::Ref<Engine::Template>& element);
-    /// Lays the content out at once.
     void ForceUpdate();
-
-    /// Jumps there, unless the place lies within the first screenful.
+    /// Centres a point so far below the content's top, unless it lies within the first view.
     void ScrollToPositionY(float target);
-    /// Does nothing for a mouse or a touchscreen, with which the player scrolls by hand.
+    /// Does nothing for a mouse or a touchscreen, which scroll by hand.
     void TweenScrolltoItem(const Engine::RectTransform& item);
-    void TweenScrolltoItemX(const Engine::RectTransform& item);
     void TweenScrolltoItemY(const Engine::RectTransform& item);
+    void TweenScrolltoItemX(const Engine::RectTransform& item);
 
     ScrollDirections TweenScrollDirection() const { return _tweenScrollDirection; }
     Engine::Ref<Engine::RectTransform> GetRect() const { return _rect; }
@@ -45,11 +43,14 @@ protected:
     void OnCreated() override;
 
 private:
+    Engine::SceneObject& Content() const;
+
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     ScrollDirections _tweenScrollDirection = ScrollDirections::Vertical;
     Engine::Ref<Engine::RectTransform> _rect;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::ScrollView> _scrollRect;
+    Engine::Tween glide;
 };
 
 }
