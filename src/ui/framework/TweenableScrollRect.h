@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "engine/core/Component.h"
 
 namespace Brindlecove::Engine {
@@ -16,7 +15,7 @@ class PlayerControlsInputService;
 
 namespace Brindlecove::UI {
 
-/// Beside a scroll view and a canvas group: a list that can be filled, locked, and glided to one of its items.
+/// Glides the scroll view on its object to the item that keys or a gamepad have reached.
 class TweenableScrollRect : public Engine::Component {
 public:
     enum class ScrollDirections { Vertical, Horizontal };
@@ -25,14 +24,17 @@ public:
 
     void DisableInteraction();
     void EnableInteraction();
+    /// Adds a copy of the template to the content.
     Engine::Ref<Engine::SceneObject> AddElement(const Engine::Ref<Engine::Template>& element);
+    /// Lays the content out at once.
     void ForceUpdate();
-    /// Centres a point so far below the content's top, unless it lies within the first view.
+
+    /// Jumps there, unless the place lies within the first screenful.
     void ScrollToPositionY(float target);
-    /// Does nothing for a mouse or a touchscreen, which scroll by hand.
+    /// Does nothing for a mouse or a touchscreen, with which the player scrolls by hand.
     void TweenScrolltoItem(const Engine::RectTransform& item);
-    void TweenScrolltoItemY(const Engine::RectTransform& item);
     void TweenScrolltoItemX(const Engine::RectTransform& item);
+    void TweenScrolltoItemY(const Engine::RectTransform& item);
 
     ScrollDirections TweenScrollDirection() const { return _tweenScrollDirection; }
     Engine::Ref<Engine::RectTransform> GetRect() const { return _rect; }
@@ -43,14 +45,11 @@ protected:
     void OnCreated() override;
 
 private:
-    Engine::SceneObject& Content() const;
-
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     ScrollDirections _tweenScrollDirection = ScrollDirections::Vertical;
     Engine::Ref<Engine::RectTransform> _rect;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::ScrollView> _scrollRect;
-    Engine::Tween glide;
 };
 
 }
