@@ -20,7 +20,11 @@
 #include "foundation/managers/PlainManagers.h"
 #include "foundation/managers/Startup.h"
 #include "foundation/saves/SaveLoadService.h"
+#include "foundation/scenes/LoadingBar.h"
 #include "foundation/scenes/PositionMarker.h"
+#include "foundation/scenes/SceneActions.h"
+#include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
 #include "foundation/utilities/AuthoringAids.h"
 #include "foundation/utilities/ChildrenSorter.h"
 
@@ -38,7 +42,8 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     types.Add<InventoryManager, ItemContainer>();
     types.Add<GameManager, LocalizationManager, ManagerInitializer, ManagerInitTest, Startup>();
     types.Add<PlayerDataPreset, Services::SaveLoadService>();
-    types.Add<PositionMarker>();
+    types.Add<GoToSceneAction, LoadingBar, PositionMarker, ReturnToLastSceneAction, SceneManager,
+              TransitionTriggerArea>();
     types.Add<AutoHideRenderer, ChildrenSorter, DestroyIfBuild, DisableInProduction>();
     types.AddNameSet("region", [] { return Engine::Content::NamesIn("Assets/Regions"); });
     types.AddNameSet("rig", [] { return Engine::Content::NamesIn("Downloadable/rig"); });

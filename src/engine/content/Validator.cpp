@@ -7,7 +7,11 @@
 namespace Brindlecove::Engine {
 
 void Validator::CheckEverything() {
-    for (const std::string& path : library.PathsIn("")) {
+    Check(library.PathsIn(""));
+}
+
+void Validator::Check(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
         Asset* asset = library.Find(path);
         if (!asset)
             continue;

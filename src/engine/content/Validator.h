@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Brindlecove::Engine {
 
@@ -16,6 +17,7 @@ class Validator {
 public:
     explicit Validator(ContentLibrary& library) : library(library) {}
 
+    void Check(const std::vector<std::string>& paths);
     void CheckEverything();
     /// The registered types that the checked content never uses.
     std::set<std::string> UnusedTypes() const;

@@ -1,5 +1,7 @@
 #include "foundation/data/DataManager.h"
 
+#include "characters/states/CharacterAnimatorSetup.h"
+#include "characters/states/CharacterStateResolver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Downloads.h"
@@ -29,6 +31,8 @@ void DataManager::Describe(Fields& fields) {
 Routine DataManager::Initialize() {
     LoadPlayerData();
     LoadDefinitions();
+    CharacterStateResolver::LoadStateReferences();
+    CharacterAnimatorSetup::Initialize();
     Log::Info("Initializing the downloadable content system");
     Downloads::Initialize(this, [this] { OnInitialized(); });
     co_await NextFrame();

@@ -65,7 +65,7 @@ bool CharacterMapInfo::HasCharacterMap(std::string_view name) const {
 
 void CharacterStateInfo::Describe(Fields& fields) {
     fields("characterDefName", characterDefName);
-    fields("characterStateNames", characterStateNames, "state");
+    fields("characterStateNames", characterStateNames, "character state");
 }
 
 bool CharacterStateInfo::HasCharacterState(std::string_view name) const {

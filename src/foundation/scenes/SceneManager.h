@@ -192,6 +192,7 @@ private:
     static constexpr float explorationScale = 5;
 
     void EnterLevel(const Engine::Ref<LevelDef>& level);
+    void StartLoadSequence();
     Engine::Routine LoadSequence();
     void PrepareToLeaveScene();
     Engine::Routine AnimateFade(bool isLeavingScene);
