@@ -1,0 +1,108 @@
+#include "characters/CharacterInputManager.h"
+#include "characters/camera/CameraController2D.h"
+#include "characters/entities/Character.h"
+#include "engine/audio/AudioSource.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
+#include "support/StartedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+TEST(RegionProcessor, FindsTheFirstHop) {
+    // Each region is followed by those it leads to.
+    GameSetup setup;
+    for (const std::string_view links : {"ABC", "BD", "CDA", "DE", "E", "FA"}) {
+        std::string transitions;
+        for (const char target : links.substr(1))
+            transitions += fmt::format(R"({}{{"targetRegion": "{}"}})", transitions.empty() ? "" : ",", target);
+        setup.files[fmt::format("{}.json", links[0])] =
+            fmt::format(R"({{"type": "RegionDef", "transitions": [{}]}})", transitions);
+    }
+    HeadlessGame game(setup);
+    const auto region = [](char name) { return Content::Load<RegionDef>(std::string(1, name)); };
+    for (const std::string_view route : {"AA=A", "AB=B", "AD=C", "AE=C", "CB=A", "AF=-", "EA=-"})
+        EXPECT_EQ(RegionProcessor().GetNextRegionBetween(region(route[0]), region(route[1])), region(route[3]))
+            << route;
+}
+
+TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
+    StartedGame game;
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<TransitionTriggerArea> exit = scenes.transitionTriggers.at(0);
+    const Ref<RegionDef> target = exit->transitionDef.targetRegion;
+    exit->transitionDef.worldStateRequired = "key";
+    exit->transitionDef.blockedByWorldState = "flood";
+
+    scenes.AddPermanentState("flood");
+    scenes.AddTemporaryState("key");
+    EXPECT_TRUE(exit->isLocked);
+    EXPECT_TRUE(Contains(game.Data().worldPermanentStates, "flood"));
+    scenes.RemovePermanentState("flood");
+    EXPECT_FALSE(exit->isLocked);
+
+    game.Player().Owner().SetPosition(exit->Owner().Position());
+    game.Step(3);
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.currentRegion, target);
+    EXPECT_FALSE(CharacterInputManager::Instance()->IsInputLocked());
+    EXPECT_TRUE(AudioManager::Instance()->IsPlaying(target->defaultMusic));
+}
+
+TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
+    StartedGame game({.region = "Yard"}, {.files = {{"Scenes/Minigames/Blank.json", R"({"type": "Scene"})"}}});
+    SceneManager& scenes = *SceneManager::Instance();
+    game.hands.Hold(Key::S, 0.2f);
+    game.Run(0.5f);
+    const Vec2 spot = game.Player().Owner().Position2D();
+
+    scenes.GoToScene("Blank");
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.GetCurrentSceneType(), SceneType::Minigame);
+    EXPECT_TRUE(CharacterInputManager::Instance()->IsInputLocked());
+    scenes.ReturnToLastWorldRegion();
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.currentRegion->Name(), "Yard");
+    EXPECT_LT(Distance(game.Player().Owner().Position2D(), spot), 0.01f);
+}
+
+TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {
+    StartedGame game({.region = "Yard"});
+    SceneManager& scenes = *SceneManager::Instance();
+    scenes.AutoFocus({{20, 14, 0}}, {10, 5});
+    EXPECT_NEAR(scenes.cameraController->TargetScale(), 5, 0.01f);
+    scenes.AutoFocus({{20, 14, 0}, {22, 16, 0}}, {0, 0});
+    EXPECT_EQ(scenes.cameraController->TargetScale(), 4);
+}
+
+TEST(Managers, QuittingToTheTitleLeavesNothingBehind) {
+    StartedGame game;
+    const auto census = [] {
+        const auto& input = *SceneManager::Instance()->InputService();
+        return std::array{Count(FindComponents<ManagerBase>(Inactive::Include)),
+                          Count(FindComponents<AudioSource>()),
+                          Count(RootObjects()),
+                          Scenes::SceneLoaded().HandlerCount(),
+                          input.MoveEvent.HandlerCount(),
+                          input.PauseEvent.HandlerCount(),
+                          input.UICancelEvent.HandlerCount(),
+                          input.ControlSchemeChangedEvent.HandlerCount()};
+    };
+    game.Run(3);
+    const auto first = census();
+    const Ref<DataManager> old = DataManager::Instance();
+    game.Restart();
+    game.Run(3);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(census(), first);
+}
+
+}
+}
