@@ -1,4 +1,6 @@
 #include "app/GameTypes.h"
+#include "characters/EntityManager.h"
+#include "characters/PartyController.h"
 #include "characters/animation/FrameAnimation.h"
 #include "characters/animation/Tween2DGroup.h"
 #include "characters/movement/AStarGrid.h"
@@ -17,6 +19,7 @@ namespace Brindlecove {
 
 void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<EntityManager, PartyController>();
     types.Add<FrameAnimation, Tween2D, Tween2DGroup>();
     types.Add<AStarGrid, AStarPathfinding, PathfindingObstacle>();
     types.Add<CharacterMapResolver>();

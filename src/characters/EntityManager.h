@@ -13,6 +13,7 @@ namespace Brindlecove {
 
 class Character;
 class CombatAIAgent;
+class Entity;
 class PartyController;
 
 /// Where a character that changes region leaves or enters the scene: at the nearest marker, a random one, the exit on
@@ -49,6 +50,8 @@ public:
     Engine::Ref<Character> CreatePlayer(Engine::Vec2 position = {});
     Engine::Ref<Character> CreateEnemy(const Engine::Ref<CharacterDef>& def, Engine::Vec2 position,
                                        bool startOnStandby);
+    /// Shows a deactivated character again, in the maps that it has been given meanwhile.
+    void BringBack(Character& character, Engine::Vec2 position);
     void InitializeLists();
     void OnBeforeSceneUnload();
 
@@ -127,7 +130,7 @@ public:
     /// Relative to the player's position.
     Engine::Rect playerBounds;
     int playerLastHealth = 0;
-    Characters entities;
+    std::vector<Engine::Ref<Entity>> entities;
     Characters characters;
     Characters enemies;
     std::vector<Engine::Ref<CombatAIAgent>> attackingEnemies;
@@ -157,8 +160,9 @@ private:
     void _moveCharacterToRegion(const Move& move, bool isPermanent);
     void MoveCharacterAndDespawn(Character& character, const Move& move);
     void SpawnCharacterAndMove(Move move);
-    /// Where a character standing at `from` leaves the scene, or where one without a place in it appears.
-    Engine::Vec2 GetMovementWaypointPosition(const Move& move, std::optional<Engine::Vec2> from) const;
+    /// Where a character leaves or enters the scene. `near` is the other end of its walk.
+    Engine::Vec2 GetMovementWaypointPosition(const Move& move, Engine::Vec2 near, bool isLeaving) const;
+    std::optional<Engine::Vec2> FindTarget(const Move& move) const;
     void OnCharacterArrived(Engine::Ref<Character> character);
 
     void GiveState(std::string_view name, std::string_view state);
