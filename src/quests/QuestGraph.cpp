@@ -1,17 +1,62 @@
 #include "quests/QuestGraph.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
 #include "foundation/definitions/LevelDef.h"
+#include "quests/nodes/objectives/QuestStart.h"
 
 namespace Brindlecove {
 
 using namespace Engine;
+
+namespace {
+
+void CollectReachable(const Ref<Node>& node, std::set<Ref<Node>>& reached) {
+    if (!node || !reached.insert(node).second)
+        return;
+    for (const OutputPort* port : node->Outputs()) {
+        for (const Ref<Node>& next : port->connections)
+            CollectReachable(next, reached);
+    }
+}
+
+}
 
 void QuestGraph::Describe(Fields& fields) {
     fields("questId", questId);
     fields("displayName", displayName);
     fields("isSideQuest", isSideQuest);
     fields("level", level);
+}
+
+void QuestGraph::Validate(Validator& validator) const {
+    validator.Require(questId == Name(), "the questId differs from the quest's name");
+    validator.Require(static_cast<bool>(FindStart()), "the quest has no QuestStart");
+
+    std::set<Ref<Node>> reached;
+    CollectReachable(FindStart(), reached);
+    for (const Ref<Node>& node : Nodes())
+        validator.Require(reached.contains(node), fmt::format("nothing reaches the node \"{}\"", node->Name()));
+    NodeGraph::Validate(validator);
+}
+
+Ref<QuestStart> QuestGraph::FindStart() const {
+    for (const Ref<Node>& node : Nodes()) {
+        if (Ref<QuestStart> start = node.As<QuestStart>())
+            return start;
+    }
+    return {};
+}
+
+void QuestGraph::ValidateNodes() const {
+    Log::Info("Validating nodes");
+    for (int index = 0; index < Count(Nodes()); ++index) {
+        const Ref<Node>& node = Nodes()[index];
+        if (!node)
+            Log::Error("Node is null");
+        else if (!node->Graph())
+            Log::Error("Node has no graph {} index {} in {}", node->Name(), index, Name());
+    }
 }
 
 }

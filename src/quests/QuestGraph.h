@@ -12,6 +12,7 @@ class QuestStart;
 class QuestGraph : public Engine::NodeGraph {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     /// The first of its kind in the list; none when the quest cannot be started.
     Engine::Ref<QuestStart> FindStart() const;

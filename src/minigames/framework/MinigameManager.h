@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/managers/Manager.h"
+
+namespace Brindlecove::Engine {
+class Template;
+}
+
+namespace Brindlecove {
+
+class MinigameDef;
+
+/// Carries the hand-over between the world and a minigame's scene.
+class MinigameManager : public Manager<MinigameManager> {
+public:
+    Engine::Ref<MinigameDef> currentMinigame;
+    /// None leaves the minigame to the configuration in its own scene.
+    Engine::Ref<Engine::Template> currentConfig;
+    /// Set by a minigame's ending; cleared on entry, and by the quest node that has waited for it.
+    bool minigameCompleted = false;
+};
+
+}

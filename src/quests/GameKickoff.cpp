@@ -1,0 +1,39 @@
+#include "quests/GameKickoff.h"
+
+#include "characters/CharacterInputManager.h"
+#include "engine/Engine.h"
+#include "quests/QuestManager.h"
+#include "quests/nodes/objectives/QuestStart.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void GameKickoff::Describe(Fields& fields) {
+    fields("startingQuest", startingQuest);
+}
+
+void GameKickoff::OnBegin() { StartRoutine(KickOff()); }
+
+void GameKickoff::OnDeactivated() { ReleaseInput(); }
+
+Routine GameKickoff::KickOff() {
+    constexpr float delay = 2;
+    CharacterInputManager::Instance()->AddInputLockRequest(this);
+    CharacterInputManager::Instance()->AddInputHideRequest(this);
+    co_await Seconds(delay);
+
+    const auto isItsStart = [this](const Ref<QuestEventNode>& node) { return node->Graph() == startingQuest && node.As<QuestStart>(); };
+    if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
+        start->Exit();
+    ReleaseInput();
+}
+
+void GameKickoff::ReleaseInput() {
+    if (const Ref<CharacterInputManager> input = CharacterInputManager::Instance()) {
+        input->RemoveInputLockRequest(this);
+        input->RemoveInputHideRequest(this);
+    }
+}
+
+}

@@ -1,0 +1,88 @@
+#include "quests/ObjectiveTrigger.h"
+
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/SkillDef.h"
+#include "quests/QuestEventNode.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/inventory/ItemContainerUI.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void ObjectiveTrigger::Describe(Fields& fields) {
+    fields("actionType", actionType);
+    fields("actionSprite", actionSprite);
+    fields("itemToUse", itemToUse);
+    fields("skillToUse", skillToUse);
+}
+
+void ObjectiveTrigger::OnCreated() {
+    Collider = GetComponent<Collider2D>();
+    Collider->SetTrigger(true);
+    _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
+    SetActive(false);
+}
+
+void ObjectiveTrigger::SetActive(bool setActive) {
+    if (_spriteRenderer)
+        _spriteRenderer->SetEnabled(setActive);
+    if (setActive)
+        StartRoutine(ArmNextFrame());
+    else
+        active = false;
+}
+
+Routine ObjectiveTrigger::ArmNextFrame() {
+    co_await NextFrame();
+    active = true;
+}
+
+void ObjectiveTrigger::OnPlayerEntered() {
+    Dismiss();
+    questNode->Exit();
+}
+
+void ObjectiveTrigger::Dismiss() {
+    if (CharacterInputManager::Instance()->currentObjectiveTrigger == this)
+        StopBeingTarget();
+    // It stays until the end of the frame, and must not react in that time.
+    StopAllRoutines();
+    active = false;
+    Destroy(Owner());
+}
+
+void ObjectiveTrigger::OnAreaEntered(Collider2D& other) {
+    if (!ReactsTo(other))
+        return;
+    if (actionType == ObjectiveActionType::None)
+        OnPlayerEntered();
+    else
+        CharacterInputManager::Instance()->SetTargetObjectiveTrigger(this);
+}
+
+void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
+    if (ReactsTo(other) && actionType != ObjectiveActionType::None)
+        StopBeingTarget();
+}
+
+bool ObjectiveTrigger::ReactsTo(const Collider2D& other) const {
+    const Ref<Character> player = active && EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
+    return player && &other.Owner() == &player->Owner();
+}
+
+void ObjectiveTrigger::StopBeingTarget() {
+    CharacterInputManager::Instance()->SetTargetObjectiveTrigger(nullptr);
+    if (actionType == ObjectiveActionType::UseItem)
+        UIManager::Instance()->onScreenControlsSystem->hotbarUI->HighlightInventoryButton(itemToUse, false);
+}
+
+}

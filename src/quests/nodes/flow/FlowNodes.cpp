@@ -1,0 +1,109 @@
+#include "quests/nodes/flow/FlowNodes.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/saves/SaveLoadService.h"
+#include "services/email/EmailPopupController.h"
+#include "ui/UIManager.h"
+#include "ui/notifications/NotificationsController.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void RandomFlow::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("randOutput1", randOutput1);
+    fields("randOutput2", randOutput2);
+    fields("outputWeight1", outputWeight1);
+    fields("outputWeight2", outputWeight2);
+}
+
+void RandomFlow::Act() {
+    const float draw = Random::Value();
+    const float total = outputWeight1 + outputWeight2;
+    ActivateOutput(total != 0 && draw <= outputWeight1 / total ? &randOutput1 : &randOutput2);
+}
+
+void Repeat::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("times", times);
+    fields("interval", interval);
+    fields("randomInterval", randomInterval);
+}
+
+Routine Repeat::OnEnter() {
+    for (int done = 0; done < times; ++done) {
+        if (done > 0)
+            co_await Seconds(interval + Random::Range(0.f, randomInterval));
+        ActivateAllOutputs();
+    }
+    Exit();
+}
+
+void WaitSeconds::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("seconds", seconds);
+    fields("lockInput", lockInput);
+    fields("hideInput", hideInput);
+}
+
+Routine WaitSeconds::OnEnter() {
+    locksInput = lockInput;
+    hidesInput = hideInput;
+    co_await QuestEventNode::OnEnter();
+    co_await Seconds(seconds);
+    Exit();
+}
+
+void SaveProgress::Act() {
+    if (DataManager::Instance()->SavePlayerData())
+        UIManager::Instance()->notifications->Saving();
+}
+
+void CommentNode::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("c", c);
+}
+
+void CommentNode::Act() { Log::Info("[COMMENT QUEST NODE] {}", c); }
+
+void DeactivateNode::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("deactivationPort", deactivationPort);
+}
+
+void DeactivateNode::Validate(Validator& validator) const {
+    validator.Require(exit.connections.empty() && deactivationPort.connections.empty(), "it never enters its connections");
+}
+
+Routine RequestEmailSignup::OnEnter() {
+    StopListening();
+    const auto menu = UIManager::Instance()->EmailPopup();
+    if (!menu || DataManager::Instance()->GetSaveLoadService()->IsEmailRegistered()) {
+        Exit();
+        co_return;
+    }
+    co_await Arrived();
+    menu->MenuClosedEvent.Add(this, &QuestEventNode::Exit);
+    menu->Open();
+    co_await QuestEventNode::OnEnter();
+}
+
+Routine RequestEmailSignup::OnExit() {
+    StopListening();
+    return QuestEventNode::OnExit();
+}
+
+void RequestEmailSignup::OnAbandoned() {
+    StopListening();
+    QuestEventNode::OnAbandoned();
+}
+
+void RequestEmailSignup::StopListening() {
+    if (const auto menu = UIManager::Instance()->EmailPopup())
+        menu->MenuClosedEvent.RemoveAll(this);
+}
+
+}

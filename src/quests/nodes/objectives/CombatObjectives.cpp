@@ -1,0 +1,151 @@
+#include "quests/nodes/objectives/CombatObjectives.h"
+
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "combat/boss/BossBody.h"
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/nodes/NodeChecks.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+using NodeChecks::CheckMarker;
+using NodeChecks::RequireSet;
+
+namespace {
+
+constexpr int attackersBesideBoss = 5;
+constexpr int usualAttackers = 2;
+
+}
+
+void CombatObjective::Describe(Fields& fields) {
+    ObjectiveEventNode::Describe(fields);
+    fields("spawnpointId", spawnpointId);
+    fields("cameraPositionMarkerId", cameraPositionMarkerId);
+}
+
+void CombatObjective::Validate(Validator& validator) const {
+    RequireSet(validator, !spawnpointId.empty(), "spawnpointId");
+    RequireSet(validator, !cameraPositionMarkerId.empty(), "cameraPositionMarkerId");
+    CheckMarker(validator, spawnpointId);
+    CheckMarker(validator, cameraPositionMarkerId);
+}
+
+Routine CombatObjective::OnEnter() {
+    co_await Arrived();
+    // However often the fight restarts, the player's death is heard once.
+    StopWatchingPlayer();
+    watchedPlayer = EntityManager::Instance()->playerCharacter;
+    watchedPlayer->onCharacterDead.Add(this, &CombatObjective::OnPlayerDefeated);
+    BeginFight();
+    co_await ObjectiveEventNode::OnEnter();
+    co_await AwaitVictory();
+    Exit();
+}
+
+Routine CombatObjective::OnExit() {
+    StopWatchingPlayer();
+    EndFight();
+    SceneManager::Instance()->LeaveCombat();
+    return ObjectiveEventNode::OnExit();
+}
+
+void CombatObjective::OnAbandoned() {
+    StopWatchingPlayer();
+    EndFight();
+    ObjectiveEventNode::OnAbandoned();
+}
+
+void CombatObjective::OnPlayerDefeated() { SceneManager::Instance()->RestartCombat(cameraPositionMarkerId); }
+
+void CombatObjective::StopWatchingPlayer() {
+    if (watchedPlayer)
+        watchedPlayer->onCharacterDead.RemoveAll(this);
+}
+
+void DefeatEnemies::Describe(Fields& fields) {
+    CombatObjective::Describe(fields);
+    fields("count", count);
+    fields("enemyDef", enemyDef);
+    fields("spawnRadius", spawnRadius);
+    fields("startOnStandby", startOnStandby);
+    fields("noPathfindingObstacle", noPathfindingObstacle);
+}
+
+void DefeatEnemies::Validate(Validator& validator) const {
+    CombatObjective::Validate(validator);
+    RequireSet(validator, enemyDef, "enemyDef");
+    validator.Require(count > 0, "a wave without enemies is never won");
+}
+
+bool DefeatEnemies::CheckIsBattleComplete() const { return enteredCombat && !EntityManager::Instance()->HasEnemiesLeft(); }
+
+void DefeatEnemies::BeginFight() {
+    enteredCombat = false;
+    SceneManager::Instance()->EnterCombat(enemyDef, count, spawnpointId, cameraPositionMarkerId, startOnStandby, spawnRadius, noPathfindingObstacle);
+}
+
+Routine DefeatEnemies::AwaitVictory() {
+    constexpr float pauseAfterLastEnemy = 1;
+    while (!CheckIsBattleComplete()) {
+        enteredCombat = enteredCombat || EntityManager::Instance()->HasEnemiesLeft();
+        co_await NextFrame();
+    }
+    co_await Seconds(pauseAfterLastEnemy);
+}
+
+void DefeatBoss::Describe(Fields& fields) {
+    CombatObjective::Describe(fields);
+    fields("defeatPointId", defeatPointId);
+    fields("bossPrefab", bossPrefab);
+    fields("leftArenaMarginTiles", leftArenaMarginTiles);
+    fields("rightArenaMarginTiles", rightArenaMarginTiles);
+    fields("topArenaMarginTiles", topArenaMarginTiles);
+    fields("bottomArenaMarginTiles", bottomArenaMarginTiles);
+}
+
+void DefeatBoss::Validate(Validator& validator) const {
+    CombatObjective::Validate(validator);
+    CheckMarker(validator, defeatPointId);
+    validator.Require(bossPrefab && bossPrefab->Root().GetComponentInChildren<BossBody>(), "bossPrefab holds no BossBody");
+}
+
+void DefeatBoss::BeginFight() {
+    DestroyNow(bossObject);
+    EntityManager::Instance()->numMaxAttackingEnemies = attackersBesideBoss;
+    PlaceBoss();
+    SceneManager::Instance()->EnterCombat(cameraPositionMarkerId, false);
+    boss->onBossDestroyed.Add(this, &DefeatBoss::OnBossDefeated);
+    isBossDefeated = false;
+}
+
+void DefeatBoss::PlaceBoss() {
+    const SceneManager& scenes = *SceneManager::Instance();
+    Vec2 position;
+    const bool hasPlace = scenes.TryGetPositionByLabel(spawnpointId, position) || scenes.TryGetPositionByLabel(cameraPositionMarkerId, position);
+    bossObject = hasPlace ? Instantiate(bossPrefab, Vec3(position, 0)) : Instantiate(bossPrefab);
+
+    boss = bossObject->GetComponentInChildren<BossBody>();
+    boss->arenaMarginTilesLeft = leftArenaMarginTiles;
+    boss->arenaMarginTilesRight = rightArenaMarginTiles;
+    boss->arenaMarginTilesTop = topArenaMarginTiles;
+    boss->arenaMarginTilesBottom = bottomArenaMarginTiles;
+    boss->defeatPositionMarker = defeatPointId;
+}
+
+Routine DefeatBoss::AwaitVictory() {
+    co_await Until([this] { return isBossDefeated; });
+}
+
+void DefeatBoss::EndFight() {
+    EntityManager::Instance()->numMaxAttackingEnemies = usualAttackers;
+    if (boss)
+        boss->onBossDestroyed.RemoveAll(this);
+}
+
+}

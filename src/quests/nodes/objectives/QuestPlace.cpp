@@ -1,0 +1,54 @@
+#include "quests/nodes/objectives/QuestPlace.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/ObjectiveTrigger.h"
+#include "quests/QuestEventNode.h"
+#include "quests/QuestManager.h"
+#include "quests/nodes/NodeChecks.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void QuestPlace::DescribePlace(Fields& fields) {
+    fields("regionDef", regionDef);
+    fields("positionMarker", positionMarker);
+    fields("targetCharacter", targetCharacter);
+    fields("radius", radius);
+}
+
+void QuestPlace::ValidatePlace(Validator& validator) const {
+    NodeChecks::RequireSet(validator, regionDef, "regionDef");
+    NodeChecks::RequireSet(validator, !positionMarker.empty() || targetCharacter, "positionMarker or targetCharacter");
+    NodeChecks::RequireSet(validator, radius > 0, "radius");
+    NodeChecks::CheckMarker(validator, positionMarker, regionDef);
+}
+
+Ref<ObjectiveTrigger> QuestPlace::PlaceTrigger(QuestEventNode& node, const Ref<CharacterDef>& character) {
+    const SceneManager& scenes = *SceneManager::Instance();
+    Vec2 position;
+    if (!scenes.IsWorldReady() || scenes.currentRegion != regionDef || !scenes.TryGetPositionInScene(position, positionMarker, character))
+        return {};
+
+    const Ref<SceneObject> object = Instantiate(QuestManager::Instance()->objectiveTriggerPrefab, Vec3(position, 0));
+    object->GetComponent<CircleCollider2D>()->SetRadius(radius);
+    const Ref<ObjectiveTrigger> trigger = object->GetComponent<ObjectiveTrigger>();
+    trigger->questNode = node;
+    RemoveNone(placedTriggers);
+    placedTriggers.push_back(trigger);
+    return trigger;
+}
+
+void QuestPlace::DismissTriggers() {
+    for (const Ref<ObjectiveTrigger>& trigger : std::exchange(placedTriggers, {})) {
+        if (trigger)
+            trigger->Dismiss();
+    }
+}
+
+}

@@ -1,0 +1,50 @@
+#include "quests/nodes/presentation/CutsceneNode.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "foundation/audio/AudioManager.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/nodes/presentation/SoundNodes.h"
+#include "ui/UIManager.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void CutsceneNode::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("cutscenes", cutscenes);
+    fields("background", background);
+    fields("color", color);
+    fields("music", music);
+    fields("volume", volume);
+}
+
+Routine CutsceneNode::OnEnter() {
+    constexpr std::string_view musicTag = "cutscene-music";
+    // Entered again, it must not share the screen with its earlier self.
+    sequence.Stop();
+    co_await TakeControls();
+    co_await Arrived();
+
+    if (!background)
+        color = Color::Black();
+    const Ref<ComicCutsceneSystem> comics = UIManager::Instance()->comicCutsceneSystem;
+    comics->backgroundSprite = background;
+    comics->backgroundColor = color;
+    if (music) {
+        StopBackgroundMusic();
+        AudioManager::Instance()->Play(music, musicTag, volume);
+    }
+
+    sequence = comics->StartRoutine(comics->NewStartCutsceneSequence(cutscenes));
+    co_await sequence;
+
+    AudioManager::Instance()->Stop(musicTag);
+    if (music)
+        ResumeRegionMusic();
+    Exit();
+}
+
+}

@@ -1,0 +1,113 @@
+#include "quests/nodes/presentation/DialogueEventNode.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "quests/dialogue/TypeWriterText.h"
+#include "ui/UIManager.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int choicePortCount = 4;
+
+DialogueSystem& Dialogue() { return *UIManager::Instance()->dialogueSystem; }
+
+}
+
+void DialogueEventNode::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("speaker", speaker);
+    fields("text", text);
+    fields("voiceAudio", voiceAudio);
+    fields("animationName", animationName);
+    fields("choices", choices);
+    fields("choice1", choice1);
+    fields("choice2", choice2);
+    fields("choice3", choice3);
+    fields("choice4", choice4);
+}
+
+void DialogueEventNode::Validate(Validator& validator) const {
+    validator.Require(Count(choices) <= choicePortCount, "there are more choices than ports");
+    validator.Require(choices.empty() || exit.connections.empty(), "a line with choices never takes its exit");
+    for (int choice = 1; choice <= choicePortCount; ++choice) {
+        const bool isOffered = choice <= Count(choices);
+        if (ChoicePort(choice)->connections.empty())
+            validator.Require(!isOffered, fmt::format("choice {} has no connection", choice));
+        else
+            validator.Require(isOffered, fmt::format("choice {} has no text", choice));
+    }
+
+    if (voiceAudio.empty())
+        return;
+    if (speaker && speaker->id == "player") {
+        for (const char* voiceSet : {"Bright", "Mellow"})
+            validator.RequireName("sound", voiceAudio + voiceSet);
+    } else {
+        validator.RequireName("sound", voiceAudio);
+    }
+}
+
+Routine DialogueEventNode::OnEnter() {
+    StopListening();
+    outputExitOnEnded = false;
+    co_await TakeControls();
+    co_await Arrived();
+
+    DialogueSystem& dialogue = Dialogue();
+    if (choices.empty())
+        dialogue.onDialogueSkipped.Add(this, &DialogueEventNode::OnSkipped);
+    else
+        dialogue.onDialogueChoiceSelected.Add(this, &DialogueEventNode::OnChoiceSelected);
+    dialogue.speaker = speaker;
+    dialogue.typeWriter->targetString = text;
+    dialogue.voiceAudio = voiceAudio;
+    dialogue.choices = choices;
+    dialogue.animationName = ToLower(EnumName(animationName));
+    dialogue.StartDialogue();
+}
+
+Routine DialogueEventNode::OnExit() {
+    StopListening();
+    return QuestEventNode::OnExit();
+}
+
+void DialogueEventNode::OnAbandoned() {
+    StopListening();
+    Dialogue().Hide();
+    QuestEventNode::OnAbandoned();
+}
+
+void DialogueEventNode::OnChoiceSelected(int choiceIndex) {
+    const OutputPort* port = ChoicePort(choiceIndex);
+    if (!port)
+        Log::Warning("quest node {}: choice {} has no port, so the first is taken", Name(), choiceIndex);
+    LeaveBy(port ? *port : choice1);
+}
+
+void DialogueEventNode::OnSkipped(int) { LeaveBy(exit); }
+
+bool DialogueEventNode::HasNextDialogue(const OutputPort& port) {
+    return std::ranges::any_of(port.connections, [](const Ref<Node>& next) { return static_cast<bool>(next.As<DialogueEventNode>()); });
+}
+
+const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const { return GetOutputPort(fmt::format("choice{}", choiceIndex)); }
+
+void DialogueEventNode::LeaveBy(const OutputPort& port) {
+    if (!HasNextDialogue(port))
+        Dialogue().Hide();
+    Exit();
+    ActivateOutput(&port);
+}
+
+void DialogueEventNode::StopListening() {
+    Dialogue().onDialogueSkipped.RemoveAll(this);
+    Dialogue().onDialogueChoiceSelected.RemoveAll(this);
+}
+
+}

@@ -1,0 +1,36 @@
+#include "quests/nodes/rewards/ResourceNodes.h"
+
+#include "engine/Engine.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "quests/nodes/NodeChecks.h"
+#include "quests/nodes/rewards/ItemIcon.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void GiveResourceItem::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("resourceItem", resourceItem);
+    fields("amount", amount);
+}
+
+void GiveResourceItem::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, resourceItem, "resourceItem"); }
+
+void GiveResourceItem::Act() {
+    InventoryManager::Instance()->resourcesInventory->AddItemAmount(resourceItem, amount);
+    ShowItemIcon(*resourceItem);
+}
+
+void TakeResourceItems::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("item", item);
+    fields("amount", amount);
+}
+
+void TakeResourceItems::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, item, "item"); }
+
+void TakeResourceItems::Act() { InventoryManager::Instance()->resourcesInventory->RemoveItemAmount(item, amount); }
+
+}

@@ -1,0 +1,132 @@
+#include "quests/nodes/world/CharacterNodes.h"
+
+#include "characters/entities/Character.h"
+#include "characters/states/CharacterStateDef.h"
+#include "engine/Engine.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/CharacterMapDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "quests/nodes/NodeChecks.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+using NodeChecks::CheckMarker;
+using NodeChecks::RequireSet;
+
+void CharacterMapNode::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("targetCharacter", targetCharacter);
+    fields("characterMaps", characterMaps);
+    fields("isPermanent", isPermanent);
+}
+
+void CharacterMapNode::Validate(Validator& validator) const { RequireSet(validator, targetCharacter, "targetCharacter"); }
+
+void AddCharacterMap::Act() {
+    EntityManager& entities = *EntityManager::Instance();
+    for (const Ref<CharacterMapDef>& map : characterMaps) {
+        if (isPermanent)
+            entities.AddPermanentCharacterMap(targetCharacter->Name(), map->Name());
+        else
+            entities.AddTemporaryCharacterMap(targetCharacter->Name(), map->Name());
+    }
+}
+
+void RemoveCharacterMap::Act() {
+    EntityManager& entities = *EntityManager::Instance();
+    for (const Ref<CharacterMapDef>& map : characterMaps) {
+        if (isPermanent)
+            entities.RemovePermanentCharacterMap(targetCharacter->Name(), map->Name());
+        else
+            entities.RemoveTemporaryCharacterMap(targetCharacter->Name(), map->Name());
+    }
+}
+
+void CharacterStateNode::Describe(Fields& fields) {
+    ActionNode::Describe(fields);
+    fields("targetCharacter", targetCharacter);
+    fields("characterState", characterState);
+    fields("isPermanent", isPermanent);
+}
+
+void CharacterStateNode::Validate(Validator& validator) const {
+    RequireSet(validator, targetCharacter, "targetCharacter");
+    RequireSet(validator, characterState, "characterState");
+}
+
+void AddCharacterState::Act() {
+    if (isPermanent)
+        EntityManager::Instance()->AddPermanentCharacterState(targetCharacter->Name(), characterState->id);
+    else
+        EntityManager::Instance()->AddTemporaryCharacterState(targetCharacter->Name(), characterState->id);
+}
+
+void RemoveCharacterState::Act() {
+    if (isPermanent)
+        EntityManager::Instance()->RemovePermanentCharacterState(targetCharacter->Name(), characterState->id);
+    else
+        EntityManager::Instance()->RemoveTemporaryCharacterState(targetCharacter->Name(), characterState->id);
+}
+
+void MoveCharacterToPosition::Describe(Fields& fields) {
+    QuestEventNode::Describe(fields);
+    fields("character", character);
+    fields("targetRegion", targetRegion);
+    fields("targetPositionMarkerTag", targetPositionMarkerTag);
+    fields("type", type);
+    fields("targetPosition", targetPosition);
+    fields("specificDoorPosition", specificDoorPosition);
+    fields("isPermanent", isPermanent);
+    fields("waitForArrival", waitForArrival);
+    fields("lockInput", lockInput);
+    fields("hideInput", hideInput);
+}
+
+void MoveCharacterToPosition::Validate(Validator& validator) const {
+    RequireSet(validator, character, "character");
+    CheckMarker(validator, targetPositionMarkerTag, targetRegion);
+    CheckMarker(validator, specificDoorPosition);
+}
+
+Routine MoveCharacterToPosition::OnEnter() {
+    locksInput = lockInput;
+    hidesInput = hideInput;
+    co_await QuestEventNode::OnEnter();
+    co_await WorldReady();
+    Move();
+    if (waitForArrival)
+        co_await AwaitArrival();
+    Exit();
+}
+
+void MoveCharacterToPosition::Move() const {
+    EntityManager& entities = *EntityManager::Instance();
+    if (type == MoveToType::Specific)
+        entities.MoveCharacterToRegion(character, targetRegion, targetPositionMarkerTag, specificDoorPosition, isPermanent);
+    else if (targetPositionMarkerTag.empty())
+        entities.MoveCharacterToRegion(character, targetRegion, targetPosition, type, isPermanent);
+    else
+        entities.MoveCharacterToRegion(character, targetRegion, targetPositionMarkerTag, type, isPermanent);
+}
+
+Routine MoveCharacterToPosition::AwaitArrival() {
+    constexpr float timeout = 5;
+    constexpr float checkInterval = 0.1f;
+    hasArrived = false;
+    const Ref<Character> walker = EntityManager::Instance()->GetCharacterByDef(character);
+    if (!walker) {
+        Log::Warning("quest node {}: {} is not here to be waited for", Name(), character->Name());
+        co_return;
+    }
+    // A wait that was stopped has left its handler behind.
+    walker->onArrived.RemoveAll(this);
+    walker->onArrived.Add(this, &MoveCharacterToPosition::OnCharacterArrived);
+    for (float waited = 0; !hasArrived && waited < timeout; waited += checkInterval)
+        co_await Seconds(checkInterval);
+    if (walker)
+        walker->onArrived.RemoveAll(this);
+}
+
+}
