@@ -91,7 +91,8 @@ private:
     void _stepTowardScale(float target);
     void _boundCameraScale();
     void _boundCameraPosition();
-    Engine::Vec2 ClampIntoBounds(Engine::Vec2 position);
+    Engine::Vec2 ClampIntoBounds(Engine::Vec2 position) const;
+    void PullFixedTargetTo(Engine::Vec2 point);
 
     /// World units a second at full input.
     Engine::Vec2 manualCamSpeed{10, 10};

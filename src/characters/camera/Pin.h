@@ -15,7 +15,7 @@ public:
     Engine::Ref<Engine::SceneObject> targetTransform;
 
 protected:
-    void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void Follow();

@@ -35,6 +35,7 @@ inline constexpr std::string_view ropeSnareSwingReady = "RopeSnareSwingReady";
 class Character : public Entity {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     void InitializeStateResolver();
 
@@ -94,7 +95,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnActivated() override;
     void OnBegin() override;
     void OnFrame() override;
     void OnDeactivated() override;
@@ -109,7 +109,6 @@ private:
     void UpdateTargetContext();
     void Regenerate();
 
-    void ListenToRig();
     void OnArrived();
     void OnDamaged(int amount);
     void OnStateAdded(const std::string& state);

@@ -27,6 +27,7 @@ public:
     static bool IsAtRest(Engine::Vec2 control);
 
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     /// Walks straight there: after the queued waypoints when chained, otherwise in place of them.
     void MoveToPosition(Engine::Vec2 position, bool isChained = false);

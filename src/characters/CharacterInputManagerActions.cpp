@@ -1,0 +1,180 @@
+#include "characters/CharacterInputManager.h"
+
+#include "characters/entities/Character.h"
+#include "characters/states/CharacterStateResolver.h"
+#include "combat/skills/Skill.h"
+#include "engine/Engine.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/SkillDef.h"
+#include "foundation/inventory/ItemContainer.h"
+#include "quests/ObjectiveTrigger.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/inventory/ItemContainerUI.h"
+#include "ui/popups/ItemPopupsController.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+void PlayConfirmation() {
+    AudioManager::Instance()->Play("sfx-ui-buttonconf");
+}
+
+void PlayRefusal() {
+    AudioManager::Instance()->Play("sfx-ui-buttondisabled");
+}
+
+OnScreenControlsSystem& Hud() {
+    return *UIManager::Instance()->onScreenControlsSystem;
+}
+
+bool IsSelectable(SkillType type) {
+    return type == SkillType::Active || type == SkillType::Toggle;
+}
+
+bool AsksFor(const Ref<ObjectiveTrigger>& trigger, ObjectiveActionType action) {
+    return trigger && trigger->actionType == action;
+}
+
+/// A skill that is switched on can always be switched off.
+void UseOrRefuse(Skill& skill) {
+    if (skill.IsUseable() || skill.isActive)
+        skill.ActivateSkill();
+    else
+        PlayRefusal();
+}
+
+}
+
+void CharacterInputManager::CheckAttackAvailable() {
+    if (currentActionContext != CharacterActionContext::Skill && !currentObjectiveTrigger && playerCharacter)
+        ResetActionContext();
+}
+
+void CharacterInputManager::ResetActionContext() {
+    const bool canAttack = playerCharacter && playerCharacter->canAttack;
+    currentActionContext = canAttack ? CharacterActionContext::Attack : CharacterActionContext::None;
+    Hud().SetActionIcon();
+}
+
+void CharacterInputManager::SetContextSkill(const Ref<Skill>& skill) {
+    if (skill == _contextSkill)
+        return;
+    _contextSkill = skill;
+    if (!skill) {
+        ResetActionContext();
+        return;
+    }
+    currentActionContext = CharacterActionContext::Skill;
+    Hud().SetActionIcon(skill->def->icon);
+}
+
+void CharacterInputManager::SetTargetObjectiveTrigger(const Ref<ObjectiveTrigger>& objectiveTrigger) {
+    currentObjectiveTrigger = objectiveTrigger;
+    if (!objectiveTrigger) {
+        ResetActionContext();
+        return;
+    }
+    if (objectiveTrigger->itemToUse) {
+        Hud().SetActionIcon();
+        Hud().ExpandHotbar();
+        Hud().hotbarUI->HighlightInventoryButton(objectiveTrigger->itemToUse, true);
+    } else {
+        Hud().SetActionIcon(objectiveTrigger->actionSprite);
+    }
+    currentActionContext = CharacterActionContext::Objective;
+}
+
+bool CharacterInputManager::IsAttackLooping() const {
+    return playerCharacter && playerCharacter->stateResolver->HasState(CharacterStateIds::attackLoop);
+}
+
+void CharacterInputManager::ContextAction() {
+    if (IsInputLocked() || !playerCharacter)
+        return;
+    if (AsksFor(currentObjectiveTrigger, ObjectiveActionType::ContextAction))
+        currentObjectiveTrigger->OnPlayerEntered();
+    else if (currentActionContext == CharacterActionContext::Attack && !IsAttackLooping())
+        playerCharacter->StartAttackLoop();
+    else if (currentActionContext == CharacterActionContext::Skill)
+        UseOrRefuse(*_contextSkill);
+}
+
+void CharacterInputManager::ContextActionRelease() {
+    if (IsAttackLooping())
+        playerCharacter->stateResolver->RemoveState(CharacterStateIds::attackLoop);
+}
+
+void CharacterInputManager::TryUseItem(const ItemSlot& item) {
+    if (IsInputLocked() || !item.itemDef)
+        return;
+    if (AsksFor(currentObjectiveTrigger, ObjectiveActionType::UseItem) &&
+        item.itemDef == currentObjectiveTrigger->itemToUse) {
+        PlayConfirmation();
+        currentObjectiveTrigger->OnPlayerEntered();
+        SetTargetObjectiveTrigger(nullptr);
+        return;
+    }
+    const Ref<CollectableCardDef> card = item.itemDef.As<CollectableCardDef>();
+    // A stack of one stands for a card that is known but has not been found.
+    if (card && item.stackSize <= 1) {
+        PlayRefusal();
+        return;
+    }
+    PlayConfirmation();
+    if (card)
+        UIManager::Instance()->ItemDetails()->ShowCard(card);
+    else
+        UIManager::Instance()->ItemDetails()->ShowItem(item);
+}
+
+void CharacterInputManager::OnSkillAdded() {
+    selectableSkills.clear();
+    for (const Ref<Skill>& skill : playerCharacter->skills) {
+        if (IsSelectable(skill->type))
+            selectableSkills.push_back(skill->def);
+    }
+}
+
+void CharacterInputManager::SelectSkill(const Ref<SkillDef>& skill) {
+    if (skill == selectedSkill || !IsSelectable(skill->skillType))
+        return;
+    selectedSkill = skill;
+    Hud().SetSkillIcon(skill->icon);
+}
+
+Ref<Skill> CharacterInputManager::FindSelectedSkill() const {
+    if (!playerCharacter)
+        return {};
+    return FirstWhere(playerCharacter->skills, [this](const Ref<Skill>& skill) { return skill->def == selectedSkill; });
+}
+
+void CharacterInputManager::ChangeSelectedSkill() {
+    if (IsInputLocked())
+        return;
+    const Ref<Skill> current = FindSelectedSkill();
+    if (selectableSkills.empty() || (current && current->isActive)) {
+        PlayRefusal();
+        return;
+    }
+    PlayConfirmation();
+    SelectSkill(selectableSkills[(IndexOf(selectableSkills, selectedSkill) + 1) % Count(selectableSkills)]);
+}
+
+void CharacterInputManager::UseSelectedSkill() {
+    if (IsInputLocked())
+        return;
+    if (AsksFor(currentObjectiveTrigger, ObjectiveActionType::UseSkill) &&
+        selectedSkill == currentObjectiveTrigger->skillToUse)
+        currentObjectiveTrigger->OnPlayerEntered();
+    else if (const Ref<Skill> skill = FindSelectedSkill())
+        UseOrRefuse(*skill);
+    else
+        Log::Info("Skill not found");
+}
+
+}

@@ -1,0 +1,63 @@
+#include "characters/entities/Entity.h"
+
+#include "characters/entities/EntityStats.h"
+#include "engine/Engine.h"
+#include "services/achievements/AchievementVariable.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void Entity::Describe(Fields& fields) {
+    fields("_stats", _stats);
+    fields("_invulnerabilityTimeout", _invulnerabilityTimeout);
+    fields("id", id);
+    fields("invulnerable", invulnerable);
+    fields("isTargetable", isTargetable);
+    fields("entityGroup", entityGroup);
+    fields("_destroyEntityCounter", _destroyEntityCounter);
+}
+
+void Entity::OnActivated() {
+    if (_stats)
+        _stats->HealthChangedEvent.Add(this, &Entity::OnHealthChanged);
+}
+
+void Entity::OnDeactivated() {
+    if (_stats)
+        _stats->HealthChangedEvent.Remove(this, &Entity::OnHealthChanged);
+}
+
+void Entity::MakeInvulnerableForSeconds(float seconds) {
+    invulnerable = true;
+    StartRoutine(EndInvulnerabilityAfter(seconds));
+}
+
+Routine Entity::EndInvulnerabilityAfter(float seconds) {
+    co_await Seconds(seconds);
+    invulnerable = false;
+}
+
+void Entity::OnHealthChanged(int health) {
+    if (health == 0)
+        Die();
+}
+
+void Entity::Die() {
+    if (_destroyEntityCounter)
+        _destroyEntityCounter->IncrementValue(1);
+    destroyed = true;
+    onDestroyed.Raise();
+    DeathEffect();
+}
+
+void Entity::DeathEffect() {
+    Destroy(Owner());
+}
+
+void Entity::Kill() {
+    destroyed = true;
+    Destroy(Owner());
+}
+
+}
