@@ -101,6 +101,9 @@ void MenuController::TakeOver() {
 void MenuController::GiveBack() {
     if (!holdsInput)
         return;
+    // The menu beneath this one has closed first and given its map back: "UI" would now be held by nobody.
+    if (PrevActionMap == _inputService->Controls().UI())
+        PrevActionMap = _inputService->CurrentActionMap();
     MenuClosedEvent.Raise();
     if (IsOpen() || !std::exchange(holdsInput, false))
         return;

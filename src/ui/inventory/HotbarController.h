@@ -50,8 +50,11 @@ protected:
 
 private:
     bool IsWithinReach() const;
+    void HoldInput();
     void ReleaseInput();
-    void SelectFirstSlot();
+    /// The first slot stands in for none.
+    void SelectSlot(const Engine::Ref<Engine::SceneObject>& preferred);
+    void SelectFirstSlot() { SelectSlot(nullptr); }
     void StepTab(int step);
 
     void OnHotbarAction();
@@ -72,8 +75,9 @@ private:
 
     Engine::Ref<Services::PlayerControlsInputService> inputService;
     bool holdsInput = false;
-    /// From the use of an item until the player's map is back, the hotbar action does nothing.
+    /// From the use of an item until the player's map is back, the hotbar action does nothing; cancel closes the bar.
     bool hasUsedItem = false;
+    Engine::Ref<Engine::SceneObject> lastUsedSlot;
 };
 
 }

@@ -1,0 +1,114 @@
+#include "quests/pointers/ObjectivePointer.h"
+
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
+#include "quests/QuestManager.h"
+#include "quests/nodes/objectives/QuestStart.h"
+#include "ui/UIManager.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+// In canvas units.
+constexpr float liftAbovePlayer = 50;
+constexpr float fadeDistance = 300;
+
+/// An exit that was not found is reported at the origin.
+constexpr float originTolerance = 1e-5f;
+
+bool IsSideQuestStart(const Ref<QuestEventNode>& node) {
+    return node.As<QuestStart>() && node->Quest()->isSideQuest;
+}
+
+}
+
+void ObjectivePointer::Describe(Fields& fields) {
+    fields("primaryArrow", primaryArrow);
+    fields("secondaryArrow", secondaryArrow);
+}
+
+void ObjectivePointer::Initialize() {
+    arrowRenderer = GetComponentInChildren<Image>();
+    arrowRenderer->SetColor(Color::White().WithAlpha(0));
+    if (!nodeReference || !nodeReference->IsActive() || !nodeReference.As<IWorldPosition>())
+        return Destroy(Owner());
+
+    const SceneManager& scenes = *SceneManager::Instance();
+    nodeWorldPosition = nodeReference.As<IWorldPosition>();
+    isInTargetRegion = scenes.currentRegion == nodeWorldPosition->GetRegionDef();
+    if (!Contains(scenes.currentLevel->regions, nodeWorldPosition->GetRegionDef()))
+        return Destroy(Owner());
+
+    arrowRenderer->SetSprite(IsPrimary() ? primaryArrow : secondaryArrow);
+    arrowRenderer->SetNativeSize();
+    arrowRenderer->SetColor(Color::White());
+    if (isInTargetRegion)
+        AimAtPlace();
+    else if (!AimAtExit())
+        Destroy(Owner());
+}
+
+bool ObjectivePointer::IsPrimary() const {
+    if (nodeReference.As<QuestStart>())
+        return !IsSideQuestStart(nodeReference);
+    return UIManager::Instance()->questPointersCount == 1;
+}
+
+void ObjectivePointer::AimAtPlace() {
+    const SceneManager& scenes = *SceneManager::Instance();
+    const std::string& label = nodeWorldPosition->GetPositionMarker();
+    const Ref<CharacterDef> character = nodeWorldPosition->GetTargetCharacter();
+    Vec2 place = scenes.GetMarkerPositionByLabel(label);
+    if (character)
+        scenes.TryGetPositionInScene(place, label, character);
+    pointTowardsPosition = Vec3(place, 0);
+}
+
+bool ObjectivePointer::AimAtExit() {
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<RegionDef> next =
+        scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, nodeWorldPosition->GetRegionDef());
+    pointTowardsPosition = scenes.GetTransitionTriggerPositionByTargetRegion(next);
+    return glm::length(pointTowardsPosition) >= originTolerance;
+}
+
+void ObjectivePointer::OnLateFrame() {
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!nodeWorldPosition || !entities || !entities->playerCharacter || !camera)
+        return;
+    const bool isSideQuestStart = IsSideQuestStart(nodeReference);
+    if (isSideQuestStart && !isInTargetRegion)
+        return DestroyNow(Owner());
+    // Characters walk about.
+    if (isInTargetRegion && nodeWorldPosition->GetTargetCharacter())
+        AimAtPlace();
+
+    const float pixelsPerUnit = Canvas::ScaleFactor();
+    const Vec3 player = camera->WorldToScreenPoint(Physics::DrawnPosition(entities->playerCharacter->Owner()));
+    const Vec3 origin = player + Vec3(0, liftAbovePlayer * pixelsPerUnit, 0);
+    const Vec3 toTarget = camera->WorldToScreenPoint(pointTowardsPosition) - origin;
+    Owner().SetPosition(Vec2(origin));
+    Owner().SetAngle(AngleOf(toTarget));
+
+    // The arrow of a side quest is only a hint, so it fades with distance as well.
+    const float reach = glm::length(toTarget) / pixelsPerUnit / fadeDistance;
+    const float strength = isSideQuestStart && reach > 1 ? 1 / reach : std::min(reach, 1.f);
+    Owner().SetLocalScale(Vec2(strength));
+    arrowRenderer->SetAlpha(strength);
+}
+
+}

@@ -1,0 +1,199 @@
+#include "ui/hud/OnScreenControlsSystem.h"
+
+#include "characters/CharacterInputManager.h"
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/utilities/ExtensionMethods.h"
+#include "ui/UIManager.h"
+#include "ui/hud/LifeBar.h"
+#include "ui/hud/Prompt.h"
+#include "ui/inventory/HotbarController.h"
+#include "ui/inventory/ItemContainerUI.h"
+#include "ui/notifications/NotificationsController.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view pauseSound = "sfx-ui-buttondisabled";
+constexpr float inactiveIconAlpha = 0.5f;
+
+void ShowIcon(Image& icon, const Ref<Sprite>& sprite) {
+    if (!sprite)
+        return;
+    icon.SetSprite(sprite);
+    icon.raycastTarget = true;
+}
+
+}
+
+void OnScreenControlsSystem::ControlIcons::Describe(Fields& fields) {
+    fields("_context", _context);
+    fields("_switchSkill", _switchSkill);
+    fields("_skillAction", _skillAction);
+}
+
+void OnScreenControlsSystem::ControlIcons::SetIcons(const Services::UIButtonIconSet& icons) const {
+    ShowPrompt(*_context, icons.ContextAction().primary);
+    ShowPrompt(*_switchSkill, icons.SwitchSkill().primary);
+    ShowPrompt(*_skillAction, icons.SkillAction().primary);
+}
+
+void OnScreenControlsSystem::Describe(Fields& fields) {
+    fields("_canvasGroup", _canvasGroup);
+    fields("actionIcon", actionIcon);
+    fields("switchIcon", switchIcon);
+    fields("skillIcon", skillIcon);
+    fields("hotbarUI", hotbarUI);
+    fields("lifeBar", lifeBar);
+    fields("joystick", joystick);
+    fields("noActionSprite", noActionSprite);
+    fields("attackSprite", attackSprite);
+    fields("hotbarExpand", hotbarExpand);
+    fields("_hotbarCanvasGroup", _hotbarCanvasGroup);
+    fields("_saveButton", _saveButton);
+    fields("_controlIcons", _controlIcons);
+    fields("_pauseMenu", _pauseMenu);
+    fields.Operation("Pause", this, &OnScreenControlsSystem::Pause);
+    fields.Operation("Save", this, &OnScreenControlsSystem::Save);
+}
+
+void OnScreenControlsSystem::OnActivated() {
+    inputService = CharacterInputManager::Instance()->InputService();
+    if (_pauseMenu)
+        _pauseMenu->MenuClosedEvent.Add(this, &OnScreenControlsSystem::Unpause);
+    inputService->ActionMapChangedEvent.Add(this, &OnScreenControlsSystem::OnActionMapChanged);
+    inputService->ControlSchemeChangedEvent.Add(this, &OnScreenControlsSystem::OnControlSchemeChange);
+}
+
+void OnScreenControlsSystem::OnDeactivated() {
+    if (_pauseMenu)
+        _pauseMenu->MenuClosedEvent.RemoveAll(this);
+    inputService->ActionMapChangedEvent.RemoveAll(this);
+    inputService->ControlSchemeChangedEvent.RemoveAll(this);
+    inputService->PauseEvent.RemoveAll(this);
+}
+
+void OnScreenControlsSystem::OnFrame() {
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    if (!isInUse || !input)
+        return;
+    if (!input->IsInputHidden() && _canvasGroup->Alpha() == 0)
+        Show();
+    else if (input->IsInputHidden() && _canvasGroup->Alpha() == 1)
+        SetVisible(false);
+}
+
+void OnScreenControlsSystem::Show() {
+    isInUse = true;
+    SetVisible(true);
+    OnControlSchemeChange();
+}
+
+void OnScreenControlsSystem::Hide() {
+    isInUse = false;
+    SetVisible(false);
+}
+
+void OnScreenControlsSystem::Refresh() {
+    throw std::logic_error("the on-screen controls cannot be refreshed");
+}
+
+void OnScreenControlsSystem::SetVisible(bool visible) {
+    ExtensionMethods::SetVisible(*_canvasGroup, visible);
+    ExtensionMethods::SetVisible(*_hotbarCanvasGroup, visible);
+    if (isLocked)
+        _canvasGroup->SetInteractable(false);
+}
+
+void OnScreenControlsSystem::Lock() {
+    isLocked = true;
+    inputService->PauseEvent.RemoveAll(this);
+    _canvasGroup->SetInteractable(false);
+}
+
+void OnScreenControlsSystem::Unlock() {
+    isLocked = false;
+    inputService->PauseEvent.RemoveAll(this);
+    inputService->PauseEvent.Add(this, &OnScreenControlsSystem::Pause);
+    _canvasGroup->SetInteractable(true);
+}
+
+void OnScreenControlsSystem::OnActionMapChanged(InputActionMap* map) {
+    const PlayerControls& controls = inputService->Controls();
+    if (isInUse && (map == controls.PlayerCharacter() || map == controls.Camera()))
+        Unlock();
+    else
+        Lock();
+}
+
+void OnScreenControlsSystem::OnControlSchemeChange() {
+    // On a desktop the on-screen controls count as the keyboard, which would take the stick from under the thumb.
+    if (inputService->CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>())
+        return;
+    const InputControlScheme& scheme = inputService->CurrentControlScheme();
+    if (const Services::UIButtonIconSet* icons = inputService->FindButtonIcons(scheme)) {
+        _controlIcons.SetIcons(*icons);
+        joystick->SetActive(scheme.name == inputService->Controls().TouchScheme().name);
+    }
+}
+
+void OnScreenControlsSystem::Pause() {
+    Time::SetScale(0);
+    _pauseMenu->Open();
+    AudioManager::Instance()->Play(pauseSound);
+}
+
+void OnScreenControlsSystem::Unpause() {
+    Time::SetScale(1);
+    AudioManager::Instance()->Play(pauseSound);
+}
+
+void OnScreenControlsSystem::Save() {
+    if (DataManager::Instance()->SavePlayerData())
+        UIManager::Instance()->notifications->Saving();
+}
+
+void OnScreenControlsSystem::BindHotbarToControls() {
+    if (!std::exchange(_hotbarControlBinded, true))
+        hotbarUI->OnItemClicked.Add(CharacterInputManager::Instance().Get(), &CharacterInputManager::TryUseItem);
+}
+
+void OnScreenControlsSystem::ExpandHotbar() {
+    hotbarExpand->Expand();
+}
+
+void OnScreenControlsSystem::SetActionIcon() {
+    const CharacterActionContext context = CharacterInputManager::Instance()->currentActionContext;
+    if (context == CharacterActionContext::Attack)
+        actionIcon->SetSprite(attackSprite);
+    else if (context == CharacterActionContext::None)
+        actionIcon->SetSprite(noActionSprite);
+}
+
+void OnScreenControlsSystem::SetActionIcon(const Ref<Sprite>& sprite) {
+    ShowIcon(*actionIcon, sprite);
+}
+
+void OnScreenControlsSystem::SetSkillIcon(const Ref<Sprite>& sprite) {
+    ShowIcon(*skillIcon, sprite);
+}
+
+void OnScreenControlsSystem::ShowActionAndSwitchIconsInactive() {
+    actionIcon->SetAlpha(inactiveIconAlpha);
+    switchIcon->SetAlpha(inactiveIconAlpha);
+}
+
+void OnScreenControlsSystem::ShowActionAndSwitchIconsActive() {
+    actionIcon->SetAlpha(1);
+    switchIcon->SetAlpha(1);
+}
+
+}

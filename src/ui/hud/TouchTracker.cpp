@@ -1,0 +1,54 @@
+#include "ui/hud/TouchTracker.h"
+
+#include "characters/CharacterInputManager.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "foundation/input/PlayerControlsInputService.h"
+
+namespace Brindlecove::UI::OnScreenControls {
+
+using namespace Engine;
+
+Ref<Services::PlayerControlsInputService> TouchTracker::InputService() const {
+    return CharacterInputManager::Instance()->InputService();
+}
+
+void TouchTracker::OnBegin() {
+    InputService()->ActionMapChangedEvent.Add(this, &TouchTracker::OnActionMapChanged);
+    OnActionMapChanged(InputService()->CurrentActionMap());
+}
+
+void TouchTracker::OnActionMapChanged(InputActionMap* map) {
+    if (!CharacterInputManager::Instance())
+        return;
+    SetEnabled(map == InputService()->Controls().PlayerCharacter());
+    // A finger that stays down must not go on steering the player behind a menu.
+    if (!Enabled() && isHolding)
+        OnPointerUp({});
+}
+
+void TouchTracker::OnPointerDown(const PointerEventData& eventData) {
+    if (!Enabled())
+        return;
+    isHolding = true;
+    position = eventData.position;
+}
+
+void TouchTracker::OnDrag(const PointerEventData& eventData) {
+    if (Enabled())
+        position = eventData.position;
+}
+
+void TouchTracker::OnPointerUp(const PointerEventData&) {
+    CharacterInputManager::Instance()->MovePlayer({0, 0});
+    isHolding = false;
+    enteredDeadzone = false;
+}
+
+void TouchTracker::OnFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (isHolding && camera)
+        enteredDeadzone = CharacterInputManager::Instance()->TapToMove(camera->ScreenToWorldPoint(position), enteredDeadzone);
+}
+
+}
