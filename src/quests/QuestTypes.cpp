@@ -1,26 +1,27 @@
 #include "app/GameTypes.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
+#include "foundation/saves/SerializablePlayerData.h"
 #include "quests/GameKickoff.h"
 #include "quests/ObjectiveTrigger.h"
 #include "quests/QuestManager.h"
-#include "foundation/saves/SerializablePlayerData.h"
-#include "engine/content/Content.h"
-#include "quests/nodes/presentation/StageNodes.h"
-#include "quests/nodes/presentation/DialogueEventNode.h"
-#include "quests/nodes/presentation/CutsceneNode.h"
-#include "quests/nodes/presentation/SoundNodes.h"
-#include "quests/nodes/presentation/CastNodes.h"
-#include "quests/nodes/flow/FlowNodes.h"
 #include "quests/nodes/flow/Conditions.h"
-#include "quests/nodes/world/CharacterNodes.h"
-#include "quests/nodes/world/PartyNodes.h"
-#include "quests/nodes/world/WorldNodes.h"
-#include "quests/nodes/rewards/ResourceNodes.h"
-#include "quests/nodes/rewards/PopupNodes.h"
-#include "quests/nodes/objectives/QuestStart.h"
+#include "quests/nodes/flow/FlowNodes.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/Minigame.h"
 #include "quests/nodes/objectives/PlaceObjectives.h"
+#include "quests/nodes/objectives/QuestStart.h"
+#include "quests/nodes/presentation/CastNodes.h"
+#include "quests/nodes/presentation/CutsceneNode.h"
+#include "quests/nodes/presentation/DialogueEventNode.h"
+#include "quests/nodes/presentation/SoundNodes.h"
+#include "quests/nodes/presentation/StageNodes.h"
+#include "quests/nodes/rewards/PopupNodes.h"
+#include "quests/nodes/rewards/ResourceNodes.h"
+#include "quests/nodes/world/CharacterNodes.h"
+#include "quests/nodes/world/PartyNodes.h"
+#include "quests/nodes/world/WorldNodes.h"
+#include "quests/pointers/ObjectivePointer.h"
 
 namespace Brindlecove {
 
@@ -59,6 +60,7 @@ void RegisterQuestTypes(Engine::TypeRegistry& types) {
     types.Add<ExpandParty, JoinParty, LeaveParty, RetractParty>();
     types.Add<AddSceneState, RemoveSceneState, RemoveTempSceneState, SetCombatAIStandby, SetPlayerLight>();
     types.Add<LevelUnlock, SetStartingRegion, TeleportToPosition, UnlockQuest>();
+    types.Add<ObjectivePointer>();
 }
 
 }

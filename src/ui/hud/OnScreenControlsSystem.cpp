@@ -127,7 +127,7 @@ void OnScreenControlsSystem::Unlock() {
 }
 
 void OnScreenControlsSystem::OnActionMapChanged(InputActionMap* map) {
-    const PlayerControls& controls = inputService->Controls();
+    PlayerControls& controls = inputService->Controls();
     if (isInUse && (map == controls.PlayerCharacter() || map == controls.Camera()))
         Unlock();
     else

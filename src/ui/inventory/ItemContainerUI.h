@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "foundation/inventory/ItemContainer.h"
 
 #include <vector>
 
@@ -16,11 +17,6 @@ class TweenableScrollRect;
 }
 
 namespace Brindlecove {
-
-class ItemContainer;
-class ItemDef;
-
-struct ItemSlot;
 
 /// Shows an item container as slot buttons beneath its own object, and redraws them whenever the container changes.
 /// It begins not interactable: its owner switches the canvas group on.
