@@ -1,0 +1,148 @@
+#include "combat/ai/CombatAIAgent.h"
+
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "characters/movement/MobileObject.h"
+#include "characters/states/CharacterStateResolver.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "foundation/utilities/Utilities.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+/// Paths end at the centres of cells, so a distance counts as reached this much early.
+constexpr float arrivalMargin = 0.8f;
+
+}
+
+void CombatAIAgent::Describe(Fields& fields) {
+    fields("aiProperties", aiProperties);
+}
+
+void CombatAIAgent::OnActivated() {
+    character = GetComponent<Character>();
+    character->stateResolver->onStateAdded.Add(this, &CombatAIAgent::OnStartedAttackAnimation);
+    character->stateResolver->onStateRemoved.Add(this, &CombatAIAgent::OnFinishedAttackAnimation);
+}
+
+void CombatAIAgent::OnDeactivated() {
+    if (!character || !character->stateResolver)
+        return;
+    character->stateResolver->onStateAdded.RemoveAll(this);
+    character->stateResolver->onStateRemoved.RemoveAll(this);
+}
+
+void CombatAIAgent::OnBegin() {
+    totalWeights = aiProperties.attackWeight + aiProperties.moveWeight + aiProperties.inactionWeight;
+    actionCooldown = GetRandomCooldown();
+}
+
+void CombatAIAgent::SetIsOnStandy(bool value) {
+    isOnStandby = value;
+    state = CombatAIState::Waiting;
+}
+
+void CombatAIAgent::OnFrame() {
+    switch (state) {
+    case CombatAIState::Waiting:
+        WaitForNextChoice();
+        break;
+    case CombatAIState::MovingToPlayer:
+        ReturnToRing();
+        break;
+    case CombatAIState::MovingToAttack:
+        MoveToDistanceFromPlayer(aiProperties.attackDistance);
+        if (HasClosedTo(aiProperties.attackDistance))
+            character->StartAttack();
+        break;
+    case CombatAIState::MovingAroundPlayer:
+        MoveToDistanceFromPlayer(aiProperties.surroundDistance, angleAroundPlayer);
+        WaitOnceOnRing();
+        break;
+    case CombatAIState::Attacking:
+        break;
+    case CombatAIState::FinishedAttack:
+        EntityManager::Instance()->FinishEnemyAttack(this);
+        ReturnToRing();
+        break;
+    }
+}
+
+void CombatAIAgent::WaitForNextChoice() {
+    if (isOnStandby)
+        return;
+    if (actionCooldown > 0) {
+        actionCooldown -= Time::Delta();
+        return;
+    }
+    PerformRandomAction();
+    actionCooldown = GetRandomCooldown();
+}
+
+void CombatAIAgent::ReturnToRing() {
+    MoveToDistanceFromPlayer(aiProperties.surroundDistance);
+    WaitOnceOnRing();
+}
+
+void CombatAIAgent::WaitOnceOnRing() {
+    if (HasClosedTo(aiProperties.surroundDistance))
+        state = CombatAIState::Waiting;
+}
+
+bool CombatAIAgent::HasClosedTo(float distance) const {
+    return Distance(Owner().Position2D(), EntityManager::Instance()->PlayerPosition()) < distance + arrivalMargin;
+}
+
+CombatAIAction CombatAIAgent::ChooseAction() const {
+    const float draw = Random::Value() * totalWeights;
+    if (draw < aiProperties.attackWeight)
+        return CombatAIAction::Attack;
+    if (draw < aiProperties.attackWeight + aiProperties.moveWeight)
+        return CombatAIAction::Move;
+    return CombatAIAction::DoNothing;
+}
+
+void CombatAIAgent::PerformAction(CombatAIAction action) {
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    if (action == CombatAIAction::Attack && entities->TryEnemyAttack(this)) {
+        state = CombatAIState::MovingToAttack;
+    } else if (action == CombatAIAction::Move) {
+        // The bearing has no sign, so enemies gather above the player.
+        const float bearing = std::abs(AngleOf(Owner().Position2D() - entities->PlayerPosition()));
+        const float halfWindow = aiProperties.angleDeltaAroundOrbit / 2;
+        angleAroundPlayer = bearing + Random::Range(-halfWindow, halfWindow);
+        state = CombatAIState::MovingAroundPlayer;
+    }
+}
+
+float CombatAIAgent::GetRandomCooldown() const {
+    return Random::Range(aiProperties.cooldownMin, aiProperties.cooldownMax);
+}
+
+void CombatAIAgent::MoveToDistanceFromPlayer(float distance) {
+    const Vec2 player = target->Position2D();
+    character->characterMovement->PathfindToPosition(player - Normalized(player - Owner().Position2D()) * distance);
+}
+
+void CombatAIAgent::MoveToDistanceFromPlayer(float distance, float angle) {
+    const Vec2 player = target->Position2D();
+    const Vec2 offset = DirectionOf(angle) * distance;
+    const bool inView = Utilities::IsInCameraBounds(Vec3(player + offset, 0), *Camera::Main(), 0);
+    character->characterMovement->PathfindToPosition(inView ? player + offset : player - offset);
+}
+
+void CombatAIAgent::OnStartedAttackAnimation(const std::string& animation) {
+    if (animation == CharacterStateIds::attack && state == CombatAIState::MovingToAttack)
+        state = CombatAIState::Attacking;
+}
+
+void CombatAIAgent::OnFinishedAttackAnimation(const std::string& animation) {
+    if (animation == CharacterStateIds::attack)
+        state = CombatAIState::FinishedAttack;
+}
+
+}
