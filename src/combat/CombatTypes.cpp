@@ -4,6 +4,10 @@
 #include "combat/damage/DamageTrigger.h"
 #include "combat/damage/Projectile.h"
 #include "combat/damage/Targeting.h"
+#include "combat/skills/CoinMagnetSkill.h"
+#include "combat/skills/RopeLureTie.h"
+#include "combat/skills/RopeSnareSpot.h"
+#include "combat/upgrades/StatUpgrades.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Brindlecove {
@@ -12,6 +16,8 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<CombatAIAgent>();
     types.Add<DamageOnCollision, DamageTrigger, Projectile, Targeting>();
+    types.Add<CoinMagnetTrigger, HookRopeSnare, RopeLureTie, RopeSnareSpot>();
+    types.Add<StatUpgrades>();
 }
 
 }

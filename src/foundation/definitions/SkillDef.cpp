@@ -1,5 +1,6 @@
 #include "foundation/definitions/SkillDef.h"
 
+#include "combat/skills/Skill.h"
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
 #include "engine/render/Sprite.h"
@@ -21,7 +22,7 @@ void SkillDef::Describe(Fields& fields) {
 
 void SkillDef::Validate(Validator& validator) const {
     validator.Require(id == Name(), "a skill's id must equal its asset name");
-    validator.Require(Content::Create(skillBehaviourName) != nullptr, "skillBehaviourName names no class");
+    validator.Require(Skill::Create(skillBehaviourName) != nullptr, "skillBehaviourName names no kind of skill");
 }
 
 }

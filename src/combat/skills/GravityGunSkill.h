@@ -1,0 +1,36 @@
+#pragma once
+
+#include "combat/skills/Skill.h"
+
+#include <vector>
+
+namespace Brindlecove {
+
+class AnimationEventBroadcaster;
+
+/// Sends the pushable props in front of the player sliding. With the gold magnet it also toggles the gold levers and
+/// pulls the coins all around. The push happens at the "push" event of its animation.
+class GravityGunSkill : public Skill {
+public:
+    bool IsUseable() override;
+    void OnAnimationEvent(const std::string& tag);
+
+    Engine::Ref<Engine::SceneObject> hand;
+    Engine::Ref<AnimationEventBroadcaster> animationEventBroadcaster;
+    bool animTrigger = false;
+    bool hasGoldMagnet = false;
+
+protected:
+    void OnInitialized() override;
+    void OnDeactivated() override;
+    Engine::Routine SkillEffect() override;
+
+private:
+    using Colliders = std::vector<Engine::Ref<Engine::Collider2D>>;
+
+    void Push();
+    void PushProps(const Colliders& colliders);
+    void AttractGold(const Colliders& colliders) const;
+};
+
+}
