@@ -45,7 +45,7 @@ void HookRopeSnare::OnBegin() {
     Light2D& light = *hookLight;
     const auto setIntensity = [&light](float value) { light.intensity = value; };
     Tweens::FromTo(light, setIntensity, brightestPulse, dimmestPulse, pulseSeconds)
-        .SetLoops(-1, LoopType::Yoyo)
+        .SetLoops(Tween::endless, LoopType::Yoyo)
         .SetId("hookLightOn");
 }
 
