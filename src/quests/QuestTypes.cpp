@@ -61,6 +61,16 @@ void RegisterQuestTypes(Engine::TypeRegistry& types) {
     types.Add<AddSceneState, RemoveSceneState, RemoveTempSceneState, SetCombatAIStandby, SetPlayerLight>();
     types.Add<LevelUnlock, SetStartingRegion, TeleportToPosition, UnlockQuest>();
     types.Add<ObjectivePointer>();
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/comics/CutsceneUnit.h"
+#include "quests/dialogue/DialogueSystem.h"
+
+namespace Brindlecove {
+
+void RegisterQuestTypes(Engine::TypeRegistry& types) {
+    // In the order of the folders.
+    types.Add<ComicCutsceneSystem, CutsceneUnit>();
+    types.Add<DialogueSystem, TypeWriterText>();
 }
 
 }

@@ -42,6 +42,7 @@ public:
     void Show() override;
     /// Gives the input to the player's character.
     void Hide() override;
+    /// A sequence that is showing a page ends with it, quietly; the container stays until `Hide`.
     void Flush() override;
     /// Not supported: a page is never redrawn.
     void Refresh() override;
@@ -68,9 +69,9 @@ private:
 
     void Open(Pages pages);
     bool HasPagesLeft() const;
-    void CreatePage();
-    Engine::Routine RevealPage();
-    void TurnPage();
+    Engine::Ref<Engine::SceneObject> CreatePage();
+    static Engine::Routine Reveal(Engine::Ref<Engine::SceneObject> page);
+    Engine::Routine ShowPagesUnattended(bool awaitsLayout);
     Engine::Routine Close();
 };
 

@@ -34,7 +34,6 @@ protected:
 
 private:
     void OnLateFrame() override;
-    void FadePanelContents();
 };
 
 }

@@ -97,7 +97,6 @@ public:
 
 protected:
     void OnBegin() override;
-    void OnDeactivated() override;
 
 private:
     static Services::PlayerControlsInputService& InputService();
