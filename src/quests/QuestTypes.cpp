@@ -5,6 +5,9 @@
 #include "quests/GameKickoff.h"
 #include "quests/ObjectiveTrigger.h"
 #include "quests/QuestManager.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/comics/CutsceneUnit.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/flow/Conditions.h"
 #include "quests/nodes/flow/FlowNodes.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
@@ -61,14 +64,6 @@ void RegisterQuestTypes(Engine::TypeRegistry& types) {
     types.Add<AddSceneState, RemoveSceneState, RemoveTempSceneState, SetCombatAIStandby, SetPlayerLight>();
     types.Add<LevelUnlock, SetStartingRegion, TeleportToPosition, UnlockQuest>();
     types.Add<ObjectivePointer>();
-#include "quests/comics/ComicCutsceneSystem.h"
-#include "quests/comics/CutsceneUnit.h"
-#include "quests/dialogue/DialogueSystem.h"
-
-namespace Brindlecove {
-
-void RegisterQuestTypes(Engine::TypeRegistry& types) {
-    // In the order of the folders.
     types.Add<ComicCutsceneSystem, CutsceneUnit>();
     types.Add<DialogueSystem, TypeWriterText>();
 }
