@@ -1,0 +1,59 @@
+#include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "support/StartedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+// A path leads through the centres of cells, and a walker who cannot reach one gives up. Where this fails, paint the
+// cell in the map's Collision layer or make the scenery's collider smaller.
+TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
+    StartedGame game;
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    for (const Ref<RegionDef>& region : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        scenes->GoToRegion(region, "default");
+        game.AwaitArrival();
+        const Ref<SceneObject> scenery = FindObject("Region");
+        const Rect feet = game.Player().GetComponent<CircleCollider2D>()->Bounds();
+        const Vec2 offset = feet.Center() - game.Player().Owner().Position2D();
+        for (const auto& cell : scenes->worldGrid->Nodes()) {
+            if (cell.isSolid)
+                continue;
+            const Vec2 center = scenes->worldGrid->WorldPointFromNode(cell);
+            for (const Ref<Collider2D>& collider : Physics::OverlapCircle(center + offset, feet.Width() / 2)) {
+                EXPECT_FALSE(collider->Owner().IsInside(*scenery)) << fmt::format(
+                    "{} at ({}, {}) in {}", collider->Owner().Name(), center.x, center.y, region->Name());
+            }
+        }
+    }
+}
+
+TEST(WorldScenes, EveryExitLeadsOnWithoutBouncingBack) {
+    StartedGame game;
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    for (const Ref<RegionDef>& region : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        for (const RegionTransitionDef& transition : region->transitions) {
+            SCOPED_TRACE(transition.id);
+            scenes->GoToRegion(region, "default");
+            game.AwaitArrival();
+            game.Player().MoveToPosition(scenes->GetMarkerPositionByLabel(transition.transitionPointName));
+            ASSERT_TRUE(game.RunUntil([&] { return scenes->IsLoading(); }));
+            game.AwaitArrival();
+            game.Run(0.5f);
+            EXPECT_EQ(scenes->currentRegion, transition.targetRegion);
+            EXPECT_FALSE(scenes->IsLoading());
+            EXPECT_LT(Distance(game.Player().Owner().Position2D(),
+                               scenes->GetMarkerPositionByLabel(transition.targetSpawnPointName)),
+                      0.1f);
+        }
+    }
+}
+
+}
