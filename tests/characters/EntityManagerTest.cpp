@@ -222,11 +222,11 @@ TEST_F(Entities, TheSavedPartyEqualsTheMembers) {
     party->JoinParty(Def("Pip"));
     party->LeaveParty(Def("Odile"));
     EXPECT_EQ(game.Data().characterParty, std::vector<std::string>{"pip"});
+}
 
-    game.Data().characterParty.emplace_back("nobody");
-    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
-    game.Restart();
-    EXPECT_EQ(EntityManager::Instance()->partyController->partyMembers, std::vector{Def("Pip")});
+TEST(SavedParty, RejoinsAtStartWithoutUnknownIds) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) { data.characterParty = {"pip", "nobody", "juno"}; }});
+    EXPECT_EQ(EntityManager::Instance()->partyController->partyMembers, (std::vector{Def("Pip"), Def("Juno")}));
 }
 
 }
