@@ -6,7 +6,8 @@
 #include "foundation/managers/ManagerInitializer.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "foundation/scenes/SceneManager.h"
-#include "quests/QuestGraph.h"
+#include "quests/GameKickoff.h"
+#include "quests/QuestManager.h"
 
 namespace Brindlecove::Testing {
 
@@ -41,6 +42,11 @@ void StartedGame::AwaitArrival() {
     };
     if (!RunUntil(arrived))
         throw std::runtime_error("the scene change never ended; the scene is " + Scenes::ActivePath());
+
+    // A test without the first quest need not stand through its kick-off.
+    const Ref<GameKickoff> kickoff = FindComponent<GameKickoff>();
+    if (kickoff && !QuestManager::Instance()->IsQuestUnlocked(kickoff->startingQuest))
+        kickoff->Owner().SetActive(false);
 }
 
 void StartedGame::Restart() {

@@ -58,6 +58,16 @@ Routine PlayMusic::OnEnter() {
     return QuestEventNode::OnEnter();
 }
 
+void PlayMusic::OnAbandoned() {
+    // Or it would play on in the hub, in place of every region's music.
+    if (AudioManager::Instance()->IsPlaying(SceneManager::questMusicTag)) {
+        AudioManager::Instance()->Stop(SceneManager::questMusicTag);
+        ResumeRegionMusic();
+    }
+    SceneManager::Instance()->lastQuestMusic.clear();
+    QuestEventNode::OnAbandoned();
+}
+
 void StopMusic::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("resumeRegionMusic", resumeRegionMusic);
@@ -82,7 +92,9 @@ void PlaySound::Describe(Fields& fields) {
     fields("volume", volume);
 }
 
-void PlaySound::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, audioClip, "audioClip"); }
+void PlaySound::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, audioClip, "audioClip");
+}
 
 void PlaySound::Act() {
     if (audioClip)

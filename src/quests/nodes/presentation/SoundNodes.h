@@ -19,6 +19,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
     Engine::Routine OnEnter() override;
+    void OnAbandoned() override;
 
     Engine::Ref<Engine::AudioClip> audioClip;
     float volume = 0.2f;

@@ -22,7 +22,9 @@ void CharacterMapNode::Describe(Fields& fields) {
     fields("isPermanent", isPermanent);
 }
 
-void CharacterMapNode::Validate(Validator& validator) const { RequireSet(validator, targetCharacter, "targetCharacter"); }
+void CharacterMapNode::Validate(Validator& validator) const {
+    RequireSet(validator, targetCharacter, "targetCharacter");
+}
 
 void AddCharacterMap::Act() {
     EntityManager& entities = *EntityManager::Instance();
@@ -75,7 +77,8 @@ void MoveCharacterToPosition::Describe(Fields& fields) {
     fields("character", character);
     fields("targetRegion", targetRegion);
     fields("targetPositionMarkerTag", targetPositionMarkerTag);
-    fields("type", type);
+    // In a quest file, "type" names the node's class.
+    fields("moveType", type);
     fields("targetPosition", targetPosition);
     fields("specificDoorPosition", specificDoorPosition);
     fields("isPermanent", isPermanent);
@@ -104,7 +107,8 @@ Routine MoveCharacterToPosition::OnEnter() {
 void MoveCharacterToPosition::Move() const {
     EntityManager& entities = *EntityManager::Instance();
     if (type == MoveToType::Specific)
-        entities.MoveCharacterToRegion(character, targetRegion, targetPositionMarkerTag, specificDoorPosition, isPermanent);
+        entities.MoveCharacterToRegion(character, targetRegion, targetPositionMarkerTag, specificDoorPosition,
+                                       isPermanent);
     else if (targetPositionMarkerTag.empty())
         entities.MoveCharacterToRegion(character, targetRegion, targetPosition, type, isPermanent);
     else

@@ -61,6 +61,7 @@ public:
     Engine::Ref<CharacterDef> character;
     Engine::Ref<RegionDef> targetRegion;
     std::string targetPositionMarkerTag;
+    /// Authored as "moveType".
     MoveToType type = MoveToType::Nearest;
     Engine::Vec2 targetPosition{0};
     /// The marker by which a `Specific` move leaves or enters the scene.

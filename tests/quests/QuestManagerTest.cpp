@@ -1,0 +1,166 @@
+#include "characters/EntityManager.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
+#include "foundation/definitions/LevelDef.h"
+#include "quests/QuestGame.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+SaveSetup SavedAt(std::vector<int> positions, std::string quest = "Trial") {
+    return {.region = "Yard", .edit = [=](SerializablePlayerData& data) {
+                data.currentQuest = quest;
+                data.currentQuestNodes = positions;
+            }};
+}
+
+TEST(QuestOrder, AChainIsEnteredDepthFirst) {
+    QuestGame game(R"(
+        {"name": "first", "type": "Probe", "passes": true, "exit": ["a", "b"]},
+        {"name": "a", "type": "Probe", "passes": true, "exit": ["a1", "a2"]},
+        {"name": "b", "type": "Probe"}, {"name": "a1", "type": "Probe"}, {"name": "a2", "type": "Probe"})");
+    game.Begin();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("first", "a", "a1", "a2", "b"));
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("a1", "a2", "b"));
+    EXPECT_EQ(game.Quests().currentQuest, game.Trial());
+}
+
+TEST(QuestOrder, ANodeEnteredTwiceRunsOnceAndHoldsOneLock) {
+    QuestGame game(R"(
+        {"name": "first", "type": "Probe", "passes": true, "exit": ["twice", "other", "twice"]},
+        {"name": "twice", "type": "Probe", "locksInput": true}, {"name": "other", "type": "Probe"})");
+    game.Begin();
+    game.Run(2);
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("other", "twice"));
+    EXPECT_EQ(game.NodeNamed<Probe>("twice").finishedRuns, 1);
+    EXPECT_TRUE(game.IsLocked());
+    game.NodeNamed("twice").Exit();
+    EXPECT_FALSE(game.IsLocked());
+}
+
+TEST(QuestOrder, WalksSurviveAListThatChanges) {
+    QuestGame game(R"(
+        {"name": "first", "type": "Probe", "passes": true, "exit": ["older", "remover", "newer"]},
+        {"name": "older", "type": "Probe"},
+        {"name": "remover", "type": "Probe", "onEntry": ["older", "newer"]},
+        {"name": "newer", "type": "Probe", "exit": "joiner"},
+        {"name": "joiner", "type": "Probe"})");
+    const auto activateOnly = [&game](std::initializer_list<std::string_view> names) {
+        game.Quests().activeQuestNodes.clear();
+        for (const std::string_view name : names)
+            game.Quests().activeQuestNodes.emplace_back(game.NodeNamed(name));
+        game.TakeEntries();
+    };
+    game.Begin();
+
+    activateOnly({"older", "remover", "newer"});
+    game.Quests().RestartCurrentNodesCoroutines();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("older", "remover", "joiner"));
+
+    activateOnly({"older", "remover", "newer"});
+    SceneManager::Instance()->StartRoutine(game.Quests().InitializeActiveQuestNodes());
+    game.Run(0.5f);
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("scene newer", "scene remover", "joiner"));
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("remover", "joiner"));
+}
+
+TEST(QuestManager, TheResetStopsNodesAndGivesTheInputBack) {
+    QuestGame game(R"({"name": "first", "type": "WaitSeconds", "exit": "after"}, {"name": "after", "type": "Probe"})");
+    game.Begin();
+    ASSERT_TRUE(game.IsLocked());
+
+    game.Quests().ResetAllAvailableQuests();
+    game.Run(2);
+    EXPECT_FALSE(game.IsLocked());
+    EXPECT_FALSE(CharacterInputManager::Instance()->IsInputHidden());
+    EXPECT_FALSE(game.Quests().currentQuest);
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("start"));
+    EXPECT_THAT(game.TakeEntries(), IsEmpty());
+}
+
+TEST(QuestManager, AResumedGameGoesOnAfterItsSavePoint) {
+    QuestGame game(R"(
+        {"name": "first", "type": "Probe", "passes": true, "exit": ["beside", "save"]},
+        {"name": "beside", "type": "Probe"},
+        {"name": "save", "type": "SaveProgress", "exit": "after"},
+        {"name": "after", "type": "Probe"})");
+    game.Begin();
+    EXPECT_THAT(game.Data().currentQuestNodes, ElementsAre(2, 3));
+
+    game.Restart();
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("beside", "after"));
+    EXPECT_EQ(game.Quests().currentQuest, game.Trial());
+}
+
+TEST(QuestManager, SavedPositionsOutsideTheQuestAreSkipped) {
+    const std::string nodes = R"({"name": "first", "type": "Probe"})";
+    {
+        QuestGame game(nodes, SavedAt({7, 1, -1}));
+        EXPECT_THAT(game.ActiveNames(), ElementsAre("first"));
+        EXPECT_EQ(game.CountLogged("has no node"), 2);
+    }
+    {
+        QuestGame game(nodes, SavedAt({7}));
+        EXPECT_THAT(game.ActiveNames(), ElementsAre("start"));
+        EXPECT_FALSE(game.Quests().currentQuest);
+    }
+    QuestGame game(nodes, SavedAt({1}, "Gone"));
+    EXPECT_EQ(game.TakeErrors("saved quest Gone not found"), 1);
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("start"));
+}
+
+TEST(QuestManager, ResumedNodesWaitForTheWorld) {
+    QuestGame game(R"(
+        {"name": "first", "type": "ShakeCamera", "duration": 0.1, "exit": "call"},
+        {"name": "call", "type": "MoveCharacterToPosition", "character": "Resources/CharacterDefs/Bram",
+         "targetRegion": "Assets/Regions/Yard", "targetPositionMarkerTag": "beach", "moveType": "Instant"},
+        {"name": "travel", "type": "TeleportToPosition", "region": "Assets/Regions/Yard", "positionMarkerId": "lawn"})",
+                   SavedAt({1, 3}));
+    game.AwaitArrival();
+    EXPECT_THAT(game.ActiveNames(), IsEmpty());
+    EXPECT_EQ(EntityManager::Instance()->GetAllCharactersByName("Bram").size(), 1u);
+    EXPECT_LT(Distance(game.Player().Owner().Position2D(), SceneManager::Instance()->GetMarkerPositionByName("lawn")),
+              0.1f);
+}
+
+TEST(QuestManager, AnEndedQuestCanBeUnlockedAgainButOnlyOnce) {
+    QuestGame game(R"({"name": "first", "type": "QuestEnd", "showNotification": false})");
+    game.Begin();
+    game.Step(3);
+    EXPECT_TRUE(game.Quests().IsQuestCompleted(game.Trial()));
+    EXPECT_TRUE(game.Quests().CanUnlockQuest(game.Trial()));
+    EXPECT_FALSE(game.IsLocked());
+
+    game.Quests().UnlockQuest(game.Trial());
+    game.Quests().UnlockQuest(game.Trial());
+    EXPECT_THAT(game.Data().questsAvailable, ElementsAre("Trial"));
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("start"));
+}
+
+TEST(QuestCheck, NamesEachAuthoringFault) {
+    GameSetup setup = QuestGame::SetupFor(R"(
+        {"name": "first", "type": "DialogueEventNode", "voiceAudio": "vo-unheard", "choices": ["Yes", "No"],
+         "choice1": ["walk", "effect", "pose", "forget", "look"]},
+        {"name": "walk", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "chart-table"},
+        {"name": "effect", "type": "CreateFX", "fxPrefabName": "fxp_unseen"},
+        {"name": "pose", "type": "SetCharacterState", "state": "unstruck"},
+        {"name": "forget", "type": "RemoveSceneState", "stateTag": "never-added"},
+        {"name": "look", "type": "SetCameraFocus", "positionMarkerId": "nowhere"},
+        {"name": "orphan", "type": "CommentNode"})");
+    setup.files["Assets/Quests/Misnamed.json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": []})";
+    HeadlessGame game(setup);
+    Validator(GetSystem<ContentLibrary>()).CheckEverything();
+
+    for (const char* fault :
+         {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"", "radius is not set",
+          "fxp_unseen", "unstruck", "character is not set", "never-added", "no region has a marker \"nowhere\"",
+          "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart"})
+        EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+}
+
+}
+}

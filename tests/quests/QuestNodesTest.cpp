@@ -1,0 +1,244 @@
+#include "characters/EntityManager.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "quests/ObjectiveTrigger.h"
+#include "quests/QuestGame.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "quests/nodes/objectives/QuestStart.h"
+#include "support/players/QuestPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/notifications/NotificationsController.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const SaveSetup inTheYard{.region = "Yard"};
+const std::string atPractice = R"("regionDef": "Assets/Regions/Yard", "positionMarker": "practice", "radius": 1)";
+const std::string probes = R"(, {"name": "yes", "type": "Probe"}, {"name": "no", "type": "Probe"})";
+
+bool ReachesYes(QuestGame& game) {
+    return QuestPlayer(game, QuestPlayer::Device::Keyboard)
+        .PlayUntil([&game] { return game.NodeNamed("yes").IsActive(); }, 30);
+}
+
+int TriggersOf(const QuestEventNode& node) {
+    return static_cast<int>(std::ranges::count_if(
+        FindComponents<ObjectiveTrigger>(), [&node](const auto& trigger) { return trigger->questNode == &node; }));
+}
+
+void PutPlayerAt(QuestGame& game, std::string_view marker) {
+    game.Player().Owner().SetPosition(SceneManager::Instance()->GetMarkerPositionByName(marker));
+    game.Step(5);
+}
+
+TEST(FlowNodes, TakeTheRightOutputs) {
+    struct Case {
+        std::string fields;
+        std::vector<std::string> entered;
+    };
+    const std::string branches = R"(, "exit": "yes", "falseExit": "no")";
+    const std::string draws = R"("type": "RandomFlow", "randOutput1": "yes", "randOutput2": "no")";
+    const std::string hasCans = R"("type": "HasItem", "item": "Resources/ResourceItemDefs/OilCan")";
+    const std::vector<Case> cases = {
+        {R"("type": "HasCompletedQuests")" + branches, {"yes"}},
+        {R"("type": "HasCompletedQuests", "questIds": ["Trial"])" + branches, {"no"}},
+        {hasCans + branches, {"yes"}},
+        {hasCans + R"(, "amount": 2)" + branches, {"no"}},
+        {hasCans + R"(, "amount": 2, "exit": "yes")", {}},
+        {draws, {"no"}},
+        {draws + R"(, "outputWeight1": 1, "exit": "no")", {"yes", "no"}},
+        {R"("type": "Repeat", "times": 2, "interval": 0.2, "exit": "yes")", {"yes", "yes", "yes"}},
+        {R"("type": "Repeat", "times": 0, "exit": "yes")", {"yes"}},
+        {R"("type": "DeactivateNode", "exit": "yes", "deactivationPort": "no")", {}},
+    };
+    std::string nodes =
+        R"({"name": "first", "type": "GiveResourceItem", "resourceItem": "Resources/ResourceItemDefs/OilCan"})" +
+        probes;
+    for (int index = 0; index < Count(cases); ++index)
+        nodes += fmt::format(R"(, {{"name": "{}", {}}})", index, cases[index].fields);
+    QuestGame game(nodes, inTheYard);
+    game.Begin();
+
+    for (int index = 0; index < Count(cases); ++index) {
+        game.NodeNamed(std::to_string(index)).Enter();
+        game.Run(0.5f);
+        EXPECT_EQ(game.TakeEntries(), cases[index].entered) << cases[index].fields;
+    }
+}
+
+TEST(PlaceObjectives, IgnoreAPlayerWhoAlreadyStandsThere) {
+    QuestGame game(R"({"name": "first", "type": "ArriveAt", "exit": "yes", )" + atPractice + "}" + probes, inTheYard);
+    PutPlayerAt(game, "practice");
+    game.NodeNamed("first").Enter();
+    game.Run(1);
+    EXPECT_THAT(game.TakeEntries(), IsEmpty());
+}
+
+TEST(PlaceObjectives, AreMetOnceHoweverManyTriggersTheyPlaced) {
+    for (const std::string type : {"ArriveAt", "InteractWith"}) {
+        QuestGame game(R"({"name": "first", "exit": "yes", "type": ")" + type + "\", " + atPractice + "}" + probes,
+                       inTheYard);
+        game.Begin();
+        game.Quests().RestartCurrentNodesCoroutines();
+        ASSERT_EQ(TriggersOf(game.NodeNamed("first")), 2);
+
+        ASSERT_TRUE(ReachesYes(game)) << type;
+        game.hands.Tap(Key::Z);
+        EXPECT_THAT(game.TakeEntries(), ElementsAre("yes")) << type;
+        EXPECT_EQ(TriggersOf(game.NodeNamed("first")), 0) << type;
+    }
+}
+
+TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
+    QuestGame game(R"({"name": "first", "type": "QuestStart", "exit": "yes", )" + atPractice + "}" + probes, inTheYard);
+    game.Begin();
+    PutPlayerAt(game, "practice");
+    PutPlayerAt(game, "default");
+    EXPECT_THAT(game.TakeEntries(), IsEmpty());
+
+    game.Quests().EndQuest(game.Trial());
+    game.Step(2);
+    PutPlayerAt(game, "practice");
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+}
+
+TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
+    for (const auto& [platform, coins] : {std::pair(Platform::Desktop, 20), std::pair(Platform::Android, 5)}) {
+        QuestGame game(R"({"name": "first", "type": "GiveGold", "amount": 5, "exit": "yes"})" + probes, inTheYard,
+                       platform);
+        const int before = game.Data().currency;
+        game.Begin();
+        game.Run(1);
+        EXPECT_TRUE(game.IsLocked());
+        ASSERT_TRUE(ReachesYes(game));
+        EXPECT_EQ(game.Data().currency - before, coins);
+        EXPECT_FALSE(game.IsLocked());
+    }
+}
+
+TEST(DialogueNode, KeepsTheBoxOpenOnlyForAFollowingLine) {
+    QuestGame game(R"(
+        {"name": "first", "type": "DialogueEventNode", "text": "Well?", "choices": ["Go on", "Stop"], "choice1": "more", "choice2": "no"},
+        {"name": "more", "type": "DialogueEventNode", "text": "More.", "exit": "yes"})" +
+                       probes,
+                   inTheYard);
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    const auto choose = [&](int choice) {
+        // Entered twice, it still listens once.
+        game.NodeNamed("first").Enter();
+        game.Step(2);
+        game.NodeNamed("first").Enter();
+        game.Run(1);
+        box.OnChoiceSelected(choice);
+    };
+
+    choose(2);
+    EXPECT_FALSE(box.isOpen);
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("no"));
+
+    for (const int choice : {1, 5}) {
+        choose(choice);
+        EXPECT_TRUE(box.isOpen);
+        game.Run(1);
+        box.OnConfirmationButtonSelected();
+        EXPECT_FALSE(box.isOpen);
+        EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    }
+    EXPECT_EQ(game.CountLogged("choice 5 has no port"), 1);
+    EXPECT_FALSE(game.IsLocked());
+}
+
+TEST(MoveCharacterNode, WaitsForArrivalButNeverForEver) {
+    struct Case {
+        std::string move;
+        float seconds;
+        float tolerance;
+    };
+    const std::vector<Case> cases = {
+        {R"("targetRegion": "Assets/Regions/Quay", "targetPositionMarkerTag": "default")", 0, 0.1f},
+        {R"("targetRegion": "Assets/Regions/Yard", "targetPositionMarkerTag": "practice", "moveType": "Instant")", 5.5f,
+         0.5f},
+        {R"("targetRegion": "Assets/Regions/Yard", "targetPosition": [28, 14.5])", 1.5f, 1.3f},
+    };
+    std::string nodes = R"({"name": "first", "type": "Probe"})";
+    for (int index = 0; index < Count(cases); ++index) {
+        nodes += fmt::format(R"(, {{"name": "{}", "type": "MoveCharacterToPosition", "waitForArrival": true,
+            "character": "Resources/CharacterDefs/Bram", {}}})",
+                             index, cases[index].move);
+    }
+    QuestGame game(nodes, inTheYard);
+
+    for (int index = 0; index < Count(cases); ++index) {
+        QuestEventNode& node = game.NodeNamed(std::to_string(index));
+        const float began = Time::Now();
+        node.Enter();
+        ASSERT_TRUE(game.RunUntil([&node] { return !node.IsActive(); }));
+        EXPECT_NEAR(Time::Now() - began, cases[index].seconds, cases[index].tolerance) << cases[index].move;
+    }
+    EXPECT_EQ(game.CountLogged("is not here to be waited for"), 1);
+}
+
+TEST(MusicNodes, TakeOverFromTheRegionAndHandBack) {
+    QuestGame game(R"(
+        {"name": "first", "type": "PlayMusic", "audioClip": "Resources/Audio/Music/music-story.ogg"},
+        {"name": "stop", "type": "StopMusic", "resumeRegionMusic": true})",
+                   inTheYard);
+    const AudioManager& audio = *AudioManager::Instance();
+    const std::string regionMusic = SceneManager::Instance()->currentRegion->defaultMusic;
+    game.Begin();
+    game.Step(2);
+    EXPECT_TRUE(audio.IsPlaying("quest-music"));
+    EXPECT_FALSE(audio.IsPlaying(regionMusic));
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("first"));
+
+    game.NodeNamed("stop").Enter();
+    EXPECT_FALSE(audio.IsPlaying("quest-music"));
+    EXPECT_TRUE(audio.IsPlaying(regionMusic));
+
+    game.NodeNamed("stop").Enter();
+    EXPECT_FALSE(audio.IsPlaying(regionMusic));
+
+    game.NodeNamed("first").Enter();
+    game.Quests().ResetAllAvailableQuests();
+    EXPECT_FALSE(audio.IsPlaying("quest-music"));
+}
+
+TEST(CombatObjectives, AResumedWaveRestartsWithEachDefeatAndEndsASecondAfterItsLastEnemy) {
+    QuestGame game(
+        R"({"name": "first", "type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter", "count": 2,
+        "spawnpointId": "fight-a", "cameraPositionMarkerId": "fight-a", "startOnStandby": true, "exit": "yes"})" +
+            probes,
+        {.region = "Quay", .edit = [](SerializablePlayerData& data) {
+             data.currentQuest = "Trial";
+             data.currentQuestNodes = {1};
+         }});
+    EntityManager& entities = *EntityManager::Instance();
+    game.Step(3);
+    const int listeners = game.Player().onCharacterDead.HandlerCount();
+
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        ASSERT_EQ(entities.GetEnemiesCount(), 2);
+        const Ref<Character> earlier = entities.enemies.front();
+        game.Player().onCharacterDead.Raise(game.Player());
+        game.Run(1);
+        EXPECT_FALSE(earlier);
+        EXPECT_EQ(game.Player().onCharacterDead.HandlerCount(), listeners);
+    }
+
+    entities.DestroyEnemies();
+    game.Run(0.9f);
+    EXPECT_TRUE(SceneManager::Instance()->isInCombat);
+    game.Run(0.3f);
+    EXPECT_FALSE(SceneManager::Instance()->isInCombat);
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    EXPECT_EQ(game.Player().onCharacterDead.HandlerCount(), listeners - 1);
+}
+
+}
+}
