@@ -6,6 +6,8 @@
 #include "foundation/audio/AudioManagerTester.h"
 #include "foundation/audio/TitleScreenMusic.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/debug/CheatManager.h"
+#include "foundation/debug/DebugToolsPage.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/CharacterMapDef.h"
 #include "foundation/definitions/ItemDef.h"
@@ -37,6 +39,7 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     types.Add<CharacterMapDef>();
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();
+    types.Add<CheatManager, UI::Menus::DebugToolsPage>();
     types.Add<CharacterDef, CharacterMapDef, CollectableCardDef, CollectableItemDef, DeployableItemDef, LevelDef,
               RegionDef, ResourceItemDef, RewardDef, SkillDef, StatUpgrade>();
     types.Add<InventoryManager, ItemContainer>();
