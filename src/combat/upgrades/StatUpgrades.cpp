@@ -28,8 +28,8 @@ Number RaisedBy(Number base, int percent) {
 }
 
 bool AnyRaises(const StatUpgrades::List& upgrades, StatUpgrade::Attributes attribute) {
-    return std::ranges::any_of(upgrades,
-                               [&](const Ref<StatUpgrade>& upgrade) { return upgrade && upgrade->attribute == attribute; });
+    return std::ranges::any_of(
+        upgrades, [&](const Ref<StatUpgrade>& upgrade) { return upgrade && upgrade->attribute == attribute; });
 }
 
 }

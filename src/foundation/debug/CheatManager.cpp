@@ -133,14 +133,9 @@ struct Shortcut {
 };
 
 constexpr Shortcut gameShortcuts[] = {
-    {Key::Digit1, HurtPlayer},
-    {Key::Digit2, HealPlayer},
-    {Key::Digit4, TeleportToObjective},
-    {Key::Digit5, SkipDialogue},
-    {Key::Digit6, DeletePlayerDataKey},
-    {Key::Digit7, ExitActiveNodes},
-    {Key::Digit8, DefeatBoss},
-    {Key::Digit9, DestroyEnemies},
+    {Key::Digit1, HurtPlayer},   {Key::Digit2, HealPlayer},          {Key::Digit4, TeleportToObjective},
+    {Key::Digit5, SkipDialogue}, {Key::Digit6, DeletePlayerDataKey}, {Key::Digit7, ExitActiveNodes},
+    {Key::Digit8, DefeatBoss},   {Key::Digit9, DestroyEnemies},
 };
 
 void CheckGameKeys() {

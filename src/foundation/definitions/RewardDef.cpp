@@ -4,8 +4,8 @@
 #include "characters/entities/Character.h"
 #include "combat/upgrades/StatUpgrades.h"
 #include "engine/Engine.h"
-#include "foundation/data/DataManager.h"
 #include "engine/render/Sprite.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterMapDef.h"
 #include "foundation/definitions/SkillDef.h"
 #include "foundation/definitions/StatUpgrade.h"
@@ -28,7 +28,8 @@ void RewardDef::Redeem() const {
     const Ref<Character> player = EntityManager::Instance()->playerCharacter;
     switch (_type) {
     case Types::StatUpgrade:
-        if (const Ref<StatUpgrades> upgrades = player ? player->GetComponent<StatUpgrades>() : nullptr; upgrades && _statUpgrade)
+        if (const Ref<StatUpgrades> upgrades = player ? player->GetComponent<StatUpgrades>() : nullptr;
+            upgrades && _statUpgrade)
             upgrades->AddNewStatUpgrade(_statUpgrade);
         break;
     case Types::Cosmetic:
