@@ -20,7 +20,7 @@ protected:
         entity->onDestroyed.Add(entity.Get(), [this] { ++deaths; });
     }
 
-    HeadlessGame game{{.files = {{"Straw.json", R"({"type": "EntityDef", "health": 5000, "defense": -3})"},
+    HeadlessGame game{{.files = {{"Straw.json", R"({"type": "CharacterDef", "health": 5000, "defense": -3})"},
                                  {"Scarecrow.json", R"({"type": "Template", "components": {
                                      "Scarecrow": {"_stats": "."}, "EntityStats": {"_entityDef": "Straw"}}})"}},
                        .registerTypes = [](TypeRegistry& types) { types.Add<Scarecrow>(); }}};

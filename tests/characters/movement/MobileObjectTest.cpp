@@ -16,7 +16,7 @@ class MobileObjectTest : public testing::Test {
 protected:
     MobileObjectTest() {
         walker->SetPosition(Vec2(0.5f, 0.5f));
-        mover->pathfinder = MakePathfinder({10, 10}, true);
+        mover->pathfinder = MakePathfinder({10, 20}, true);
         mover->onArrived.Add(mover.Get(), [this] { ++arrivals; });
         game.Step();
     }
@@ -26,7 +26,7 @@ protected:
     }
     float DistanceTo(Vec2 point) const { return Distance(walker->Position2D(), point); }
 
-    HeadlessGame game{{.files = {{"Walks.json", R"({"type": "EntityDef", "moveSpeed": 6})"},
+    HeadlessGame game{{.files = {{"Walks.json", R"({"type": "CharacterDef", "moveSpeed": 6})"},
                                  {"Wall.json", R"({"type": "Template", "position": [3, 0],
                                      "components": {"BoxCollider2D": {"size": [1, 20]}}})"},
                                  {"Walker.json", R"({"type": "Template", "components": {

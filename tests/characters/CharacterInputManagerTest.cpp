@@ -1,0 +1,159 @@
+#include "characters/CharacterInputManager.h"
+
+#include "characters/entities/Character.h"
+#include "characters/states/CharacterStateResolver.h"
+#include "combat/skills/Skill.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/input/VirtualMouse.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/ObjectiveTrigger.h"
+#include "support/StartedGame.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+class CountingSkill : public Skill {
+public:
+    int uses = 0;
+
+protected:
+    Routine SkillEffect() override {
+        ++uses;
+        co_return;
+    }
+};
+
+class CountingObjective : public ObjectiveTrigger {
+public:
+    void OnPlayerEntered() override { ++completions; }
+
+    int completions = 0;
+};
+
+class CharacterInputTest : public testing::Test {
+protected:
+    Ref<CountingSkill> Learn(const std::string& name) {
+        const Ref<CountingSkill> skill = game.Player().Owner().AddComponent<CountingSkill>();
+        skill->Initialize(Content::Load<SkillDef>(name));
+        game.Player().skills.push_back(skill);
+        input.OnSkillAdded();
+        return skill;
+    }
+
+    bool KeysMoveThePlayer() {
+        const Vec2 before = game.Player().Owner().Position2D();
+        game.hands.Hold(Key::D, 0.1f);
+        return game.Player().Owner().Position2D() != before;
+    }
+
+    StartedGame game{{},
+                     {.files = {{"Whistle.json", R"({"type": "SkillDef", "id": "Whistle", "useCooldown": 5})"},
+                                {"Luck.json", R"({"type": "SkillDef", "id": "Luck", "skillType": "Modifier"})"},
+                                {"Spot.json", R"({"type": "Template", "components": {"CircleCollider2D": {}}})"},
+                                {"Wave.json", R"({"type": "SkillDef", "id": "Wave"})"}}}};
+    CharacterInputManager& input = *CharacterInputManager::Instance();
+    Ref<SceneObject> first = CreateObject("First");
+    Ref<SceneObject> second = CreateObject("Second");
+};
+
+TEST_F(CharacterInputTest, TheControlsComeBackWithTheLastLock) {
+    input.AddInputLockRequest(first);
+    input.AddInputLockRequest(first);
+    input.AddInputLockRequest(second);
+    input.AddInputHideRequest(second);
+    input.RemoveInputHideRequest(second);
+    input.RemoveInputLockRequest(first);
+    EXPECT_FALSE(KeysMoveThePlayer());
+
+    input.AddInputHideRequest(first);
+    input.RemoveInputLockRequest(second);
+    EXPECT_TRUE(input.IsInputHidden());
+    EXPECT_TRUE(KeysMoveThePlayer());
+}
+
+TEST_F(CharacterInputTest, ALockStopsAWalkAndAnAttackThatAreUnderWay) {
+    game.Player().canAttack = true;
+    game.hands.Press(Key::D);
+    game.hands.Press(Key::Z);
+    ASSERT_TRUE(game.Player().stateResolver->HasState(CharacterStateIds::attackLoop));
+    input.AddInputLockRequest(first);
+    game.Step(3);
+    EXPECT_FALSE(game.Player().stateResolver->HasState(CharacterStateIds::attackLoop));
+    EXPECT_FALSE(game.Player().stateResolver->HasState(CharacterStateIds::moving));
+}
+
+TEST_F(CharacterInputTest, TheSkillKeysCycleThroughTheUsableSkillsAndRespectTheCooldown) {
+    const Ref<CountingSkill> whistle = Learn("Whistle");
+    Learn("Luck");
+    Learn("Wave");
+    game.hands.Tap(Key::X);
+    EXPECT_EQ(game.CountLogged("Skill not found"), 1);
+    for (const char* name : {"Whistle", "Wave", "Whistle"}) {
+        game.hands.Tap(Key::C);
+        EXPECT_EQ(input.selectedSkill->Name(), name);
+    }
+    game.hands.Tap(Key::X);
+    game.hands.Tap(Key::X);
+    EXPECT_EQ(whistle->uses, 1);
+
+    whistle->isActive = true;
+    game.hands.Tap(Key::C);
+    EXPECT_EQ(input.selectedSkill, whistle->def);
+}
+
+TEST_F(CharacterInputTest, AContextSkillHoldsTheButtonUntilItIsWithdrawnOrTheSceneIsLeft) {
+    const Ref<CountingSkill> wave = Learn("Wave");
+    input.SetContextSkill(wave);
+    game.hands.Tap(Key::Z);
+    EXPECT_EQ(wave->uses, 1);
+    input.SetContextSkill(nullptr);
+    EXPECT_EQ(input.currentActionContext, CharacterActionContext::None);
+
+    input.SetContextSkill(wave);
+    SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "default");
+    game.AwaitArrival();
+    EXPECT_EQ(input.currentActionContext, CharacterActionContext::None);
+}
+
+TEST_F(CharacterInputTest, AnObjectiveIsMetOnlyByWhatItAsksForAndNotDuringALock) {
+    const Ref<SceneObject> spot = game.Spawn("Spot");
+    const Ref<CountingObjective> objective = spot->AddComponent<CountingObjective>();
+    const Ref<CountingSkill> wave = Learn("Wave");
+    objective->actionType = ObjectiveActionType::UseSkill;
+    objective->skillToUse = wave->def;
+    input.SetTargetObjectiveTrigger(objective);
+    game.hands.Tap(Key::Z);
+    game.hands.Tap(Key::X);
+    input.SelectSkill(wave->def);
+    input.AddInputLockRequest(first);
+    input.UseSelectedSkill();
+    EXPECT_EQ(objective->completions, 0);
+    EXPECT_EQ(input.currentActionContext, CharacterActionContext::Objective);
+
+    input.RemoveInputLockRequest(first);
+    game.hands.Tap(Key::X);
+    EXPECT_EQ(objective->completions, 1);
+    EXPECT_EQ(wave->uses, 0);
+
+    DestroyNow(spot);
+    game.Step();
+    EXPECT_EQ(input.currentActionContext, CharacterActionContext::None);
+}
+
+TEST_F(CharacterInputTest, OnlyAGamepadUnderTheCursorMapGetsTheSoftwareCursor) {
+    const Ref<UI::VirtualMouse> cursor = UIManager::Instance()->VirtualMouse();
+    game.hands.Flick(game.hands.PlugInGamepad().leftStick, {1, 0});
+    EXPECT_FALSE(cursor->Enabled());
+    input.InputService()->SetCurrentActionMap(input.InputService()->Controls().UICursor());
+    EXPECT_TRUE(cursor->Enabled());
+    game.hands.Click({600, 400});
+    EXPECT_FALSE(cursor->Enabled());
+}
+
+}
+}

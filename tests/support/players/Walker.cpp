@@ -1,0 +1,139 @@
+#include "support/players/Walker.h"
+
+#include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
+#include "characters/movement/AStarPathfinding.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/controls/OnScreenControls.h"
+#include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// The free cells from which the player might brush an exit that the goal does not lie in.
+std::vector<Node*> CellsAtOtherExits(Vec2 goal) {
+    constexpr float berth = 1.9f;
+    const SceneManager& scenes = *SceneManager::Instance();
+    AStarGrid& grid = *scenes.worldGrid;
+    std::vector<Node*> cells;
+    for (const Ref<TransitionTriggerArea>& exit : scenes.transitionTriggers) {
+        const Vec2 center = exit->Owner().Position2D();
+        if (Distance(center, goal) < berth)
+            continue;
+        for (const Node& node : grid.Nodes()) {
+            if (!node.isSolid && Distance(center, grid.WorldPointFromNode(node)) < berth)
+                cells.push_back(grid.NodeAt(node.posX, node.posY));
+        }
+    }
+    return cells;
+}
+
+/// The centres of the cells on the way, and then the goal itself; the next stop is the last.
+std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
+    AStarPathfinding& pathfinder = *SceneManager::Instance()->pathfinder;
+    const std::vector<Node*> avoided = CellsAtOtherExits(goal);
+    for (Node* cell : avoided)
+        cell->isSolid = true;
+    std::vector<Vec2> route;
+    for (const Node* node : pathfinder.FindPath(position, goal))
+        route.emplace_back(pathfinder.WorldPointFromNode(*node));
+    for (Node* cell : avoided)
+        cell->isSolid = false;
+
+    if (!route.empty())
+        route.pop_back();
+    route.push_back(goal);
+    std::ranges::reverse(route);
+    return route;
+}
+
+}
+
+Walker::Walker(HeadlessGame& game, Hands& hands, WalkBy means, Gamepad* gamepad)
+    : game(game), hands(hands), means(means),
+      gamepad(means == WalkBy::Stick && !gamepad ? &hands.PlugInGamepad() : gamepad) {}
+
+bool Walker::WalkTo(Vec2 goal, float within, float timeLimit) {
+    const Ref<SceneObject> player = StartedGame::Player().Owner();
+    const auto isDone = [&] {
+        return !player || SceneManager::Instance()->IsLoading() || Distance(player->Position2D(), goal) <= within;
+    };
+    const float deadline = Time::UnscaledNow() + timeLimit;
+    // Paths from neighbouring cells can lead through each other, so a route is kept for as long as it gets on.
+    constexpr float patience = 1;
+    constexpr float nearEnough = 0.45f;
+    std::vector<Vec2> route;
+    float replanAt = 0;
+    while (!isDone() && Time::UnscaledNow() < deadline) {
+        const Vec2 position = player->Position2D();
+        if (Time::UnscaledNow() >= replanAt) {
+            route = PlanRoute(position, goal);
+            replanAt = Time::UnscaledNow() + patience;
+        }
+        if (route.size() > 1 && Distance(position, route.back()) < nearEnough) {
+            route.pop_back();
+            replanAt = Time::UnscaledNow() + patience;
+        }
+        Steer(Normalized(route.back() - position));
+    }
+    const bool arrived = isDone();
+    Steer(Vec2(0));
+    return arrived;
+}
+
+void Walker::Steer(Vec2 direction) {
+    const auto frame = Time::FrameCount();
+    if (means == WalkBy::Keys)
+        SteerByKeys(direction);
+    else if (means == WalkBy::Stick)
+        hands.Tilt(gamepad->leftStick, direction);
+    else
+        SteerByFinger(direction);
+    if (Time::FrameCount() == frame)
+        game.Step();
+}
+
+void Walker::SteerByKeys(Vec2 direction) {
+    // Low, so that the player sidesteps a corner rather than pressing flat against it.
+    constexpr float threshold = 0.2f;
+    for (const auto& [key, share] :
+         {std::pair{Key::D, direction.x}, {Key::A, -direction.x}, {Key::W, direction.y}, {Key::S, -direction.y}}) {
+        const bool isDown = GetSystem<InputSystem>().GetKeyboard()[key].IsPressed();
+        if (share > threshold && !isDown)
+            hands.Press(key);
+        else if (share <= threshold && isDown)
+            hands.Release(key);
+    }
+}
+
+void Walker::SteerByFinger(Vec2 direction) {
+    if (direction == Vec2(0)) {
+        if (std::exchange(isFingerDown, false))
+            hands.LiftFinger();
+        return;
+    }
+    const Camera& camera = *Camera::Main();
+    const Vec2 middleOfScreen = camera.WorldToScreenPoint(camera.View().Center());
+    constexpr float reach = 3;
+    Vec2 start = middleOfScreen;
+    Vec2 finger = camera.WorldToScreenPoint(StartedGame::Player().actionOrigin->Position2D() + reach * direction);
+    if (means == WalkBy::OnScreenStick) {
+        // The stick comes up with the first touch.
+        if (!FindComponent<OnScreenStick>())
+            hands.Touch(middleOfScreen);
+        start = ScreenPointOf(FindComponent<OnScreenStick>()->Owner());
+        finger = start + reach * camera.PixelsPerUnit() * direction;
+    }
+    if (!std::exchange(isFingerDown, true))
+        hands.PutFinger(start);
+    hands.PutFinger(finger);
+}
+
+}
