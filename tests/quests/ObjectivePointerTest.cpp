@@ -1,0 +1,102 @@
+#include "quests/pointers/ObjectivePointer.h"
+
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
+#include "quests/QuestManager.h"
+#include "quests/nodes/objectives/QuestStart.h"
+#include "support/StartedGame.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+const GameSetup quests{.files = {
+    {"Assets/Test/Main.json", R"({"type": "QuestGraph", "questId": "Main", "nodes": [
+        {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Quay", "positionMarker": "fight-b"},
+        {"name": "near", "type": "ArriveAt", "regionDef": "Assets/Regions/Quay", "positionMarker": "fight-a", "radius": 0.1},
+        {"name": "far", "type": "ArriveAt", "regionDef": "Assets/Regions/Dunes", "positionMarker": "huts"},
+        {"name": "abroad", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "lawn"},
+        {"name": "talk", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Bram"}]})"},
+    {"Assets/Test/Side.json", R"({"type": "QuestGraph", "questId": "Side", "isSideQuest": true, "nodes": [
+        {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Quay", "positionMarker": "garden"}]})"}}};
+
+class ObjectivePointerTest : public testing::Test {
+protected:
+    static std::vector<Ref<ObjectivePointer>> Pointers() { return FindComponents<ObjectivePointer>(); }
+    static std::vector<std::string> Arrows() {
+        std::vector<std::string> names;
+        for (const auto& pointer : Pointers())
+            names.push_back(pointer->GetComponentInChildren<Image>()->GetSprite()->Name());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    void Enter(std::string_view node) {
+        const auto quest = Content::Load<QuestGraph>("Assets/Test/Main");
+        QuestManager::Instance()->currentQuest = quest;
+        QuestManager::Instance()->activeQuestNodes.clear();
+        for (const std::string& name : Split(node, ' '))
+            quest->FindNode(name).As<QuestEventNode>()->Enter();
+        game.Step();
+    }
+
+    StartedGame game{{.region = "Quay", .extraQuests = {"Assets/Test/Main", "Assets/Test/Side"}}, quests};
+    SceneManager& scenes = *SceneManager::Instance();
+    const std::string primary = "pointer-primary";
+    const std::string secondary = "pointer-secondary";
+};
+
+TEST_F(ObjectivePointerTest, ASideQuestHereIsPointedAtOnlyOnArrival) {
+    EXPECT_EQ(Arrows(), (std::vector{primary, secondary}));
+    UIManager::Instance()->UpdateQuestPointers(false);
+    EXPECT_EQ(Arrows(), std::vector{primary});
+}
+
+TEST_F(ObjectivePointerTest, ObjectivesOfThisLevelAreReachedByMarkerExitOrCharacter) {
+    Enter("near abroad");
+    ASSERT_EQ(Arrows(), std::vector{primary});
+    EXPECT_EQ(Pointers()[0]->pointTowardsPosition, scenes.GetMarkerPositionByLabel("fight-a"));
+
+    Enter("near far");
+    ASSERT_EQ(Arrows(), (std::vector{secondary, secondary}));
+    EXPECT_EQ(Pointers()[1]->pointTowardsPosition, scenes.GetMarkerPositionByLabel("to-market"));
+
+    const auto bram = EntityManager::Instance()->CreateCharacter(Content::Load<CharacterDef>("Resources/CharacterDefs/Bram"), Vec2(23, 12));
+    Enter("talk");
+    bram->Owner().SetPosition(Vec2(23, 16));
+    game.Step(3);
+    ASSERT_EQ(Count(Pointers()), 1);
+    EXPECT_LT(Distance(Pointers()[0]->pointTowardsPosition, {23, 16}), 0.5f);
+}
+
+TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    const float canvasUnit = Canvas::ScaleFactor() / Camera::Main()->PixelsPerUnit();
+    const Vec3 player = StartedGame::Player().Owner().Position();
+    for (const auto& [distance, strength] : {std::pair{600.f, 1.f}, {150.f, 0.5f}}) {
+        pointer->pointTowardsPosition = player + Vec3(0, (50 + distance) * canvasUnit, 0);
+        game.Step();
+        EXPECT_NEAR(pointer->Owner().Angle(), 90, 0.5f);
+        EXPECT_NEAR(pointer->Owner().LocalScale().x, strength, 0.02f);
+        EXPECT_NEAR(pointer->GetComponentInChildren<Image>()->GetColor().a, strength, 0.02f);
+    }
+}
+
+}
+
+}

@@ -1,0 +1,147 @@
+#include "characters/CharacterInputManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/HudPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/inventory/HotbarController.h"
+#include "ui/inventory/InventoryButtonElement.h"
+#include "ui/inventory/ItemContainerUI.h"
+#include "ui/notifications/NotificationsController.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+const GameSetup items{.files = {
+    {"Assets/Test/Key.json", R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/tab-pockets.svg"})"},
+    {"Assets/Test/Flag.json", R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/flag.svg"})"},
+    {"Assets/Test/Card.json", R"({"type": "CollectableCardDef", "maxStackSize": 3, "_front": "Art/Hud/rosette.svg"})"},
+    {"Assets/Test/Pieces.json", R"({"type": "CollectableItemDef", "maxStackSize": 3, "icon": "Art/Icons/heart.svg",
+        "_sprites": ["Art/Hud/bag.svg", "Art/Hud/flag.svg", "Art/Icons/coin.svg"]})"}}};
+
+class HotbarTest : public testing::Test {
+protected:
+    HotbarTest() {
+        game.Step();
+        // What using an item does is the input manager's business.
+        list.OnItemClicked.RemoveAll(CharacterInputManager::Instance().Get());
+        list.OnItemClicked.Add(&list, [this](const ItemSlot& slot) { used.push_back(slot.itemDef->Name()); });
+    }
+
+    static Ref<ItemDef> Item(const std::string& name) { return Content::Load<ItemDef>("Assets/Test/" + name); }
+    std::string Map() const { return hud.InputService()->CurrentActionMap()->Name(); }
+
+    StartedGame game{{}, items};
+    Hands& hands = game.hands;
+    OnScreenControlsSystem& hud = *UIManager::Instance()->onScreenControlsSystem;
+    UI::OnScreenControls::HotbarController& hotbar = *hud.hotbarExpand;
+    ItemContainerUI& list = *hud.hotbarUI;
+    InventoryManager& inventory = *InventoryManager::Instance();
+    std::vector<std::string> used;
+};
+
+TEST_F(HotbarTest, SlotsShowEachKindOfItem) {
+    struct Case {
+        std::string item;
+        int stack;
+        std::string picture, count;
+    };
+    const Case cases[] = {{"Key", 7, "tab-pockets", "x7"}, {"Pieces", 1, "bag", "0/2"}, {"Pieces", 2, "flag", "1/2"},
+                          {"Pieces", 3, "heart", "2/2"}, {"Card", 1, "card-unknown", ""}, {"Card", 2, "rosette", ""}};
+    UI::InventoryButtonElement& slot = *list.inventoryButtons[0];
+    for (const Case& shown : cases) {
+        list.container->Clear();
+        list.RefreshUI();
+        EXPECT_FALSE(slot.button->Interactable());
+        list.container->AddItemAmount(Item(shown.item), shown.stack);
+        const Image& picture = slot.cardIcon->Owner().ActiveSelf() ? *slot.cardIcon : *slot.icon;
+        EXPECT_EQ(picture.GetSprite()->Name(), shown.picture);
+        EXPECT_EQ(slot.stackText->GetText(), shown.count);
+        EXPECT_TRUE(slot.button->Interactable()) << "a slot that was empty responds once it is filled";
+    }
+}
+
+TEST_F(HotbarTest, EveryDeviceUsesAnItemFromAnotherTabAndClosesTheBar) {
+    inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+    inventory.resourcesInventory->AddItemAmount(Item("Key"), 1);
+    inventory.cardsInventory->AddItemAmount(Item("Card"), 2);
+    using enum HudPlayer::Device;
+    for (const HudPlayer::Device device : {Keyboard, Gamepad, Touch}) {
+        SCOPED_TRACE(EnumName(device));
+        used.clear();
+        HudPlayer player(game, hands, device);
+        player.UseItem(*Item("Key"));
+        player.UseItem(*Item("Card"));
+        EXPECT_EQ(used, (std::vector<std::string>{"Key", "Card"}));
+        EXPECT_EQ(Map(), "UI");
+        player.CloseHotbar();
+        EXPECT_EQ(Map(), "PlayerCharacter");
+        EXPECT_EQ(Time::Scale(), 1) << "the press that closes the bar must not pause";
+    }
+}
+
+TEST_F(HotbarTest, EveryWayOfClosingGivesThePlayersMapBack) {
+    const std::function<void()> ways[] = {
+        [this] { hands.Tap(Key::Tab); },
+        [this] { hands.Click({640, 600}); },
+        [this] { hud.InputService()->SetCurrentActionMap(hud.InputService()->Controls().PlayerCharacter()); },
+        [this] {
+            hotbar.useCooldown = true;
+            game.Run(hotbar.retractCooldown + 0.1f);
+        }};
+    for (const auto& close : ways) {
+        hands.Tap(Key::Tab);
+        EXPECT_EQ(Map(), "UI");
+        EXPECT_EQ(SelectedName(), "slot 0");
+        close();
+        EXPECT_FALSE(hotbar.isExpanded);
+        EXPECT_FALSE(hotbar.ClickAwayArea()->Owner().ActiveSelf());
+        EXPECT_EQ(Map(), "PlayerCharacter");
+    }
+}
+
+TEST_F(HotbarTest, AMenuOverTheBarHasTheKeysToItself) {
+    hands.Tap(Key::Tab);
+    UIManager::Instance()->notifications->GoldReward(1);
+    hands.Tap(Key::Tab);
+    hands.Tap(Key::E);
+    EXPECT_EQ(list.container, inventory.collectablesInventory);
+
+    hands.Tap(Key::Escape);
+    EXPECT_TRUE(hotbar.isExpanded);
+    EXPECT_EQ(SelectedName(), "slot 0");
+    hands.Tap(Key::Escape);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(HotbarTest, TabsDoNotWrapAndALongListScrollsToTheSelection) {
+    hands.Tap(Key::Tab);
+    hands.Tap(Key::Q);
+    EXPECT_EQ(list.container, inventory.collectablesInventory);
+    for (int press = 0; press < 5; ++press)
+        hands.Tap(Key::E);
+    ASSERT_EQ(list.container, inventory.deployablesInventory);
+
+    list.container->AddItemAmount(Item("Key"), 9 * Count(list.container->slots));
+    for (int press = 0; press < 12; ++press)
+        hands.Tap(Key::D);
+    game.Run(0.5f);
+    EXPECT_EQ(SelectedName(), "slot 12");
+    EXPECT_NEAR(ScreenPointOf("slot 12").x, 640, 300);
+}
+
+}
+
+}

@@ -1,0 +1,107 @@
+#include "engine/ui/Text.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/HudPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/notifications/Banners.h"
+#include "ui/notifications/NotificationPages.h"
+#include "ui/notifications/NotificationsController.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+using namespace UI::Menus;
+
+namespace {
+
+class NotificationsTest : public testing::Test {
+protected:
+    void Note(const NotificationsController::CloseEvent& event, const std::string& name) {
+        event->Add(&menu, [this, name] { closed += name; });
+    }
+    std::string Map() const { return menu.InputService()->CurrentActionMap()->Name(); }
+
+    StartedGame game;
+    Hands& hands = game.hands;
+    NotificationsController& menu = *UIManager::Instance()->notifications;
+    std::string closed;
+};
+
+TEST_F(NotificationsTest, EveryDeviceClosesAPageAndItsCallerIsToldOnce) {
+    using enum HudPlayer::Device;
+    for (const HudPlayer::Device device : {Keyboard, Gamepad, Touch}) {
+        Note(menu.GoldReward(25), "x");
+        game.Step();
+        EXPECT_EQ(menu.GetPage<NewItemPage>()->Text()->GetText(), "You received 25 gold coins!");
+        EXPECT_EQ(Map(), "UI");
+        HudPlayer(game, hands, device).DismissNotification();
+        EXPECT_EQ(Map(), "PlayerCharacter");
+    }
+    EXPECT_EQ(closed, "xxx");
+}
+
+TEST_F(NotificationsTest, CallersAreToldInOrderAsSoonAsTheirPageIsCovered) {
+    Note(menu.GoldReward(1), "a");
+    Note(menu.GoldReward(2), "b");
+    Note(menu.NewMessage("Ahoy", "there"), "c");
+    EXPECT_EQ(closed, "ab");
+
+    hands.Tap(Key::Escape);
+    EXPECT_TRUE(menu.GetPage<NewItemPage>()->Owner().ActiveSelf());
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(closed, "abc");
+    EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(NotificationsTest, ANotificationThatAListenerAsksForIsSeen) {
+    menu.GoldReward(1)->Add(&menu, [this] { Note(menu.GoldReward(2), "second"); });
+    hands.Tap(Key::Enter);
+    game.Step();
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(closed, "");
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(closed, "second");
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, LosingTheGamepadInUseStopsTimeUntilThePageIsLeftInAnyWay) {
+    Gamepad& pad = hands.PlugInGamepad();
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        hands.Tap(pad.leftShoulder);
+        hands.Unplug(pad);
+        EXPECT_EQ(Time::Scale(), 0);
+        hands.Tap(key);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(menu.IsOpen());
+        hands.PlugBackIn(pad);
+    }
+    hands.Tap(Key::P);
+    hands.Unplug(pad);
+    EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(NotificationsTest, BannersSlideIntoViewAndOutAgain) {
+    const auto isInView = [](const Component& banner) {
+        return Rect{{0, 0}, {1280, 720}}.Contains(ScreenPointOf(banner.Owner()));
+    };
+    UI::ObjectiveNotification& objective = *menu.ObjectiveModal();
+    objective.Show("Find Pip", "He is outside.");
+    objective.Show("", "He is on the roof.");
+    game.Run(1);
+    EXPECT_TRUE(isInView(*menu.LevelNameBanner()));
+    EXPECT_TRUE(isInView(objective));
+    EXPECT_EQ(objective.Title()->GetText(), "Find Pip");
+    EXPECT_EQ(objective.Description()->GetText(), "He is on the roof.");
+
+    menu.HideObjectiveUI();
+    EXPECT_FALSE(isInView(objective));
+    game.Run(4);
+    EXPECT_FALSE(isInView(*menu.LevelNameBanner()));
+}
+
+}
+
+}
