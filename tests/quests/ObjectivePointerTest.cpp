@@ -49,7 +49,7 @@ protected:
         const auto quest = Content::Load<QuestGraph>("Assets/Test/Main");
         QuestManager::Instance()->currentQuest = quest;
         QuestManager::Instance()->activeQuestNodes.clear();
-        for (const std::string& name : Split(node, ' '))
+        for (const std::string_view name : Split(node, ' '))
             quest->FindNode(name).As<QuestEventNode>()->Enter();
         game.Step();
     }
