@@ -60,10 +60,8 @@ void UIManager::OnSceneLoaded() {
 }
 
 void UIManager::OnWorldSceneLoaded() {
-    if (dialogueSystem)
-        dialogueSystem->Owner().SetActive(true);
-    if (comicCutsceneSystem)
-        comicCutsceneSystem->Owner().SetActive(true);
+    dialogueSystem->Owner().SetActive(true);
+    comicCutsceneSystem->Owner().SetActive(true);
     onScreenControlsSystem->Show();
     onScreenControlsSystem->Unlock();
 
@@ -76,8 +74,7 @@ void UIManager::OnWorldSceneLoaded() {
 }
 
 void UIManager::OnNonWorldSceneLoaded() {
-    if (dialogueSystem)
-        dialogueSystem->Owner().SetActive(false);
+    dialogueSystem->Owner().SetActive(false);
     onScreenControlsSystem->Hide();
     onScreenControlsSystem->Lock();
 }
