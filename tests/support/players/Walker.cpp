@@ -6,10 +6,12 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/OnScreenControls.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
+#include "ui/hud/TouchTracker.h"
 
 namespace Brindlecove::Testing {
 
@@ -121,6 +123,11 @@ void Walker::SteerByFinger(Vec2 direction) {
     }
     const Camera& camera = *Camera::Main();
     const Vec2 middleOfScreen = camera.WorldToScreenPoint(camera.View().Center());
+    // A finger that comes down before the HUD is there steers nothing, however long it stays.
+    const Ref<SceneObject> touched = EventSystem::Current().ObjectAt(middleOfScreen);
+    if (!isFingerDown && !(touched && touched->GetComponent<UI::OnScreenControls::TouchTracker>()))
+        return;
+
     constexpr float reach = 3;
     Vec2 start = middleOfScreen;
     Vec2 finger = camera.WorldToScreenPoint(StartedGame::Player().actionOrigin->Position2D() + reach * direction);
