@@ -37,12 +37,16 @@ using CopyMap = std::unordered_map<const Object*, Object*>;
 template <class T>
 struct FieldTraits;
 
+using RecordVisitor = std::function<void(std::string_view name, const Fields& fields)>;
+
 /// `FieldTraits` without the type.
 struct FieldKind {
     std::string (*name)();
     void (*read)(void* value, const Json& json, FieldReader& reader);
     Json (*write)(const void* value);
     void (*copy)(void* to, const void* from, const CopyMap& map);
+    /// Shows the visitor a sample of the record that a field of this kind holds, if it holds one.
+    void (*visitRecord)(const RecordVisitor& visit);
     /// The value that a binding's argument holds.
     void* (*inside)(std::any& argument);
 };
@@ -58,10 +62,14 @@ struct ErasedTraits {
     static void Copy(void* to, const void* from, const CopyMap& map) {
         FieldTraits<T>::Copy(*static_cast<T*>(to), *static_cast<const T*>(from), map);
     }
+    static void VisitRecord([[maybe_unused]] const RecordVisitor& visit) {
+        if constexpr (requires { FieldTraits<T>::VisitRecord(visit); })
+            FieldTraits<T>::VisitRecord(visit);
+    }
     static void* Inside(std::any& argument) { return std::any_cast<T>(&argument); }
 
-    static constexpr FieldKind field{&FieldTraits<T>::Name, &Read, &Write, &Copy, nullptr};
-    static constexpr FieldKind argument{&FieldTraits<T>::Name, &Read, &Write, &Copy, &Inside};
+    static constexpr FieldKind field{&FieldTraits<T>::Name, &Read, &Write, &Copy, &VisitRecord, nullptr};
+    static constexpr FieldKind argument{&FieldTraits<T>::Name, &Read, &Write, &Copy, &VisitRecord, &Inside};
 };
 
 }
@@ -173,6 +181,7 @@ struct ListTraits {
         for (std::size_t index = 0; index < from.size(); ++index)
             Item::Copy(to[index], from[index], map);
     }
+    static void VisitRecord(const RecordVisitor& visit) { ErasedTraits<typename List::value_type>::VisitRecord(visit); }
     static std::string Name() { return "list of " + Item::Name(); }
     static Json Write(const List& list) {
         Json::Array items;
@@ -205,6 +214,10 @@ template <Record T>
 struct FieldTraits<T> {
     static std::string Name() { return std::string(typeName<T>); }
     static void Read(T& record, const Json& json, FieldReader& reader) { reader.ReadFields(Fields::Of(record), json); }
+    static void VisitRecord(const RecordVisitor& visit) {
+        const T sample{};
+        visit(typeName<T>, Fields::Of(sample));
+    }
     static Json Write(const T& record) { return Fields::Of(record).Write(); }
     static void Copy(T& to, const T& from, const CopyMap& map) { Fields::Of(to).CopyFrom(Fields::Of(from), map); }
 };

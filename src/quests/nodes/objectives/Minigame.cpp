@@ -16,7 +16,9 @@ void Minigame::Describe(Fields& fields) {
     fields("configDef", configDef);
 }
 
-void Minigame::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, minigameDef, "minigameDef"); }
+void Minigame::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, minigameDef, "minigameDef");
+}
 
 Routine Minigame::OnEnter() {
     MinigameManager::Instance()->minigameCompleted = false;
@@ -34,10 +36,7 @@ Routine Minigame::LaunchOnArrival() {
 }
 
 void Minigame::Launch() {
-    MinigameManager& minigames = *MinigameManager::Instance();
-    minigames.currentMinigame = minigameDef;
-    minigames.currentConfig = configDef;
-    SceneManager::Instance()->GoToScene(minigameDef->sceneName);
+    MinigameManager::Instance()->Enter(minigameDef, configDef);
 }
 
 Routine Minigame::OnSceneLoaded() {

@@ -1,0 +1,57 @@
+#include "minigames/help/MinigameHelpAction.h"
+
+#include "characters/CharacterInputManager.h"
+#include "engine/Engine.h"
+#include "foundation/input/PlayerControlsInputService.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void MinigameHelpAction::Describe(Fields& fields) {
+    fields("actionName", actionName);
+    fields("state", state);
+    fields("dir", dir);
+    fields("handPrefab", handPrefab);
+    fields("_gamepadPrefab", _gamepadPrefab);
+    fields("scale", scale);
+    fields("force", force);
+    fields("onExecute", onExecute);
+    fields("onFinished", onFinished);
+    fields.Operation("CreateHand", this, &MinigameHelpAction::CreateHand);
+    fields.Operation("DestroyHand", this, &MinigameHelpAction::DestroyHand);
+}
+
+void MinigameHelpAction::OnActivated() {
+    if (const Ref<CharacterInputManager> input = CharacterInputManager::Instance())
+        input->InputService()->ControlSchemeChangedEvent.Add(this, &MinigameHelpAction::OnControlSchemeChanged);
+}
+
+void MinigameHelpAction::OnDeactivated() {
+    if (const Ref<CharacterInputManager> input = CharacterInputManager::Instance())
+        input->InputService()->ControlSchemeChangedEvent.RemoveAll(this);
+}
+
+void MinigameHelpAction::OnControlSchemeChanged() {
+    if (hand)
+        CreateHand();
+}
+
+void MinigameHelpAction::CreateHand() {
+    // An action that is executed twice must not leave a hand that nothing removes.
+    DestroyHand();
+    if (_gamepadPrefab && CharacterInputManager::Instance()->InputService()->CurrentDeviceIs<Gamepad>()) {
+        hand = Instantiate(_gamepadPrefab, Owner());
+        hand->SetLocalScale(hand->LocalScale() * scale);
+        return;
+    }
+    hand = Instantiate(handPrefab, Owner());
+    if (const Ref<MinigameHelpHand> motion = hand->GetComponent<MinigameHelpHand>())
+        motion->Initialize(Owner().Position2D(), dir, state, scale, force);
+}
+
+void MinigameHelpAction::DestroyHand() {
+    Destroy(std::exchange(hand, {}));
+}
+
+}
