@@ -1,0 +1,123 @@
+#include "characters/animation/Tween2D.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/AudioManager.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/comics/CutsceneUnit.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+std::string PageWith(const std::string& settings) {
+    const std::string panel = R"({"components": {"Image": {}}, "children": [{"name": "Caption"}]})";
+    return R"({"type": "Template", "components": {"CutsceneUnit": {)" + settings + R"(}}, "children": [)" + panel +
+           "," + panel + "," + panel + "]}";
+}
+
+class Comic : public testing::Test {
+protected:
+    static Ref<Template> Page(const std::string& name) { return Content::Load<Template>("Templates/Comics/" + name); }
+
+    RoutineHandle Start(ComicCutsceneSystem::Pages pages) {
+        return comics.StartRoutine(comics.NewStartCutsceneSequence(std::move(pages)));
+    }
+
+    float SecondsUntil(const std::function<bool()>& condition) {
+        int frames = 0;
+        EXPECT_TRUE(game.RunUntil([&] {
+            ++frames;
+            return condition();
+        }));
+        return static_cast<float>(frames) / 60;
+    }
+
+    float AwaitContinue() {
+        return SecondsUntil([this] { return comics.btnContinue->ActiveSelf(); });
+    }
+
+    CutsceneUnit& Unit() const { return *comics.currentCutsceneInstance->GetComponent<CutsceneUnit>(); }
+
+    const std::string voiced = R"("revealInterval": 0.1, "revealAudios": ["vo-player-sample{playerVoice}"])";
+    StartedGame game{{},
+                     {.files = {{"Templates/Comics/Silent.json", PageWith("")},
+                                {"Templates/Comics/Voiced.json", PageWith(voiced)},
+                                {"Templates/Comics/Hasty.json", PageWith(voiced + R"(, "syncAudio": false)")}}}};
+    ComicCutsceneSystem& comics = *UIManager::Instance()->comicCutsceneSystem;
+};
+
+TEST_F(Comic, PanelsFadeInOneAfterAnotherWithTheirCaptions) {
+    Start({Page("Silent")});
+    game.Run(2.75f);
+    const float expected[] = {1, 0.5f, 0};
+    for (int index = 0; index < 3; ++index) {
+        const Ref<Tween2D> panel = Unit().revealTweens[index];
+        EXPECT_NEAR(panel->CurrentAlpha(), expected[index], 0.12f);
+        EXPECT_EQ(CanvasGroup::StateOf(panel->Owner().Child(0)).alpha, panel->CurrentAlpha());
+    }
+    EXPECT_NEAR(2.75f + AwaitContinue(), 7.8f, 0.15f);
+}
+
+TEST_F(Comic, AVoiceHoldsTheNextPanelOnlyWhenInSync) {
+    Start({Page("Voiced")});
+    EXPECT_GT(AwaitContinue(), 1.5f);
+    EXPECT_FALSE(AudioManager::Instance()->IsPlaying("comicAudio"));
+    Start({Page("Hasty")});
+    EXPECT_LT(AwaitContinue(), 1);
+    EXPECT_TRUE(AudioManager::Instance()->IsPlaying("comicAudio"));
+}
+
+TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflows) {
+    Hands& hands = game.hands;
+    Gamepad& pad = hands.PlugInGamepad();
+    const std::vector<std::function<void()>> presses = {[&] { hands.Tap(Key::Enter); },
+                                                        [&] { hands.Tap(pad.buttonSouth); },
+                                                        [&] { hands.Click(ScreenPointOf(*comics.btnContinue)); },
+                                                        [&] {
+                                                            hands.Touch({200, 400});
+                                                        },
+                                                        [&] { hands.Tap(Key::Z); }};
+    int endings = 0;
+    comics.OnSequenceEnded.Add(&comics, [&] { ++endings; });
+    const RoutineHandle sequence = Start({Page("Opening/Page1"), Page("Opening/Page2"), Page("Caves/Page1"),
+                                          Page("Closing/Page1"), Page("Closing/Page2")});
+    for (int page = 0; page < Count(presses); ++page) {
+        game.Run(1);
+        presses[page]();
+        AwaitContinue();
+        ASSERT_EQ(comics.currentCutsceneIndex, page) << "a press during the reveal must not count";
+        for (const Ref<Text>& words : comics.currentCutsceneInstance->GetComponentsInChildren<Text>())
+            EXPECT_LE(words->RenderedSize().y, words->GetRectTransform().Height()) << words->GetText();
+        presses[page]();
+    }
+    EXPECT_EQ(endings, 1);
+    EXPECT_TRUE(sequence.IsRunning());
+    SecondsUntil([&] { return !sequence.IsRunning(); });
+    EXPECT_EQ(comics.container->LocalScale().x, 0);
+}
+
+TEST_F(Comic, UnattendedPagesTurnByThemselves) {
+    const RoutineHandle sequence = comics.StartRoutine(comics.StartCutsceneSequence({Page("Silent"), Page("Silent")}));
+    EXPECT_NEAR(SecondsUntil([&] { return !sequence.IsRunning(); }), 16.1f, 0.4f);
+    EXPECT_FALSE(comics.currentCutsceneInstance);
+}
+
+TEST_F(Comic, OneThatReplacesAnotherStillLeavesTheScreenClear) {
+    const RoutineHandle replaced = Start({Page("Silent")});
+    game.Run(1);
+    const RoutineHandle empty = Start({});
+    game.Run(1);
+    EXPECT_FALSE(replaced.IsRunning());
+    EXPECT_FALSE(empty.IsRunning());
+    EXPECT_FALSE(comics.btnContinue->ActiveSelf());
+    EXPECT_EQ(comics.container->LocalScale().x, 0);
+}
+
+}
+}
