@@ -10,6 +10,7 @@
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
+#include "world/effects/FX.h"
 
 namespace Brindlecove::Testing {
 namespace {
@@ -120,6 +121,55 @@ TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
         EXPECT_EQ(game.Data().currency - before, coins);
         EXPECT_FALSE(game.IsLocked());
     }
+}
+
+TEST(RewardNodes, ASkillIsUnlockedOnceAndMeetsItsObjectiveOnce) {
+    const std::string unlock = R"("type": "SkillUnlock", "skillDef": "Resources/SkillDefs/skill_gravitygun")";
+    QuestGame game(R"({"name": "first", "exit": "again", )" + unlock + R"(}, {"name": "again", "exit": "use", )" +
+                       unlock + R"(},
+        {"name": "use", "type": "UseSkill", "skill": "Resources/SkillDefs/skill_gravitygun", "exit": "yes", )" +
+                       atPractice + "}" + probes,
+                   inTheYard);
+    game.Begin();
+    ASSERT_TRUE(ReachesYes(game));
+    game.hands.Tap(Key::X);
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    EXPECT_EQ(TriggersOf(game.NodeNamed("use")), 0);
+    EXPECT_EQ(game.Player().skills.size(), 1u);
+}
+
+TEST(StageNodes, AnEffectPrefersItsPositionToItsMarkerAndThatToItsCharacter) {
+    const std::string atPlayer = R"("character": "Resources/CharacterDefs/Player")";
+    const std::string atMarker = atPlayer + R"(, "positionMarkerId": "practice")";
+    const std::vector<std::pair<std::string, std::vector<Vec2>>> cases = {
+        {R"("offset": [1, 1])", {}},
+        {atPlayer + R"(, "positionMarkerId": "nowhere")", {{30, 15.5f}}},
+        {atMarker + R"(, "offset": [1, 1])", {{26, 14.5f}}},
+        {atMarker + R"(, "fxPosition": [3, 4], "count": 2)", {{3, 4}, {3, 4}}},
+    };
+    for (const auto& [fields, expected] : cases) {
+        QuestGame game(R"({"name": "first", "type": "CreateFX", "fxPrefabName": "fxp_smoke", )" + fields + "}",
+                       inTheYard);
+        game.Begin();
+        std::vector<Vec2> positions;
+        for (const Ref<FX>& effect : FindComponents<FX>())
+            positions.push_back(effect->Owner().Position2D());
+        EXPECT_EQ(positions, expected) << fields;
+    }
+}
+
+TEST(StageNodes, WaitForAShakeOrAnEmoteOnlyWhenAsked) {
+    QuestGame game(R"(
+        {"name": "first", "type": "Probe", "passes": true, "exit": ["shake", "long shake", "wave", "long wave"]},
+        {"name": "shake", "type": "ShakeCamera"},
+        {"name": "long shake", "type": "ShakeCamera", "waitUntilFinished": true},
+        {"name": "wave", "type": "SetCharacterState", "character": "Resources/CharacterDefs/Maren", "state": "emote_wave"},
+        {"name": "long wave", "type": "SetCharacterState", "character": "Resources/CharacterDefs/Odile", "state": "emote_wave",
+         "waitUntilCompleted": true})");
+    game.Begin();
+    game.Step(5);
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("long shake", "long wave"));
+    EXPECT_TRUE(game.RunUntil([&game] { return game.ActiveNames().empty(); }, 5));
 }
 
 TEST(DialogueNode, KeepsTheBoxOpenOnlyForAFollowingLine) {

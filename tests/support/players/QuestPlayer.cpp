@@ -2,11 +2,9 @@
 
 #include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
-#include "characters/movement/AStarPathfinding.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/events/EventSystem.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/SkillDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -16,8 +14,6 @@
 #include "quests/pointers/ObjectivePointer.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
-#include "ui/hud/OnScreenControlsSystem.h"
-#include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
 
 namespace Brindlecove::Testing {
@@ -26,158 +22,103 @@ using namespace Engine;
 
 namespace {
 
-/// Long enough for a page or panel to have slid into place.
+/// Long enough for a page or a panel to have slid into place.
 constexpr float glance = 0.5f;
 
-/// The control that goes on from what is being shown; none while there is nothing to press yet.
+WalkBy WayOfWalking(QuestPlayer::Device device) {
+    if (device == QuestPlayer::Device::Touch)
+        return WalkBy::OnScreenStick;
+    return device == QuestPlayer::Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
+}
+
+/// The control that goes on from the comic or the line; none while there is nothing to press yet.
 Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
-    if (ui.notifications->IsOpen())
-        return EventSystem::Current().Selected();
     if (ui.comicCutsceneSystem->btnContinue->ActiveInHierarchy())
         return ui.comicCutsceneSystem->btnContinue;
     const DialogueSystem& dialogue = *ui.dialogueSystem;
     if (dialogue.confirmationButton->Owner().ActiveInHierarchy())
         return dialogue.confirmationButton->Owner();
-    const bool offersChoices =
-        dialogue.HasChoices() && CanvasGroup::StateOf(*dialogue.choiceButtons.front()).interactable;
-    return offersChoices ? dialogue.choiceButtons.front() : nullptr;
-}
-
-Ref<SceneObject> HotbarSlotOf(const Ref<ItemDef>& item) {
-    const ItemContainerUI& hotbar = *UIManager::Instance()->onScreenControlsSystem->hotbarUI;
-    for (int slot = 0; slot < Count(hotbar.inventoryButtonObjects); ++slot) {
-        if (hotbar.container->slots[slot].itemDef == item)
-            return hotbar.inventoryButtonObjects[slot];
-    }
-    return {};
+    const Ref<SceneObject> firstChoice = dialogue.choiceButtons.front();
+    return dialogue.HasChoices() && CanvasGroup::StateOf(*firstChoice).interactable ? firstChoice : nullptr;
 }
 
 }
 
-QuestPlayer::QuestPlayer(StartedGame& game, Device device) : game(game), device(device) {
-    if (device == Device::Gamepad)
-        pad = &game.hands.PlugInGamepad();
-}
+QuestPlayer::QuestPlayer(StartedGame& game, Device device)
+    : game(game), device(device), pad(device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr),
+      walker(game, game.hands, WayOfWalking(device), pad), hud(game, game.hands, device, pad) {}
 
 bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLimit) {
     const float deadline = Time::UnscaledNow() + timeLimit;
     while (!condition() && Time::UnscaledNow() < deadline)
         MakeMove();
-    const bool isMet = condition();
-    StandStill();
-    return isMet;
+    return condition();
 }
 
 void QuestPlayer::MakeMove() {
     if (Read() || MeetObjective())
         return;
     const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
-    const bool isFree = !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked();
-    if (pointer && isFree)
-        return WalkTowards(pointer->pointTowardsPosition);
-    StandStill();
+    if (pointer && !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked())
+        WalkInto(pointer->pointTowardsPosition);
     game.Step();
 }
 
 bool QuestPlayer::Read() {
-    if (!ControlToReadOn(*UIManager::Instance()))
+    const UIManager& ui = *UIManager::Instance();
+    const Ref<SceneObject> control = ControlToReadOn(ui);
+    if (!control && !ui.notifications->IsOpen())
         return false;
-    StandStill();
     game.Run(glance);
-    Submit(ControlToReadOn(*UIManager::Instance()));
+    if (ui.notifications->IsOpen())
+        hud.DismissNotification();
+    else
+        Work(Key::Enter, "buttonSouth", *control);
     return true;
 }
 
 bool QuestPlayer::MeetObjective() {
     const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
     const Ref<ObjectiveTrigger> trigger = input->currentObjectiveTrigger;
-    if (!trigger)
+    if (!trigger || input->IsInputLocked())
         return false;
-    StandStill();
-    game.Run(glance);
-    if (trigger != input->currentObjectiveTrigger)
-        return true;
-
-    if (trigger->actionType == ObjectiveActionType::ContextAction)
-        UseControl(Key::Z, pad ? &pad->buttonSouth : nullptr, "Controls/Action");
-    else if (trigger->actionType == ObjectiveActionType::UseItem)
-        Submit(HotbarSlotOf(trigger->itemToUse));
-    else if (input->selectedSkill == trigger->skillToUse)
-        UseControl(Key::X, pad ? &pad->buttonWest : nullptr, "Controls/Skill");
-    else
-        UseControl(Key::C, pad ? &pad->buttonNorth : nullptr, "Controls/Switch");
+    if (trigger->actionType == ObjectiveActionType::ContextAction) {
+        Work(Key::Z, "buttonSouth", *FindOnScreen("Controls/Action"));
+    } else if (trigger->actionType == ObjectiveActionType::UseItem) {
+        hud.UseItem(*trigger->itemToUse);
+        if (!input->IsInputLocked())
+            hud.CloseHotbar();
+    } else if (input->selectedSkill == trigger->skillToUse) {
+        Work(Key::X, "buttonWest", *FindOnScreen("Controls/Skill"));
+    } else {
+        Work(Key::C, "buttonNorth", *FindOnScreen("Controls/Switch"));
+    }
     return true;
 }
 
-void QuestPlayer::Submit(const Ref<SceneObject>& control) {
-    if (!control)
+void QuestPlayer::WalkInto(Vec2 place) {
+    constexpr float onTheSpot = 0.3f;
+    constexpr float strideSeconds = 0.25f;
+    constexpr float backingSeconds = 0.6f;
+    if (Distance(StartedGame::Player().Owner().Position2D(), place) > onTheSpot) {
+        // In short strides, since anything may come up on the way.
+        std::ignore = walker.WalkTo(place, onTheSpot, strideSeconds);
         return;
-    if (device == Device::Touch)
-        return game.hands.Touch(ScreenPointOf(*control));
-    // Only in the hotbar is the wanted control not the selected one, and there it lies to the right.
-    const bool isSelected = EventSystem::Current().Selected() == control;
-    if (pad)
-        game.hands.Tap(isSelected ? pad->buttonSouth : pad->dpadRight);
-    else
-        game.hands.Tap(isSelected ? Key::Enter : Key::RightArrow);
+    }
+    // A trigger ignores a player who stood in it when it appeared: leave it, and come back.
+    retreat = Rotated(retreat, 90);
+    walker.Steer(retreat);
+    game.Run(backingSeconds);
+    walker.Steer(Vec2(0));
 }
 
-void QuestPlayer::UseControl(Key key, InputControl* padButton, std::string_view onScreen) {
-    if (device == Device::Touch)
-        game.hands.Touch(ScreenPointOf(onScreen));
-    else if (padButton)
-        game.hands.Tap(*padButton);
-    else
+void QuestPlayer::Work(Key key, std::string_view padButton, const SceneObject& onScreen) {
+    if (device == Device::Keyboard)
         game.hands.Tap(key);
-}
-
-void QuestPlayer::WalkTowards(Vec2 goal) {
-    const Vec2 here = StartedGame::Player().Owner().Position2D();
-    AStarPathfinding& pathfinder = *SceneManager::Instance()->pathfinder;
-    const auto path = pathfinder.FindPath(here, goal);
-    const Vec2 next = path.size() > 1 ? Vec2(pathfinder.WorldPointFromNode(*path.front())) : goal;
-    Steer(Normalized(next - here));
-    game.Step();
-}
-
-void QuestPlayer::Steer(Vec2 direction) {
-    const Vec2 before = std::exchange(steering, direction);
-    if (direction == before)
-        return;
-    if (device == Device::Gamepad)
-        game.hands.Tilt(pad->leftStick, direction);
-    else if (device == Device::Touch)
-        DragStick(before, direction);
+    else if (device == Device::Gamepad)
+        game.hands.Tap(*std::ranges::find(pad->Controls(), padButton, &InputControl::Name));
     else
-        HoldKeys(before, direction);
-}
-
-void QuestPlayer::DragStick(Vec2 before, Vec2 direction) {
-    constexpr float reach = 80;
-    if (direction == Vec2(0))
-        return game.hands.LiftFinger();
-    const Ref<SceneObject> stick = UIManager::Instance()->onScreenControlsSystem->joystick;
-    if (before == Vec2(0)) {
-        stickCentre = ScreenPointOf(*stick);
-        // The stick appears once the game has felt a finger.
-        if (!stick->ActiveInHierarchy())
-            game.hands.Touch(stickCentre);
-        game.hands.PutFinger(stickCentre);
-    }
-    game.hands.PutFinger(stickCentre + direction * reach);
-}
-
-void QuestPlayer::HoldKeys(Vec2 before, Vec2 direction) {
-    constexpr float threshold = 0.38f;
-    const std::pair<Key, Vec2> keys[] = {{Key::D, {1, 0}}, {Key::A, {-1, 0}}, {Key::W, {0, 1}}, {Key::S, {0, -1}}};
-    for (const auto& [key, way] : keys) {
-        const bool wasHeld = glm::dot(before, way) > threshold;
-        const bool isHeld = glm::dot(direction, way) > threshold;
-        if (isHeld && !wasHeld)
-            game.hands.Press(key);
-        else if (wasHeld && !isHeld)
-            game.hands.Release(key);
-    }
+        game.hands.Touch(ScreenPointOf(onScreen));
 }
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "support/StartedGame.h"
+#include "support/players/HudPlayer.h"
+#include "support/players/Walker.h"
 
 namespace Brindlecove::Testing {
 
@@ -8,35 +10,30 @@ namespace Brindlecove::Testing {
 /// popups, walks where the pointer shows, and does what the objective there asks for. It always takes the first choice.
 class QuestPlayer {
 public:
-    enum class Device { Keyboard, Gamepad, Touch };
+    using Device = HudPlayer::Device;
 
     QuestPlayer(StartedGame& game, Device device);
 
-    /// Plays until the condition holds, and says whether it did within so many seconds of game time.
+    /// Plays until the condition holds, and says whether it did within so many seconds.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float timeLimit = 300);
-    /// Does the one thing that the game asks for now, which takes a few frames at most.
+    /// Does the one thing that the game asks for now, or waits a frame.
     void MakeMove();
-
-    /// One step along the path; the controls stay held until `StandStill`.
-    void WalkTowards(Engine::Vec2 goal);
-    void StandStill() { Steer({0, 0}); }
 
 private:
     /// Says whether there was a comic, a line or a popup to attend to.
     bool Read();
     /// Says whether the player stands in an objective that asks for an action.
     bool MeetObjective();
-    void Submit(const Engine::Ref<Engine::SceneObject>& control);
-    void UseControl(Engine::Key key, Engine::InputControl* padButton, std::string_view onScreen);
-    void Steer(Engine::Vec2 direction);
-    void DragStick(Engine::Vec2 before, Engine::Vec2 direction);
-    void HoldKeys(Engine::Vec2 before, Engine::Vec2 direction);
+    void WalkInto(Engine::Vec2 place);
+    /// Presses whichever of the three belongs to the device.
+    void Work(Engine::Key key, std::string_view padButton, const Engine::SceneObject& onScreen);
 
     StartedGame& game;
     Device device;
-    Engine::Gamepad* pad = nullptr;
-    Engine::Vec2 steering{0};
-    Engine::Vec2 stickCentre{0};
+    Engine::Gamepad* pad;
+    Walker walker;
+    HudPlayer hud;
+    Engine::Vec2 retreat{-1, 0};
 };
 
 }
