@@ -85,6 +85,7 @@ private:
     void AnimateDeath();
     void PlayDeathTimeline(Engine::Vec3 restingPlace);
     void Explode();
+    static void StopVulnerableSound();
     Engine::Vec2 DefeatPosition() const;
 
     Engine::Tween movementTween;

@@ -14,6 +14,12 @@ void PlayHitEffect(std::string_view effectName, const Entity& entity) {
         FXManager::Instance()->CreateEffect(effectName, entity.Owner().Position(), scatter, scatter);
 }
 
+void PlayBlast(std::string_view effectName, Vec3 center, int count, float scatter) {
+    constexpr int inFront = 999;
+    for (int index = 0; index < count; ++index)
+        FXManager::Instance()->CreateEffect(effectName, center, scatter, scatter, SortingLayer::Named("Default"), inFront);
+}
+
 void SpawnEffectTemplate(const Ref<Template>& effect, Vec3 position) {
     if (effect)
         Instantiate(effect, position, FromEuler(Vec3(0)));
