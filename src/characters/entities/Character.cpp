@@ -127,6 +127,8 @@ void Character::StartAttack() {
     const bool targetIsToTheRight = Owner().Position().x < targeting->target->Owner().Position().x;
     const Vec2 scale = Owner().LocalScale();
     Owner().SetLocalScale(Vec2(std::abs(scale.x) * (targetIsToTheRight ? 1.f : -1.f), scale.y));
+    // Only a control vector sets this otherwise, so an enemy would send every projectile to the right.
+    characterMovement->facingDirection = Normalized(targeting->target->Owner().Position2D() - Owner().Position2D());
     stateResolver->AddState(CharacterStateIds::attack);
 }
 
