@@ -1,6 +1,7 @@
 #include "characters/EntityManager.h"
 
 #include "characters/entities/Character.h"
+#include "characters/movement/MobileObject.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "engine/Engine.h"
 #include "foundation/data/DataManager.h"
@@ -27,6 +28,11 @@ std::vector<Placement>& PermanentRecords() {
 
 Ref<RegionDef> CurrentRegion() {
     return SceneManager::Instance()->currentRegion;
+}
+
+void Despawn(Character& character) {
+    character.SetNametagVisible(false);
+    character.Owner().SetActive(false);
 }
 
 auto FindRecord(std::vector<Placement>& records, const CharacterDef& def) {
@@ -152,7 +158,7 @@ void EntityManager::MoveCharacterAndDespawn(Character& character, const Move& mo
         if (staysInRegion)
             character.Owner().SetPosition(FindTarget(move).value_or(here));
         else
-            OnCharacterArrived(character);
+            Despawn(character);
     } else if (staysInRegion) {
         character.MoveToPosition(FindTarget(move).value_or(here));
     } else {
@@ -162,9 +168,11 @@ void EntityManager::MoveCharacterAndDespawn(Character& character, const Move& mo
 }
 
 void EntityManager::OnCharacterArrived(Ref<Character> character) {
+    // The notice may still be that of the walk before this one.
+    if (character->characterMovement->isMovingAlongPath)
+        return;
     character->onArrived.Remove(this, &EntityManager::OnCharacterArrived);
-    character->SetNametagVisible(false);
-    character->Owner().SetActive(false);
+    Despawn(*character);
 }
 
 void EntityManager::SpawnCharacterAndMove(Move move) {

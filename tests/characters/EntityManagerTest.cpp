@@ -55,7 +55,9 @@ protected:
         game.AwaitArrival();
     }
 
-    StartedGame game{{.region = "Quay", .marker = "fight-a"}};
+    static void PlaceNobody(SerializablePlayerData& data) { data.permanentCharacterPositions.clear(); }
+
+    StartedGame game{{.region = "Quay", .marker = "fight-a", .edit = PlaceNobody}};
     Ref<EntityManager> entities = EntityManager::Instance();
     Ref<PartyController> party = entities->partyController;
 };
@@ -124,6 +126,8 @@ TEST_F(Entities, ACharacterLeavesByTheExitAndComesBackThroughIt) {
     const Ref<Character> maren = Find("Maren");
     EXPECT_EQ(PlaceOf("Maren"), Marker("villager-2"));
 
+    // A walk of no length, whose arrival is announced only after the next walk has begun.
+    maren->MoveToPosition(Marker("villager-2"));
     entities->MoveCharacterToRegion(Def("Maren"), Region("Dunes"), "flag", MoveToType::Realistic, true);
     ASSERT_TRUE(game.RunUntil([&] { return !maren->Owner().ActiveSelf(); }));
     EXPECT_LT(Distance(PlaceOf("Maren"), Marker("to-market")), withinCell);
