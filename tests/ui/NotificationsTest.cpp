@@ -67,6 +67,17 @@ TEST_F(NotificationsTest, ANotificationThatAListenerAsksForIsSeen) {
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
 
+TEST_F(NotificationsTest, OneCancelThatClosesTwoMenusGivesThePlayersMapBack) {
+    const auto source = Content::Load<Template>("Templates/Interface/Notifications");
+    const auto beneath = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
+    game.Step(3);
+    beneath->GoldReward(1);
+    menu.GoldReward(2);
+    hands.Tap(Key::Escape);
+    EXPECT_FALSE(beneath->IsOpen() || menu.IsOpen());
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
 TEST_F(NotificationsTest, LosingTheGamepadInUseStopsTimeUntilThePageIsLeftInAnyWay) {
     Gamepad& pad = hands.PlugInGamepad();
     for (const Key key : {Key::Enter, Key::Escape}) {
