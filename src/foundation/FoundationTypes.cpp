@@ -40,8 +40,8 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();
     types.Add<CheatManager, UI::Menus::DebugToolsPage>();
-    types.Add<CharacterDef, CharacterMapDef, CollectableCardDef, CollectableItemDef, DeployableItemDef, LevelDef,
-              RegionDef, ResourceItemDef, RewardDef, SkillDef, StatUpgrade>();
+    types.Add<CharacterDef, CharacterMapDef, CollectableCardDef, CollectableItemDef, DeployableItemDef, EntityDef,
+              LevelDef, RegionDef, ResourceItemDef, RewardDef, SkillDef, StatUpgrade>();
     types.Add<InventoryManager, ItemContainer>();
     types.Add<GameManager, LocalizationManager, ManagerInitializer, ManagerInitTest, Startup>();
     types.Add<PlayerDataPreset, Services::SaveLoadService>();

@@ -32,9 +32,9 @@ void BossArm::Describe(Fields& fields) {
 }
 
 void BossArm::Validate(Validator& validator) const {
-    validator.Require(static_cast<bool>(GetComponentInParent<BossBody>()), "an arm must lie below a BossBody");
-    validator.Require(Stats() && lifeBar && GetComponentInChildren<SpriteRenderer>(),
-                      "an arm needs stats, a lifeBar and a SpriteRenderer");
+    validator.Require(Stats() && GetComponentInChildren<SpriteRenderer>(), "an arm needs stats and a SpriteRenderer");
+    // An arm's own template cannot name what lies outside it; the boss's does.
+    validator.Require(lifeBar || !GetComponentInParent<BossBody>(), "an arm needs a lifeBar");
 }
 
 void BossArm::OnCreated() {

@@ -1,6 +1,7 @@
 #include "combat/boss/BossAttack.h"
 
 #include "combat/boss/BossArm.h"
+#include "combat/boss/BossBody.h"
 #include "combat/damage/DamageTrigger.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tweens.h"
@@ -21,7 +22,8 @@ void BossAttack::Describe(Fields& fields) {
 }
 
 void BossAttack::Validate(Validator& validator) const {
-    validator.Require(GetComponent<BossArm>() && telegraphPoint, "an attack needs a BossArm and a telegraphPoint");
+    validator.Require(static_cast<bool>(GetComponent<BossArm>()), "an attack must lie on a BossArm");
+    validator.Require(telegraphPoint || !GetComponentInParent<BossBody>(), "an attack needs a telegraphPoint");
 }
 
 void BossAttack::OnBegin() {

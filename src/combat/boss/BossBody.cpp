@@ -44,7 +44,8 @@ void BossBody::Describe(Fields& fields) {
 void BossBody::Validate(Validator& validator) const {
     validator.Require(Stats() && GetComponent<SpriteRenderer>(), "the body needs stats and a SpriteRenderer");
     validator.Require(static_cast<bool>(Owner().Parent()), "the body needs a parent object to float with");
-    validator.Require(leftArm && rightArm, "the body needs both arms");
+    validator.Require(leftArm && rightArm && leftArm->Owner().IsInside(Owner()) && rightArm->Owner().IsInside(Owner()),
+                      "the body needs both arms below it");
     validator.Require(lifeBar && lifeBars && shadow, "the body needs lifeBar, lifeBars and shadow");
     validator.Require(vulnerabilityFXSpawner && defeatFXSpawner, "the body needs both effect spawners");
     validator.Require(movementSpeed > 0, "movementSpeed must be above 0");

@@ -31,7 +31,7 @@ void BossSummonAttack::Validate(Validator& validator) const {
     validator.Require(!enemyDefs.empty() && requireBothArms, "a summon needs enemyDefs and requireBothArms");
     const Ref<BossBody> body = GetComponentInParent<BossBody>();
     const auto summons = [](const Ref<BossArm>& side) { return side && side->GetComponent<BossSummonAttack>(); };
-    validator.Require(body && summons(body->leftArm) && summons(body->rightArm), "both arms must carry a summon");
+    validator.Require(!body || (summons(body->leftArm) && summons(body->rightArm)), "both arms must carry a summon");
 }
 
 std::array<Ref<BossArm>, 2> BossSummonAttack::BothArms() const {

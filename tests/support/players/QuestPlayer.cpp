@@ -46,7 +46,8 @@ Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
 
 QuestPlayer::QuestPlayer(StartedGame& game, Device device)
     : game(game), device(device), pad(device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr),
-      walker(game, game.hands, WayOfWalking(device), pad), hud(game, game.hands, device, pad) {}
+      walker(game, game.hands, WayOfWalking(device), pad), hud(game, game.hands, device, pad),
+      fighter(game, walker, device, pad) {}
 
 bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLimit) {
     const float deadline = Time::UnscaledNow() + timeLimit;
@@ -56,7 +57,7 @@ bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLi
 }
 
 void QuestPlayer::MakeMove() {
-    if (Read() || MeetObjective())
+    if (fighter.MakeMove() || Read() || MeetObjective())
         return;
     const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
     if (pointer && !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked())

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "support/StartedGame.h"
+#include "support/players/Fighter.h"
 #include "support/players/HudPlayer.h"
 #include "support/players/Walker.h"
 
 namespace Brindlecove::Testing {
 
 /// Follows quests as a player does, with one kind of device and only through `Hands`: it reads comics, lines and
-/// popups, walks where the pointer shows, and does what the objective there asks for. It always takes the first choice.
+/// popups, wins fights, walks where the pointer shows, and does what the objective there asks for. It always takes the
+/// first choice.
 class QuestPlayer {
 public:
     using Device = HudPlayer::Device;
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float timeLimit = 300);
     /// Does the one thing that the game asks for now, or waits a frame.
     void MakeMove();
+    /// Takes its hands off the device in the middle of a fight.
+    void LetGo() { fighter.LetGo(); }
 
 private:
     /// Says whether there was a comic, a line or a popup to attend to.
@@ -33,6 +37,7 @@ private:
     Engine::Gamepad* pad;
     Walker walker;
     HudPlayer hud;
+    Fighter fighter;
     Engine::Vec2 retreat{-1, 0};
 };
 
