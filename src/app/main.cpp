@@ -43,7 +43,7 @@ int main(int argc, char** argv) try {
         fmt::print("{}", CommandLine::Help());
         break;
     case CommandLine::Action::ShowVersion:
-        fmt::print("Brindlecove {}\n", BRINDLECOVE_VERSION);
+        fmt::print("Brindlecove {}\n", Engine::Host::Version());
         break;
     }
     return EXIT_SUCCESS;

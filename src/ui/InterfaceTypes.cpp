@@ -1,6 +1,14 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "ui/UIManager.h"
+#include "ui/editor/CharacterEditorManager.h"
+#include "ui/editor/NameSelector.h"
+#include "ui/editor/Options.h"
+#include "ui/editor/VoiceButton.h"
+#include "ui/framework/ButtonDeselector.h"
+#include "ui/framework/InputFieldElement.h"
+#include "ui/framework/RotatingObject.h"
+#include "ui/framework/Slideshow.h"
 #include "ui/framework/TweenableScrollRect.h"
 #include "ui/hud/CurrencyText.h"
 #include "ui/hud/LifeBar.h"
@@ -14,12 +22,32 @@
 #include "ui/notifications/Banners.h"
 #include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
+#include "ui/pause/ExitPages.h"
+#include "ui/pause/PauseMenuController.h"
+#include "ui/pause/PauseMenuPage.h"
+#include "ui/pause/SettingsController.h"
+#include "ui/title/SaveDialogs.h"
+#include "ui/title/SaveMenuController.h"
+#include "ui/title/SaveSelectPage.h"
+#include "ui/title/SaveSlotElement.h"
+#include "ui/title/SaveSlotStatsElement.h"
+#include "ui/title/SlotDropdownPage.h"
+#include "ui/title/TitleScreen.h"
+#include "ui/widgets/DinamicQuestModal.h"
+#include "ui/widgets/LevelButton.h"
+#include "ui/widgets/NotificationUI.h"
+#include "ui/widgets/UIVisibilityTab.h"
+#include "ui/widgets/VolumeSlider.h"
 
 namespace Brindlecove {
 
 void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
-    types.Add<UIManager, UI::TweenableScrollRect>();
+    types.Add<UIManager>();
+    types.Add<UI::CharacterEditor::AbilityOption, UI::CharacterEditor::CharacterEditorManager,
+              UI::CharacterEditor::CharacterMapOption, UI::CharacterEditor::UpgradeOption, NameSelector, VoiceButton>();
+    types.Add<UI::ButtonDeselector, UI::InputFieldElement, UI::TweenableScrollRect, Behaviors::RotatingObject,
+              Behaviors::Slideshow>();
     types.Add<CurrencyText, ExpandablePanel, LifeBar, Nametag, OnScreenControlsSystem,
               UI::OnScreenControls::TouchTracker>();
     types.Add<UI::OnScreenControls::HotbarController, UI::OnScreenControls::HotbarTab, UI::InventoryButtonElement,
@@ -27,6 +55,12 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     types.Add<UI::LevelNameNotification, UI::ObjectiveNotification, UI::Menus::ControllerDisconnectedPage,
               UI::Menus::MessagePage, UI::Menus::NewItemPage, UI::Menus::NotificationsController,
               UI::Menus::QuestPage>();
+    types.Add<UI::Menus::ConfirmExitPage, UI::Menus::ExitGameConfirmPage, UI::Menus::PauseMenuController,
+              UI::Menus::PauseMenuPage, UI::Menus::SettingsController, UI::Menus::SettingsPage>();
+    types.Add<UI::TitleScreen, UI::Menus::ConfirmDeleteSavePage, UI::Menus::DeletedCourtesyPage,
+              UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
+              UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();
+    types.Add<DinamicQuestModal, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace Brindlecove::Engine {
 
 /// The platform that the game believes it runs on.
@@ -12,6 +14,9 @@ Platform CurrentPlatform();
 inline bool IsPhone() {
     return CurrentPlatform() != Platform::Desktop;
 }
+
+/// Of the build, such as "1.0.0".
+std::string_view Version();
 
 /// The program ends after this frame.
 void Quit();

@@ -67,6 +67,10 @@ Platform Host::CurrentPlatform() {
     return Runtime::Current().platform;
 }
 
+std::string_view Host::Version() {
+    return BRINDLECOVE_VERSION;
+}
+
 void Host::Quit() {
     Runtime::Current().quitRequested = true;
 }

@@ -15,6 +15,7 @@ void TitleScreenMusic::Describe(Fields& fields) {
 void TitleScreenMusic::OnActivated() {
     _masterVolume->VolumeChangedEvent.Add(this, &TitleScreenMusic::OnVolumeChanged);
     _musicVolume->VolumeChangedEvent.Add(this, &TitleScreenMusic::OnVolumeChanged);
+    OnVolumeChanged();
 }
 
 void TitleScreenMusic::OnDeactivated() {

@@ -56,7 +56,10 @@ protected:
     void OnDeactivated() override;
 
 private:
+    Engine::Routine LoadStartupScene();
+
     bool isStarting = false;
+    Engine::RoutineHandle tearDown;
     Engine::Ref<Engine::SceneObject> _firstSelected;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Menus::SaveMenuController> _saveMenuController;

@@ -24,10 +24,13 @@ public:
 
 protected:
     void OnBegin() override;
+    /// The audio manager by itself stores volumes only with a saved game, so a slider that has moved has it do so here.
+    void OnDeactivated() override;
 
 private:
     Engine::Ref<Services::Audio::AudioChannel> _channel;
     Engine::Ref<Engine::Slider> slider;
+    bool hasMoved = false;
 };
 
 }

@@ -52,6 +52,7 @@ void InputField::Describe(Fields& fields) {
     fields("onValueChanged", onValueChanged);
     fields("onEndEdit", onEndEdit);
     fields("onSubmit", onSubmit);
+    fields.Operation("SetText", this, &InputField::SetText);
 }
 
 void InputField::Validate(Validator& validator) const {

@@ -1,0 +1,201 @@
+#include "ui/editor/CharacterEditorManager.h"
+
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "characters/outfits/CharacterMapResolver.h"
+#include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/SkillDef.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "ui/editor/Options.h"
+#include "ui/pause/ExitPages.h"
+
+namespace Brindlecove::UI::CharacterEditor {
+
+using namespace Engine;
+
+namespace {
+
+void ShowPrompt(Image& image, const Ref<Sprite>& prompt) {
+    image.Owner().SetActive(static_cast<bool>(prompt));
+    if (prompt)
+        image.SetSprite(prompt);
+}
+
+}
+
+void CharacterEditorManager::Describe(Fields& fields) {
+    fields("playerDef", playerDef);
+    fields("rigPosition", rigPosition);
+    fields("_confirmExitPage", _confirmExitPage);
+    fields("_tabs", _tabs);
+    fields("_tabLeftIcon", _tabLeftIcon);
+    fields("_tabRightIcon", _tabRightIcon);
+    fields.Operation("Save", this, &CharacterEditorManager::Save);
+    fields.Operation("OnUICancel", this, &CharacterEditorManager::OnUICancel);
+}
+
+void CharacterEditorManager::OnActivated() {
+    inputService = CharacterInputManager::Instance()->InputService();
+    inputService->UICancelEvent.Add(this, &CharacterEditorManager::OnUICancel);
+    inputService->TabLeftEvent.Add(this, &CharacterEditorManager::OnTabLeft);
+    inputService->TabRightEvent.Add(this, &CharacterEditorManager::OnTabRight);
+    inputService->ControlSchemeChangedEvent.Add(this, &CharacterEditorManager::OnControlSchemeChange);
+    SelectFirstOption();
+    OnControlSchemeChange();
+}
+
+void CharacterEditorManager::OnDeactivated() {
+    inputService->UICancelEvent.RemoveAll(this);
+    inputService->TabLeftEvent.RemoveAll(this);
+    inputService->TabRightEvent.RemoveAll(this);
+    inputService->ControlSchemeChangedEvent.RemoveAll(this);
+}
+
+void CharacterEditorManager::OnBegin() {
+    inputService->SetCurrentActionMap(inputService->Controls().UI());
+    OnControlSchemeChange();
+    if (_confirmExitPage)
+        _confirmExitPage->Initialize();
+    CreatePreview();
+
+    characterMapOptions = Owner().GetComponentsInChildren<CharacterMapOption>();
+    upgradeOptions = Owner().GetComponentsInChildren<UpgradeOption>();
+    abilityOptions = Owner().GetComponentsInChildren<AbilityOption>();
+    SelectFirstOption();
+    Connect(upgradeOptions, &CharacterEditorManager::ApplyUpgrades);
+    Connect(abilityOptions, &CharacterEditorManager::AddAbilities);
+    Connect(characterMapOptions, &CharacterEditorManager::UpdateCharacter);
+}
+
+void CharacterEditorManager::CreatePreview() {
+    constexpr float previewScale = 0.75f;
+    const Ref<SceneObject> rig = EntityManager::Instance()->CreateCharacterRig(
+        playerDef, DataManager::Instance()->GetSelectedCharacterMaps(), 1, false);
+    rig->SetParent(rigPosition, Keep::LocalTransform);
+    rig->SetLocalPosition(Vec3(0));
+    rig->SetLocalScale(rig->LocalScale() * previewScale);
+    characterMapResolver = rig->GetComponentInChildren<CharacterMapResolver>();
+    characterMapResolver->characterMaps.clear();
+    rigAnimator = rig->GetComponentInChildren<Animator>();
+    rigAnimator->Play("idle");
+}
+
+template <class T>
+void CharacterEditorManager::Connect(const std::vector<Ref<T>>& options, void (CharacterEditorManager::*handler)()) {
+    for (const Ref<T>& option : options) {
+        option->CheckLockedState();
+        if (!option->IsLocked())
+            option->GetToggle()->onValueChanged.Add(this, handler);
+    }
+}
+
+void CharacterEditorManager::SelectFirstOption() {
+    if (!characterMapOptions.empty())
+        characterMapOptions.front()->GetToggle()->Select();
+}
+
+void CharacterEditorManager::Save() {
+    DataManager::Instance()->SavePlayerData();
+}
+
+void CharacterEditorManager::UpdateCharacter() {
+    CharacterMapResolver::Maps& worn = characterMapResolver->characterMaps;
+    worn.clear();
+    for (const Ref<CharacterMapOption>& option : characterMapOptions) {
+        if (option->IsOn())
+            worn.push_back(GetCharmapDef(*option));
+    }
+    RemoveNone(worn);
+    characterMapResolver->ApplyCharacterMaps();
+
+    std::vector<std::string>& saved = DataManager::Instance()->playerData.selectedCharacterMaps;
+    saved.clear();
+    for (const Ref<CharacterMapDef>& map : worn)
+        saved.push_back(ToLower(map->Name()));
+    rigAnimator->Play(suggestedAnimation);
+}
+
+Ref<CharacterMapDef> CharacterEditorManager::GetCharmapDef(const CharacterMapOption& option) const {
+    if (option.characterMap || option.compositeGroup.empty())
+        return option.characterMap;
+    const std::optional<std::string> name = GetSelectedCompositeString(option);
+    return FirstWhere(DataManager::Instance()->characterMaps,
+                      [&](const Ref<CharacterMapDef>& map) { return name && EqualsIgnoringCase(map->Name(), *name); });
+}
+
+std::optional<std::string> CharacterEditorManager::GetSelectedCompositeString(const CharacterMapOption& option) const {
+    if (!option.IsOn())
+        return std::nullopt;
+    std::vector<Ref<CharacterMapOption>> members = characterMapOptions;
+    std::erase_if(members, [&](const Ref<CharacterMapOption>& other) {
+        return other->compositeGroup != option.compositeGroup || !other->IsOn();
+    });
+    std::ranges::stable_sort(members, {}, &CharacterMapOption::compositionOrderId);
+
+    std::string name = option.compositeGroup;
+    for (const Ref<CharacterMapOption>& member : members)
+        name += "_" + member->compositionName;
+    return name;
+}
+
+void CharacterEditorManager::AddAbilities() {
+    std::vector<std::string>& active = DataManager::Instance()->playerData.skillsActive;
+    for (const Ref<AbilityOption>& option : abilityOptions) {
+        if (option->IsOn())
+            AddUnique(active, option->Skill()->Name());
+        else
+            std::erase(active, option->Skill()->Name());
+    }
+}
+
+void CharacterEditorManager::ApplyUpgrades() {
+    DataManager& data = *DataManager::Instance();
+    for (const Ref<UpgradeOption>& option : upgradeOptions) {
+        for (const Ref<StatUpgrade>& upgrade : option->Matching(data.GetOwnedStatUpgrades())) {
+            if (option->IsOn())
+                data.ActivateStatUpgrade(upgrade->Name());
+            else
+                data.DeactivateStatUpgrade(upgrade->Name());
+        }
+    }
+}
+
+bool CharacterEditorManager::IsConfirmingExit() const {
+    return _confirmExitPage && _confirmExitPage->Owner().ActiveInHierarchy();
+}
+
+void CharacterEditorManager::OnUICancel() {
+    if (IsConfirmingExit()) {
+        // Hiding a page clears the selection, which would leave keys and gamepads with nothing to move.
+        _confirmExitPage->Hide(false);
+        EventSystem::Current().SetSelected(selectedBeforeConfirming);
+    } else if (_confirmExitPage) {
+        selectedBeforeConfirming = EventSystem::Current().Selected();
+        _confirmExitPage->Show();
+    }
+}
+
+void CharacterEditorManager::StepTab(int step) {
+    const int next = IndexOf(_tabs, FirstWhere(_tabs, [](const Ref<Toggle>& tab) { return tab->IsOn(); })) + step;
+    if (next >= 0 && next < Count(_tabs) && !IsConfirmingExit())
+        _tabs[next]->Select();
+}
+
+void CharacterEditorManager::OnControlSchemeChange() {
+    if (const auto* icons = inputService->FindButtonIcons(inputService->CurrentControlScheme()))
+        SetButtonIcons(*icons);
+}
+
+void CharacterEditorManager::SetButtonIcons(const Services::UIButtonIconSet& icons) {
+    ShowPrompt(*_tabLeftIcon, icons.TabLeft().primary);
+    ShowPrompt(*_tabRightIcon, icons.TabRight().primary);
+}
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Brindlecove::Engine {
+class Image;
+class Sprite;
+class Toggle;
+}
+
+namespace Brindlecove::UI::CharacterEditor {
+
+/// One choice of the character editor: a toggle in a frame, locked until the player has earned it.
+class Option : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// Sets the lock and the toggle from the player data.
+    virtual void CheckLockedState() = 0;
+    /// Bind the toggle's `onValueChanged` to this.
+    virtual void OnOptionValueChanged(bool selected);
+
+    void SetLocked() { ApplyLock(true); }
+    void SetUnlocked() { ApplyLock(false); }
+    void SetSelectionActive();
+    void SetSelectionInactive();
+    void SetSelectionNormalAlpha(float alpha);
+
+    bool IsLocked() const { return isLocked; }
+    bool IsAlwaysUnlocked() const { return isAlwaysUnlocked; }
+    bool IsOn() const;
+    Engine::Ref<Engine::Toggle> GetToggle() const { return _toggle; }
+    Engine::Ref<Engine::Image> SelectionImage() const { return _selectionImage; }
+    Engine::Ref<Engine::SceneObject> Lock() const { return _lock; }
+    Engine::Ref<Engine::Sprite> ActiveSprite() const { return _activeSprite; }
+    Engine::Ref<Engine::Sprite> SelectedSprite() const { return _selectedSprite; }
+
+protected:
+    void OnActivated() override;
+
+    void ApplyLock(bool locked);
+
+private:
+    bool isLocked = false;
+    bool isAlwaysUnlocked = false;
+    Engine::Ref<Engine::Toggle> _toggle;
+    Engine::Ref<Engine::Image> _selectionImage;
+    Engine::Ref<Engine::SceneObject> _lock;
+    /// The frames for on and for off.
+    Engine::Ref<Engine::Sprite> _activeSprite;
+    Engine::Ref<Engine::Sprite> _selectedSprite;
+};
+
+}

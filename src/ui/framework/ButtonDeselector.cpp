@@ -1,0 +1,13 @@
+#include "ui/framework/ButtonDeselector.h"
+
+#include "engine/Engine.h"
+
+namespace Brindlecove::UI {
+
+using namespace Engine;
+
+void ButtonDeselector::Describe(Fields& fields) {
+    fields("OnSelected", OnSelected);
+}
+
+}

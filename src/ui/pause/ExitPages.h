@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/framework/UIElement.h"
+
+namespace Brindlecove::UI::Menus {
+
+/// Asks before the game is left for the title screen. Nothing is saved.
+class ExitGameConfirmPage : public UIElement {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void SetButtonIcons(const Services::UIButtonIconSet&) override {}
+
+    void ReturnToTitleScreen();
+
+private:
+    std::string _startupScenePath = "Scenes/TitleScreen";
+};
+
+/// Asks before the character editor is left. What its buttons do is authored.
+class ConfirmExitPage : public UIElement {
+public:
+    void SetButtonIcons(const Services::UIButtonIconSet&) override {}
+};
+
+}
