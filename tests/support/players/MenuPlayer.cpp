@@ -78,7 +78,7 @@ void MenuPlayer::Pause() {
     if (device == MenuDevice::Keyboard)
         hands.Tap(Key::Escape);
     else if (device == MenuDevice::Gamepad)
-        hands.Tap(pad->startButton);
+        hands.Tap(pad->start);
     else
         return Choose("Pause");
     game.Run(settlingTime);
