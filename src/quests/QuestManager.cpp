@@ -13,7 +13,9 @@ using namespace Engine;
 
 namespace {
 
-bool BelongsTo(const Ref<QuestEventNode>& node, const Ref<QuestGraph>& graph) { return graph && node && node->Graph() == graph; }
+bool BelongsTo(const Ref<QuestEventNode>& node, const Ref<QuestGraph>& graph) {
+    return graph && node && node->Graph() == graph;
+}
 
 std::vector<Ref<QuestEventNode>> NodesAt(const QuestGraph& quest, const std::vector<int>& positions) {
     std::vector<Ref<QuestEventNode>> nodes;
@@ -45,6 +47,12 @@ Routine QuestManager::Initialize() {
     co_await BecomeReady();
 }
 
+void QuestManager::DestroyThyself() {
+    // The object lasts until the end of the frame, and a node that took a step in that time would find no managers.
+    StopAllRoutines();
+    Manager::DestroyThyself();
+}
+
 void QuestManager::ResetAllAvailableQuests() {
     for (const Ref<QuestEventNode>& node : std::exchange(activeQuestNodes, {})) {
         StopEventCoroutine(node->Quest(), node);
@@ -64,7 +72,8 @@ void QuestManager::ResumeActiveQuest() {
     const SerializablePlayerData& saved = DataManager::Instance()->playerData;
     if (saved.currentQuest.empty())
         return;
-    const Ref<QuestGraph> quest = FirstWhere(availableQuests, [&saved](const auto& graph) { return graph->Name() == saved.currentQuest; });
+    const Ref<QuestGraph> quest =
+        FirstWhere(availableQuests, [&saved](const auto& graph) { return graph->Name() == saved.currentQuest; });
     if (!quest)
         return Log::Error("saved quest {} not found", saved.currentQuest);
 
@@ -115,13 +124,16 @@ void QuestManager::UnlockQuest(const Ref<QuestGraph>& graph) {
     DataManager::Instance()->playerData.questsAvailable.push_back(graph->questId);
 }
 
-bool QuestManager::IsQuestUnlocked(const Ref<QuestGraph>& graph) const { return Contains(availableQuests, graph); }
+bool QuestManager::IsQuestUnlocked(const Ref<QuestGraph>& graph) const {
+    return Contains(availableQuests, graph);
+}
 
 bool QuestManager::IsQuestCompleted(const Ref<QuestGraph>& quest) const {
     return Contains(DataManager::Instance()->playerData.questsCompleted, quest->questId);
 }
 
-void QuestManager::RunEventCoroutine(const Ref<QuestGraph>& questGraph, const Ref<QuestEventNode>& questEvent, Routine routine) {
+void QuestManager::RunEventCoroutine(const Ref<QuestGraph>& questGraph, const Ref<QuestEventNode>& questEvent,
+                                     Routine routine) {
     if (!routine || !BelongsTo(questEvent, questGraph))
         return;
     // The routine's first stretch may remove this very entry, so it is looked up afterwards.

@@ -19,6 +19,7 @@ class QuestEventNode;
 class QuestManager : public Manager<QuestManager> {
 public:
     void Describe(Engine::Fields& fields) override;
+    void DestroyThyself() override;
 
     /// Drops every active node and the current quest; each available quest waits at its start again.
     void ResetAllAvailableQuests();

@@ -52,9 +52,8 @@ public:
 /// The game with one available quest, "Trial", of the given nodes. They follow a start node that leads to "first".
 class QuestGame : public StartedGame {
 public:
-    explicit QuestGame(const std::string& nodes, SaveSetup save = {},
-                       Engine::Platform platform = Engine::Platform::Desktop)
-        : StartedGame(WithTrial(std::move(save)), SetupFor(nodes, platform)) {}
+    explicit QuestGame(const std::string& nodes, SaveSetup save = {}, GameSetup setup = {})
+        : StartedGame(WithTrial(std::move(save)), SetupFor(nodes, std::move(setup))) {}
 
     static QuestManager& Quests() { return *QuestManager::Instance(); }
     static Engine::Ref<QuestGraph> Trial() { return Engine::Content::Load<QuestGraph>(path); }
@@ -75,14 +74,13 @@ public:
     /// The probes that have been entered since the last call.
     static std::vector<std::string> TakeEntries() { return std::exchange(Probe::entries, {}); }
 
-    static GameSetup SetupFor(const std::string& nodes, Engine::Platform platform = Engine::Platform::Desktop) {
-        const std::string quest = R"({"type": "QuestGraph", "questId": "Trial", "nodes": [
+    static GameSetup SetupFor(const std::string& nodes, GameSetup setup = {}) {
+        setup.files[path + ".json"] = R"({"type": "QuestGraph", "questId": "Trial", "nodes": [
             {"name": "start", "type": "QuestStart", "exit": "first"},)" +
-                                  nodes + "]}";
+                                      nodes + "]}";
+        setup.registerTypes = [](Engine::TypeRegistry& types) { types.Add<Probe>(); };
         Probe::entries.clear();
-        return {.files = {{path + ".json", quest}},
-                .registerTypes = [](Engine::TypeRegistry& types) { types.Add<Probe>(); },
-                .platform = platform};
+        return setup;
     }
 
 private:

@@ -1,12 +1,14 @@
 #include "characters/EntityManager.h"
+#include "combat/boss/BossBody.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/inventory/InventoryManager.h"
+#include "minigames/framework/MinigameManager.h"
 #include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 #include "quests/dialogue/DialogueSystem.h"
-#include "quests/nodes/objectives/QuestStart.h"
+#include "quests/nodes/objectives/CombatObjectives.h"
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
@@ -22,6 +24,13 @@ using testing::IsEmpty;
 const SaveSetup inTheYard{.region = "Yard"};
 const std::string atPractice = R"("regionDef": "Assets/Regions/Yard", "positionMarker": "practice", "radius": 1)";
 const std::string probes = R"(, {"name": "yes", "type": "Probe"}, {"name": "no", "type": "Probe"})";
+
+SaveSetup SavedAtFirst(std::string region) {
+    return {.region = std::move(region), .edit = [](SerializablePlayerData& data) {
+                data.currentQuest = "Trial";
+                data.currentQuestNodes = {1};
+            }};
+}
 
 bool ReachesYes(QuestGame& game) {
     return QuestPlayer(game, QuestPlayer::Device::Keyboard)
@@ -112,7 +121,7 @@ TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
 TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
     for (const auto& [platform, coins] : {std::pair(Platform::Desktop, 20), std::pair(Platform::Android, 5)}) {
         QuestGame game(R"({"name": "first", "type": "GiveGold", "amount": 5, "exit": "yes"})" + probes, inTheYard,
-                       platform);
+                       {.platform = platform});
         const int before = game.Data().currency;
         game.Begin();
         game.Run(1);
@@ -120,6 +129,21 @@ TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
         ASSERT_TRUE(ReachesYes(game));
         EXPECT_EQ(game.Data().currency - before, coins);
         EXPECT_FALSE(game.IsLocked());
+    }
+}
+
+TEST(RewardNodes, ACardFollowsTheGoldOnlyWhenItIsKnownAndNotFound) {
+    for (const auto& [before, after] : {std::pair(0, 0), std::pair(1, 2), std::pair(2, 2)}) {
+        QuestGame game(
+            R"({"name": "first", "type": "GiveGold", "cardDef": "Assets/TrialCard", "exit": "yes"})" + probes,
+            inTheYard, {.files = {{"Assets/TrialCard.json", R"({"type": "CollectableCardDef", "maxStackSize": 9})"}}});
+        const Ref<ItemDef> card = Content::Load<ItemDef>("Assets/TrialCard");
+        ItemContainer& cards = *InventoryManager::Instance()->cardsInventory;
+        cards.AddItemAmount(card, before);
+        game.Begin();
+        ASSERT_TRUE(ReachesYes(game));
+        EXPECT_EQ(cards.GetItemAmount(card), after);
+        EXPECT_FALSE(UIManager::Instance()->notifications->IsOpen());
     }
 }
 
@@ -264,10 +288,7 @@ TEST(CombatObjectives, AResumedWaveRestartsWithEachDefeatAndEndsASecondAfterItsL
         R"({"name": "first", "type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter", "count": 2,
         "spawnpointId": "fight-a", "cameraPositionMarkerId": "fight-a", "startOnStandby": true, "exit": "yes"})" +
             probes,
-        {.region = "Quay", .edit = [](SerializablePlayerData& data) {
-             data.currentQuest = "Trial";
-             data.currentQuestNodes = {1};
-         }});
+        SavedAtFirst("Quay"));
     EntityManager& entities = *EntityManager::Instance();
     game.Step(3);
     const int listeners = game.Player().onCharacterDead.HandlerCount();
@@ -288,6 +309,58 @@ TEST(CombatObjectives, AResumedWaveRestartsWithEachDefeatAndEndsASecondAfterItsL
     EXPECT_FALSE(SceneManager::Instance()->isInCombat);
     EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
     EXPECT_EQ(game.Player().onCharacterDead.HandlerCount(), listeners - 1);
+}
+
+TEST(CombatObjectives, ALostBossFightReplacesTheBossAndADroppedOneLeavesNothingBehind) {
+    QuestGame game(
+        R"({"name": "first", "type": "DefeatBoss", "bossPrefab": "Templates/Boss/Dredger", "spawnpointId": "boss-spawn",
+        "cameraPositionMarkerId": "arena", "defeatPointId": "boss-defeat", "exit": "yes"})" +
+            probes,
+        {.region = "Hall"});
+    const EntityManager& entities = *EntityManager::Instance();
+    const DefeatBoss& node = game.NodeNamed<DefeatBoss>("first");
+    game.Begin();
+    const Ref<BossBody> earlier = node.boss;
+    game.Player().onCharacterDead.Raise(game.Player());
+    game.Run(1);
+    EXPECT_FALSE(earlier);
+    EXPECT_EQ(FindComponents<BossBody>().size(), 1u);
+    EXPECT_EQ(entities.numMaxAttackingEnemies, 5);
+
+    game.Quests().ResetAllAvailableQuests();
+    EXPECT_EQ(entities.numMaxAttackingEnemies, 2);
+
+    game.Begin();
+    node.boss->onBossDestroyed.Raise();
+    game.Step(3);
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    EXPECT_FALSE(SceneManager::Instance()->isInCombat);
+    EXPECT_EQ(entities.numMaxAttackingEnemies, 2);
+}
+
+TEST(MinigameNode, ResumesWithAPlaceToReturnToAndEachNeedsItsOwnWin) {
+    QuestGame game(
+        R"(
+        {"name": "first", "type": "Minigame", "minigameDef": "Assets/TrialGame", "exit": "second"},
+        {"name": "second", "type": "Minigame", "minigameDef": "Assets/TrialGame", "exit": "yes"})" +
+            probes,
+        SavedAtFirst("Yard"),
+        {.files = {{"Assets/TrialGame.json", R"({"type": "MinigameDef", "sceneName": "Scenes/Minigames/TrialGame"})"},
+                   {"Scenes/Minigames/TrialGame.json", R"({"type": "Scene"})"}}});
+    const auto play = [&game](bool wins) {
+        game.AwaitArrival();
+        ASSERT_EQ(Scenes::ActiveName(), "TrialGame");
+        MinigameManager::Instance()->minigameCompleted = wins;
+        SceneManager::Instance()->ReturnToLastWorldRegion();
+        ASSERT_TRUE(game.RunUntil([] { return SceneManager::Instance()->IsWorldReady(); }));
+        EXPECT_EQ(Scenes::ActiveName(), "Yard");
+        game.Run(3);
+    };
+    game.Run(3);
+
+    play(true);
+    play(false);
+    EXPECT_THAT(game.ActiveNames(), ElementsAre("second"));
 }
 
 }
