@@ -102,8 +102,16 @@ void DeletePlayerDataKey() {
 
 void ExitActiveNodes() {
     // A copy: each exit changes the list.
-    for (const Ref<QuestEventNode>& node : std::vector(QuestManager::Instance()->activeQuestNodes))
-        node->Exit();
+    for (const Ref<QuestEventNode>& node : std::vector(QuestManager::Instance()->activeQuestNodes)) {
+        // A line is left as a player would leave it: `Exit` alone enters nothing and keeps the box open.
+        const Ref<DialogueEventNode> line = node.As<DialogueEventNode>();
+        if (!line)
+            node->Exit();
+        else if (line->choices.empty())
+            line->OnSkipped(-1);
+        else
+            line->OnChoiceSelected(1);
+    }
 }
 
 void DestroyEnemies() {

@@ -1,0 +1,208 @@
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "combat/SkillGame.h"
+#include "combat/skills/HoverboardSkill.h"
+#include "combat/skills/RopeLureTie.h"
+#include "combat/skills/RopeSnareSkill.h"
+#include "combat/skills/RopeSnareSpot.h"
+#include "engine/render/Light2D.h"
+#include "engine/ui/Image.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+Ref<Character> SpawnBiter(Vec2 offset, bool onStandby) {
+    return EntityManager::Instance()->CreateEnemy(Resources::Load<CharacterDef>("CharacterDefs/Biter"),
+                                                  SkillGame::Position() + offset, onStandby);
+}
+
+float MeasureSpeed(SkillGame& game) {
+    constexpr float seconds = 0.3f;
+    game.hands.Press(Key::D);
+    game.Step(2);
+    const float start = game.Position().x;
+    game.Run(seconds);
+    const float end = game.Position().x;
+    game.hands.Release(Key::D);
+    return (end - start) / seconds;
+}
+
+bool IsEngineRunning() {
+    return AudioManager::Instance()->IsPlaying(HoverboardSkill::engineSoundTag);
+}
+
+Ref<Sprite> SkillButtonIcon() {
+    return UIManager::Instance()->onScreenControlsSystem->skillIcon->GetSprite();
+}
+
+TEST(Skills, EachDefinitionIsAddedOnceAndOnlyForAKindOfSkill) {
+    SkillGame game({"no_longer_exists"});
+    int additions = 0;
+    game.Player().onSkillAdded.Add(&game.Player(), [&additions] { ++additions; });
+
+    for (const char* name : {"Skill", "Character", "hoverboardskill", ""}) {
+        SkillDef unknown;
+        unknown.skillBehaviourName = name;
+        game.Player().AddSkill(unknown);
+    }
+    EXPECT_EQ(additions, 0);
+
+    // Modifiers first: without the skills that they modify, they must do no harm.
+    for (const char* skill : {"goldmagnet", "ropelure", "hoverboard_upgrade", "coinmagnet_upgrade"})
+        game.Player().AddSkill(game.Def(skill));
+    game.Step();
+    for (const Ref<SkillDef>& def : Resources::LoadAll<SkillDef>("SkillDefs"))
+        game.Player().AddSkill(def);
+    game.Step();
+    EXPECT_EQ(additions, 9);
+    EXPECT_EQ(game.Player().skills.size(), 9u);
+}
+
+TEST(Skills, APassiveSkillRestsForItsCooldownAfterEachEffect) {
+    struct Pulse : Skill {
+        Routine SkillEffect() override {
+            starts.push_back(Time::Now());
+            co_await Seconds(0.5f);
+        }
+        std::vector<float> starts;
+    };
+    HeadlessGame game;
+    SkillDef def;
+    def.skillType = SkillType::Passive;
+    def.useCooldown = 2;
+    const Ref<Pulse> pulse = CreateObject("Holder")->AddComponent<Pulse>();
+    pulse->Initialize(def);
+
+    game.Run(5.5f);
+    pulse->SetEnabled(false);
+    game.Run(5);
+    EXPECT_THAT(pulse->starts, testing::Pointwise(testing::FloatNear(0.1f), {2.f, 4.5f}));
+}
+
+TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
+    SkillGame game({});
+    const Ref<Character> crab = SpawnBiter({4, 0}, true);
+    game.hands.Hold(game.actionKey, 1.5f);
+    EXPECT_EQ(crab->Stats()->Health(), crab->Stats()->MaxHealth());
+
+    game.Player().AddSkill(game.Def("nanoblaster"));
+    game.Step(2);
+    game.hands.Press(game.actionKey);
+    EXPECT_TRUE(game.RunUntil([&] { return !crab; }, 10));
+}
+
+TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
+    SkillGame game({"hoverboard"});
+    const float walking = MeasureSpeed(game);
+
+    game.hands.Tap(game.skillKey);
+    game.hands.Tap(game.skillKey); // Too soon.
+    EXPECT_NEAR(MeasureSpeed(game), walking + 6, 0.8f);
+    EXPECT_TRUE(IsEngineRunning());
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->iconActive);
+    SpawnBiter({1, 0}, false);
+    game.Run(4);
+    EXPECT_EQ(game.Player().Stats()->Health(), game.Player().Stats()->MaxHealth());
+    EXPECT_EQ(game.Counter("HoverboardSeconds"), 4);
+
+    game.hands.Tap(game.skillKey);
+    game.hands.Tap(game.skillKey); // Switching off starts the cooldown too.
+    EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
+    EXPECT_FALSE(IsEngineRunning());
+    EXPECT_EQ(game.Player().Stats()->SpeedBoost(), 0);
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Player().Stats()->Health() < game.Player().Stats()->MaxHealth(); }, 10));
+}
+
+TEST(Hoverboard, TheRideGoesOnInTheNextRegionWithItsUpgrade) {
+    SkillGame game({"hoverboard", "hoverboard_upgrade"}, {.region = "Quay", .marker = "from-market"});
+    game.Run(1);
+    game.hands.Tap(game.skillKey);
+    game.hands.Hold(Key::D, 0.5f);
+    game.AwaitArrival();
+
+    ASSERT_EQ(Scenes::ActiveName(), "Market");
+    EXPECT_NEAR(MeasureSpeed(game), game.Player().Stats()->MoveSpeed() + 10, 1);
+    EXPECT_TRUE(IsEngineRunning());
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->iconActive);
+
+    game.Restart();
+    EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
+    EXPECT_FALSE(IsEngineRunning());
+}
+
+class RopeCrossing : public testing::TestWithParam<const char*> {};
+
+TEST_P(RopeCrossing, LeadsToTheLedgeAndBack) {
+    SkillGame game({"ropesnare", "ropelure"}, {.region = GetParam(), .marker = "rope-bank"});
+    const Ref<HookRopeSnare> hook = FindComponent<HookRopeSnare>();
+    const Ref<RopeSnareSkill> skill = game.Player().GetComponent<RopeSnareSkill>();
+
+    for (const auto& [key, goal] : {std::pair(game.actionKey, "rope-ledge"), std::pair(game.skillKey, "rope-bank")}) {
+        EXPECT_TRUE(hook->hookLight->IsActiveAndEnabled());
+        game.hands.Tap(key);
+        game.Run(0.3f);
+        EXPECT_TRUE(skill->rope->ActiveSelf());
+        EXPECT_LT(Distance(skill->rope->TransformPoint({1, 0, 0}), hook->Owner().Position()), 0.01f);
+        game.Run(0.7f);
+        EXPECT_FALSE(skill->rope->ActiveSelf());
+        EXPECT_LT(Distance(game.Position(), SceneManager::Instance()->GetMarkerPositionByName(goal)), 0.1f) << goal;
+    }
+
+    const bool ledgeIsEast = SceneManager::Instance()->GetMarkerPositionByName("rope-ledge").x > game.Position().x;
+    game.hands.Hold(ledgeIsEast ? Key::A : Key::D, 0.4f);
+    EXPECT_FALSE(hook->hookLight->IsActiveAndEnabled());
+    EXPECT_FALSE(CharacterInputManager::Instance()->ContextSkill());
+    EXPECT_FALSE(skill->IsUseable());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RopeCrossing, testing::Values("Grotto", "Wreck"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST(Rope, WorksAtOnceForAPlayerWhoGetsItOnTheSpot) {
+    SkillGame game({}, {.region = "Grotto", .marker = "rope-bank"});
+    const Vec2 bank = game.Position();
+    game.hands.Tap(game.actionKey);
+    game.Player().AddSkill(game.Def("ropesnare"));
+    game.Run(1);
+    EXPECT_EQ(game.Position(), bank);
+
+    game.hands.Tap(game.actionKey);
+    game.Run(1);
+    EXPECT_GT(Distance(game.Position(), bank), 5);
+}
+
+TEST(Rope, WithTheLureItTiesUpACrabForAWhile) {
+    SkillGame game({"ropesnare"});
+    const Ref<Character> crab = SpawnBiter({6, 0}, true);
+    const auto isTied = [&crab] { return crab->stateResolver->HasState(CharacterStateIds::stunRope); };
+    game.Run(0.5f);
+    game.hands.Tap(game.skillKey);
+    EXPECT_FALSE(game.RunUntil(isTied, 1));
+
+    game.Player().AddSkill(game.Def("ropelure"));
+    EntityManager::Instance()->SetCombatAIStandby(false);
+    game.Step();
+    game.hands.Tap(game.skillKey);
+    ASSERT_TRUE(game.RunUntil(isTied, 1));
+    game.Run(0.5f);
+    const Vec2 caughtAt = crab->Owner().Position2D();
+    game.Run(3);
+    EXPECT_LT(Distance(crab->Owner().Position(), caughtAt), 0.01f);
+    EXPECT_TRUE(crab->GetComponentInChildren<RopeLureTie>());
+    EXPECT_EQ(game.Counter("RopeTies"), 1);
+
+    game.Run(1);
+    EXPECT_FALSE(isTied());
+    EXPECT_FALSE(FindComponent<RopeLureTie>());
+}
+
+}
+}
