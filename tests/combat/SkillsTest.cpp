@@ -1,6 +1,7 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
 #include "combat/SkillGame.h"
+#include "combat/ai/CombatAIAgent.h"
 #include "combat/skills/HoverboardSkill.h"
 #include "combat/skills/RopeLureTie.h"
 #include "combat/skills/RopeSnareSkill.h"
@@ -188,7 +189,7 @@ TEST(Rope, WithTheLureItTiesUpACrabForAWhile) {
     EXPECT_FALSE(game.RunUntil(isTied, 1));
 
     game.Player().AddSkill(game.Def("ropelure"));
-    EntityManager::Instance()->SetCombatAIStandby(false);
+    crab->GetComponent<CombatAIAgent>()->SetIsOnStandy(false);
     game.Step();
     game.hands.Tap(game.skillKey);
     ASSERT_TRUE(game.RunUntil(isTied, 1));
