@@ -108,7 +108,7 @@ TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
     EXPECT_NEAR(MeasureSpeed(game), walking + 6, 0.8f);
     EXPECT_TRUE(IsEngineRunning());
     EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->iconActive);
-    SpawnBiter({1, 0}, false);
+    SpawnBiter({-3, 0}, false);
     game.Run(4);
     EXPECT_EQ(game.Player().Stats()->Health(), game.Player().Stats()->MaxHealth());
     EXPECT_EQ(game.Counter("HoverboardSeconds"), 4);
