@@ -3,6 +3,7 @@
 #include "characters/entities/Character.h"
 #include "characters/movement/MobileObject.h"
 #include "characters/states/CharacterStateResolver.h"
+#include "combat/skills/RopeSnareSkill.h"
 #include "engine/Engine.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
@@ -63,8 +64,12 @@ std::optional<Placement> EntityManager::GetGlobalCharacterPositionInfo(const Ref
         record.characterDefName = def->Name();
         if (const Ref<RegionDef> region = CurrentRegion())
             record.regionDefName = region->Name();
-        if (playerCharacter)
-            record.position = {PlayerPosition().x, PlayerPosition().y};
+        if (playerCharacter) {
+            // A game saved in the middle of a swing must not resume in the water.
+            const Ref<RopeSnareSkill> rope = playerCharacter->GetComponent<RopeSnareSkill>();
+            const Vec2 position = rope && rope->IsSwinging() ? rope->Landing() : PlayerPosition();
+            record.position = {position.x, position.y};
+        }
         return record;
     }
     for (std::vector<Placement>* records : {&TemporaryRecords(), &PermanentRecords()}) {

@@ -33,7 +33,8 @@ public:
 
     static int Counter(const std::string& name) {
         int value = 0;
-        Engine::Content::Load<Achievements::AchievementVariable>("Assets/Achievements/Counters/" + name)->TryGetValue(value);
+        Engine::Content::Load<Achievements::AchievementVariable>("Assets/Achievements/Counters/" + name)
+            ->TryGetValue(value);
         return value;
     }
 

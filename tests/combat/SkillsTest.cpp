@@ -9,6 +9,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "ui/UIManager.h"
@@ -102,6 +103,7 @@ TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
 TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
     SkillGame game({"hoverboard"});
     const float walking = MeasureSpeed(game);
+    game.Player().MakeInvulnerableForSeconds(0.5f); // As after a hit.
 
     game.hands.Tap(game.skillKey);
     game.hands.Tap(game.skillKey); // Too soon.
@@ -110,6 +112,7 @@ TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
     EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->iconActive);
     SpawnBiter({-3, 0}, false);
     game.Run(4);
+    EXPECT_TRUE(game.Player().invulnerable);
     EXPECT_EQ(game.Player().Stats()->Health(), game.Player().Stats()->MaxHealth());
     EXPECT_EQ(game.Counter("HoverboardSeconds"), 4);
 
@@ -119,7 +122,8 @@ TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
     EXPECT_FALSE(IsEngineRunning());
     EXPECT_EQ(game.Player().Stats()->SpeedBoost(), 0);
     EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
-    EXPECT_TRUE(game.RunUntil([&] { return game.Player().Stats()->Health() < game.Player().Stats()->MaxHealth(); }, 10));
+    EXPECT_TRUE(
+        game.RunUntil([&] { return game.Player().Stats()->Health() < game.Player().Stats()->MaxHealth(); }, 10));
 }
 
 TEST(Hoverboard, TheRideGoesOnInTheNextRegionWithItsUpgrade) {
@@ -178,6 +182,15 @@ TEST(Rope, WorksAtOnceForAPlayerWhoGetsItOnTheSpot) {
     game.hands.Tap(game.actionKey);
     game.Run(1);
     EXPECT_GT(Distance(game.Position(), bank), 5);
+}
+
+TEST(Rope, AGameSavedInMidSwingResumesOnDryLand) {
+    SkillGame game({"ropesnare"}, {.region = "Grotto", .marker = "rope-bank"});
+    game.hands.Tap(game.actionKey);
+    game.Run(0.3f);
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    EXPECT_LT(Distance(game.Position(), SceneManager::Instance()->GetMarkerPositionByName("rope-ledge")), 0.1f);
 }
 
 TEST(Rope, WithTheLureItTiesUpACrabForAWhile) {

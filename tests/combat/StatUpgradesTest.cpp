@@ -36,7 +36,8 @@ void PickUp(const std::string& upgrade) {
 }
 
 TEST(StatUpgrades, RaiseEachStatOfANewPlayer) {
-    const std::vector<std::string> all{"Health", "Health", "Defense", "Damage", "MoveSpeed", "AttackSpeed", "Withdrawn"};
+    const std::vector<std::string> all{"Health",    "Health",      "Defense",  "Damage",
+                                       "MoveSpeed", "AttackSpeed", "Withdrawn"};
     StartedGame game(Owning(all, all), RoundNumbers());
     const EntityStats& stats = *game.Player().Stats();
 

@@ -78,6 +78,22 @@ TEST_F(DevelopmentKeys, HurryAQuestAlong) {
     EXPECT_EQ(CheatManager::GetLastDialogue(first)->Name(), "two");
 }
 
+TEST_F(DevelopmentKeys, JumpToTheObjectiveIfThereIsOne) {
+    QuestGame game(
+        R"({"name": "first", "type": "ArriveAt", "radius": 1, "regionDef": "Assets/Regions/Quay", "positionMarker": "fight-b"})",
+        {.region = "Quay"});
+    game.Begin();
+    game.Step(2);
+    Chord(game, Key::K, Key::Digit4);
+    const Vec2 goal = SceneManager::Instance()->GetMarkerPositionByName("fight-b");
+    EXPECT_LT(Distance(game.Player().Owner().Position(), goal), 0.1f);
+
+    game.Run(1);
+    Chord(game, Key::K, Key::Digit4);
+    EXPECT_EQ(game.CountLogged("No valid teleport position"), 1);
+    EXPECT_LT(Distance(game.Player().Owner().Position(), goal), 0.1f);
+}
+
 TEST_F(DevelopmentKeys, EndAFight) {
     StartedGame game({.region = "Hall"});
     EntityManager::Instance()->CreateEnemy(Resources::Load<CharacterDef>("CharacterDefs/Biter"), {9, 7}, true);

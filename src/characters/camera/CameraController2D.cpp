@@ -142,8 +142,7 @@ void CameraController2D::ZoomCamera(float amount) {
 }
 
 void CameraController2D::OnLateFrame() {
-    if (_manualControl)
-        HoldCameraActionMap();
+    MatchActionMapToMode();
     _targetScrollPosition += cameraMoveDirection * Time::Delta() * manualCamSpeed;
     Scroll();
     _stepTowardScale(_targetScale);
@@ -154,10 +153,16 @@ void CameraController2D::OnLateFrame() {
     _boundCameraPosition();
 }
 
-void CameraController2D::HoldCameraActionMap() const {
+// Each frame, because the menu in which the mode is switched brings back the map that it found when it closes.
+void CameraController2D::MatchActionMapToMode() const {
     const auto service = FindInputService();
-    if (service && service->CurrentActionMap() == service->Controls().PlayerCharacter())
-        service->SetCurrentActionMap(service->Controls().Camera());
+    if (!service)
+        return;
+    PlayerControls& controls = service->Controls();
+    if (_manualControl && service->CurrentActionMap() == controls.PlayerCharacter())
+        service->SetCurrentActionMap(controls.Camera());
+    else if (!_manualControl && service->CurrentActionMap() == controls.Camera())
+        service->SetCurrentActionMap(controls.PlayerCharacter());
 }
 
 void CameraController2D::Scroll() {

@@ -84,7 +84,7 @@ protected:
     void OnLateFrame() override;
 
 private:
-    void HoldCameraActionMap() const;
+    void MatchActionMapToMode() const;
     void Scroll();
     void _updateAtributes();
     void _stepTowardPosition(Engine::Vec2 target);

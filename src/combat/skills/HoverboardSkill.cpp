@@ -50,6 +50,8 @@ Routine HoverboardSkill::SkillEffect() {
     SetRiding(true);
 
     while (character->stateResolver->HasState(CharacterStateIds::hoverboard)) {
+        // The grace after a hit may run out during the ride, and would take the board's protection with it.
+        character->invulnerable = true;
         SetHoverboardTime(_hoverboardTime + Time::Delta());
         TrailSmoke();
         co_await NextFrame();

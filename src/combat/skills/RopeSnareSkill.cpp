@@ -44,6 +44,14 @@ void RopeSnareSkill::OnAnimationEvent(const std::string& tag) {
         animTrigger = true;
 }
 
+bool RopeSnareSkill::IsSwinging() const {
+    return movementTween->IsTweening();
+}
+
+Vec2 RopeSnareSkill::Landing() const {
+    return movementTween->TargetPosition;
+}
+
 void RopeSnareSkill::OnInitialized() {
     animationEventBroadcaster = character->animationEventBroadcaster;
     animationEventBroadcaster->onAnimationEvent.Add(this, &RopeSnareSkill::OnAnimationEvent);
@@ -92,7 +100,7 @@ Routine RopeSnareSkill::Swing() {
     movementTween->TargetPosition = landing;
     movementTween->StartTween(Tween2D::TweenDirection::Normal, Tween2D::TweenFrom::Current, 0);
 
-    while (movementTween->IsTweening()) {
+    while (IsSwinging()) {
         StretchRopeTo(hook);
         co_await NextFrame();
     }

@@ -20,6 +20,10 @@ public:
     bool IsUseable() override;
     void OnAnimationEvent(const std::string& tag);
 
+    bool IsSwinging() const;
+    /// Where the latest swing ends.
+    Engine::Vec2 Landing() const;
+
     Engine::Ref<Tween2D> movementTween;
     Engine::Ref<Engine::SceneObject> hand;
     /// The spot that the player entered last.
