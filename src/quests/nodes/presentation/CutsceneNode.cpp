@@ -12,6 +12,12 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+namespace {
+
+constexpr std::string_view musicTag = "cutscene-music";
+
+}
+
 void CutsceneNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
     fields("cutscenes", cutscenes);
@@ -22,7 +28,6 @@ void CutsceneNode::Describe(Fields& fields) {
 }
 
 Routine CutsceneNode::OnEnter() {
-    constexpr std::string_view musicTag = "cutscene-music";
     // Entered again, it must not share the screen with its earlier self.
     sequence.Stop();
     co_await TakeControls();
@@ -40,11 +45,24 @@ Routine CutsceneNode::OnEnter() {
 
     sequence = comics->StartRoutine(comics->NewStartCutsceneSequence(cutscenes));
     co_await sequence;
+    HandMusicBack();
+    Exit();
+}
 
+void CutsceneNode::OnAbandoned() {
+    if (sequence.IsRunning()) {
+        sequence.Stop();
+        UIManager::Instance()->comicCutsceneSystem->Flush();
+        UIManager::Instance()->comicCutsceneSystem->Hide();
+        HandMusicBack();
+    }
+    QuestEventNode::OnAbandoned();
+}
+
+void CutsceneNode::HandMusicBack() const {
     AudioManager::Instance()->Stop(musicTag);
     if (music)
         ResumeRegionMusic();
-    Exit();
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "quests/QuestEventNode.h"
 
 namespace Brindlecove::Engine {
@@ -15,6 +16,7 @@ class CutsceneNode : public QuestEventNode {
 public:
     void Describe(Engine::Fields& fields) override;
     Engine::Routine OnEnter() override;
+    void OnAbandoned() override;
 
     std::vector<Engine::Ref<Engine::Template>> cutscenes;
     Engine::Ref<Engine::Sprite> background;
@@ -24,6 +26,8 @@ public:
     float volume = 0.2f;
 
 private:
+    void HandMusicBack() const;
+
     Engine::RoutineHandle sequence;
 };
 
