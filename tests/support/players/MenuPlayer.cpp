@@ -8,6 +8,7 @@
 #include "support/Hands.h"
 #include "support/HeadlessGame.h"
 #include "support/ScreenPoints.h"
+#include "ui/widgets/UIVisibilityTab.h"
 
 #include <deque>
 
@@ -22,6 +23,8 @@ constexpr float settlingTime = 0.3f;
 /// The fewest moves that lead from the selection to a control.
 std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
     const Ref<Selectable> start = EventSystem::Current().Selected()->GetComponent<Selectable>();
+    // Passing over a tab would turn the page.
+    const bool toTab = static_cast<bool>(goal->GetComponent<UIVisibilityTab>());
     std::map<Ref<Selectable>, std::vector<Vec2>> routes{{start, {}}};
     for (std::deque open{start}; !open.empty(); open.pop_front()) {
         const Ref<Selectable> from = open.front();
@@ -29,7 +32,8 @@ std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
             return routes[from];
         for (const Vec2 direction : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
             const Ref<Selectable> next = from->Neighbour(direction);
-            if (next && routes.try_emplace(next, routes[from]).second) {
+            if (next && (toTab || !next->GetComponent<UIVisibilityTab>()) &&
+                routes.try_emplace(next, routes[from]).second) {
                 routes[next].push_back(direction);
                 open.push_back(next);
             }

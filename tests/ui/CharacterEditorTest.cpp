@@ -1,0 +1,113 @@
+#include "engine/Engine.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/saves/SaveLoadService.h"
+#include "foundation/scenes/SceneManager.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/MenuPlayer.h"
+#include "ui/editor/CharacterEditorManager.h"
+#include "ui/editor/Options.h"
+
+#include <gmock/gmock.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using namespace UI::CharacterEditor;
+using testing::ElementsAre;
+
+void Enter(StartedGame& game, const std::string& scene) {
+    SceneManager::Instance()->GoToScene(scene);
+    game.AwaitArrival();
+}
+
+TEST(CharacterEditor, OneChangeKeepsTheRestOfTheOutfitAndLockedOptionsDoNothing) {
+    StartedGame game({.region = "Yard", .edit = [](SerializablePlayerData& data) {
+                          data.selectedCharacterMaps.push_back("neckgear_medal");
+                      }});
+    MenuPlayer player(game, game.hands, MenuDevice::Mouse);
+    Enter(game, "CharacterEditor");
+    for (const char* control : {"Tabs/Hair", "HairColour/Teal", "HeadGear/Crown", "Tabs/Clothes", "Jacket/None"})
+        player.Choose(control);
+    player.Choose("Done");
+    game.AwaitArrival();
+
+    EXPECT_EQ(Scenes::ActiveName(), "Yard");
+    const auto saved = DataManager::Instance()->GetSaveLoadService()->LoadPlayerData();
+    EXPECT_EQ(saved->startingRegion.regionDefName, "Yard");
+    EXPECT_THAT(saved->selectedCharacterMaps,
+                ElementsAre("skin_honey", "eyes_round_brown", "eyes_round_brown", "hair_tousle_teal",
+                            "hair_tousle_teal", "shirt_stripes", "pants_rolled", "shoes_plimsolls", "neckgear_medal"));
+}
+
+TEST(CharacterEditor, EveryPlayerMapAndSkillHasAnOption) {
+    StartedGame game;
+    Enter(game, "CharacterEditor");
+    const Ref<CharacterEditorManager> editor = FindComponent<CharacterEditorManager>();
+    for (const auto& map : Resources::LoadAll<CharacterMapDef>("CharacterMaps/Player")) {
+        EXPECT_TRUE(FirstWhere(editor->characterMapOptions, [&](const auto& option) {
+            return option->characterMap == map || Contains(option->composes, map);
+        })) << map->Name();
+    }
+    EXPECT_EQ(editor->abilityOptions.size(), DataManager::Instance()->skillDefs.size());
+}
+
+TEST(CharacterEditor, SwitchesSkillsAndEveryCopyOfAnUpgrade) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) {
+        data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster", "skill_gravitygun"};
+        data.ownedStatUpgrades = {"Damage", "Damage"};
+    }});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    Enter(game, "CharacterEditor");
+    for (int press = 0; press < 6; ++press)
+        game.hands.Tap(Key::E);
+    EXPECT_EQ(SelectedName(), "Kit");
+    EXPECT_EQ(FindOnScreen("Damage/Amount")->GetComponent<Text>()->GetText(),
+              fmt::format("+{}%", 2 * Resources::Load<StatUpgrade>("StatUpgrades/Damage")->percent));
+
+    player.Choose("NanoBlaster");
+    player.Choose("Boosts/Damage");
+    EXPECT_THAT(game.Data().skillsActive, ElementsAre("skill_gravitygun"));
+    EXPECT_THAT(game.Data().statUpgrades, ElementsAre("Damage", "Damage"));
+    player.Choose("NanoBlaster");
+    player.Choose("Boosts/Damage");
+    EXPECT_THAT(game.Data().skillsActive, ElementsAre("skill_gravitygun", "skill_nanoblaster"));
+    EXPECT_THAT(game.Data().statUpgrades, ElementsAre());
+}
+
+TEST(CharacterEditor, CancelAsksBeforeLeavingAndGivesTheSelectionBack) {
+    StartedGame game;
+    MenuPlayer player(game, game.hands, MenuDevice::Gamepad);
+    Enter(game, "CharacterEditor");
+    player.Choose("Skin/Amber");
+    player.Cancel("Not yet");
+    EXPECT_EQ(SelectedName(), "Yes");
+    player.Cancel("Not yet");
+    EXPECT_EQ(SelectedName(), "Amber");
+    player.Cancel("Not yet");
+    player.Choose("Yes!");
+    game.AwaitArrival();
+    EXPECT_EQ(Scenes::ActiveName(), "Workshop");
+}
+
+TEST(CharacterEditor, NamesAreTrimmedAndOtherwiseKeptAsTyped) {
+    const std::pair<std::string, std::string> cases[] = {{"  Zoe Q ", "Zoe Q"},
+                                                         {"   ", "Player"},
+                                                         {"", "Player"},
+                                                         {"\u3000<i>Ζωή", "<i>Ζωή"},
+                                                         {std::string(50, 'w'), std::string(20, 'w')}};
+    StartedGame game;
+    for (const auto& [typed, stored] : cases) {
+        Enter(game, "FirstCharacterEditor");
+        game.hands.Type(typed);
+        game.hands.Tap(Key::Enter);
+        game.hands.Tap(Key::Enter);
+        EXPECT_EQ(game.Data().playerName, stored);
+        EXPECT_TRUE(FindComponent<CharacterEditorManager>());
+    }
+}
+
+}
+}

@@ -1,0 +1,75 @@
+#include "engine/Engine.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/saves/SaveLoadService.h"
+#include "foundation/scenes/SceneManager.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/MenuPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/notifications/NotificationsController.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+TEST(PauseMenu, ShowsTheSavingIconOnlyForASaveThatReachedTheDisk) {
+    const TemporaryFolder folder;
+    StartedGame game({}, {.dataFolder = folder.Path() / "data"});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    const auto showsIconAfterSaving = [&] {
+        game.Run(4);
+        game.Data().AddCurrency(1);
+        player.Pause();
+        player.Choose("Save game");
+        return UIManager::Instance()->notifications->SavingIcon()->ActiveSelf();
+    };
+    EXPECT_TRUE(showsIconAfterSaving());
+
+    std::filesystem::remove_all(folder.Path() / "data");
+    std::ofstream(folder.Path() / "data") << "a file where the folder was";
+    EXPECT_FALSE(showsIconAfterSaving());
+    EXPECT_GT(game.TakeErrors(""), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    // The store tries again when the game ends.
+    std::filesystem::remove(folder.Path() / "data");
+}
+
+TEST(PauseMenu, GoesHomeFromAnotherLevelButNotFromHome) {
+    StartedGame game({.region = "Grotto"});
+    MenuPlayer player(game, game.hands, MenuDevice::Gamepad);
+    SceneManager::Instance()->SetPlayerLightEnabled(true);
+    player.Pause();
+    player.Choose("To the lighthouse");
+    game.AwaitArrival();
+    EXPECT_EQ(Scenes::ActiveName(), "Workshop");
+    EXPECT_FALSE(SceneManager::Instance()->isPlayerLightEnabled);
+
+    player.Pause();
+    player.Choose("To the lighthouse");
+    EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST(PauseMenu, CancelStepsBackFromEachPageAndAMovedVolumeIsStored) {
+    StartedGame game;
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    player.Pause();
+    for (const char* page : {"Quit to title", "Pause/Debug"}) {
+        player.Choose(page);
+        EXPECT_NE(SelectedName(), "Resume");
+        game.hands.Tap(Key::Escape);
+        EXPECT_EQ(SelectedName(), "Resume");
+    }
+    game.hands.Click(ScreenPointOf("Music/Slider", {0.01f, 0.5f}));
+    game.hands.Tap(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(DataManager::Instance()->GetSaveLoadService()->GetVolume(Services::Audio::AudioChannelID::Music), 0);
+}
+
+}
+}

@@ -1,0 +1,226 @@
+#include "ui/title/TitleScreen.h"
+
+#include "characters/EntityManager.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/Scenes.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "foundation/audio/TitleScreenMusic.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/saves/SaveLoadService.h"
+#include "quests/GameKickoff.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/MenuPlayer.h"
+#include "ui/title/SaveMenuController.h"
+#include "ui/title/SaveSelectPage.h"
+#include "ui/title/SaveSlotElement.h"
+
+#include <gmock/gmock.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using namespace UI::Menus;
+using testing::ElementsAre;
+
+class Title : public testing::Test {
+protected:
+    static Services::SaveLoadService& Saves() {
+        return *Content::Load<Services::SaveLoadService>("Assets/Services/SaveLoadService");
+    }
+
+    static void Store(int slot, const std::string& name) {
+        SerializablePlayerData data = Content::Load<PlayerDataPreset>("Assets/Presets/Default")->GetData();
+        data.isNewSave = false;
+        data.playerName = name;
+        data.currency = 250;
+        data.startingRegion.regionDefName = "Market";
+        ASSERT_TRUE(Saves().SaveData(data, slot));
+    }
+
+    static std::vector<std::string> RowTexts(int slot) {
+        const auto row = FindComponent<SaveSelectPage>()->Slots().at(slot);
+        std::vector<std::string> texts;
+        for (const Ref<Text>& label : row->Owner().GetComponentsInChildren<Text>())
+            texts.push_back(label->GetText());
+        return texts;
+    }
+
+    void Open() {
+        game.LoadScene("TitleScreen");
+        game.Step(2);
+    }
+
+    HeadlessGame game;
+    Hands hands{game};
+};
+
+class TitleByDevice : public Title, public testing::WithParamInterface<MenuDevice> {
+protected:
+    MenuPlayer player{game, hands, GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, TitleByDevice,
+                         testing::Values(MenuDevice::Keyboard, MenuDevice::Mouse, MenuDevice::Gamepad,
+                                         MenuDevice::Touch));
+
+TEST_F(Title, EnterThreeTimesStartsTheFirstSlotThroughTheBootTextAndTheLoadingScene) {
+    Open();
+    for (int press = 0; press < 3; ++press)
+        hands.Tap(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Startup"; }, 1));
+    EXPECT_EQ(Saves().SelectedSlot(), 0);
+    game.Run(1);
+    EXPECT_THAT(FindOnScreen("Step")->GetComponent<Text>()->GetText(), testing::EndsWith("."));
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Loading"; }));
+    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "FirstCharacterEditor"; }));
+}
+
+TEST_P(TitleByDevice, DeletesOnlyTheChosenSlotAndOnlyOnceConfirmed) {
+    Store(0, "Wren");
+    Store(1, "<b>Kit</b>");
+    Open();
+    player.Choose("Buttons/Play");
+    EXPECT_THAT(RowTexts(1), ElementsAre("02", "<b>Kit</b>",
+                                         Content::Load<RegionDef>("Assets/Regions/Market")->displayName, "$250"));
+
+    player.Choose("02");
+    player.Choose("Delete");
+    player.Cancel("Keep it");
+    EXPECT_EQ(SelectedName(), "No");
+    EXPECT_TRUE(Saves().GetSaveData(1));
+    player.Cancel("Dropdown/Card/Close");
+    player.Choose("02");
+    EXPECT_EQ(SelectedName(), "Yes");
+
+    player.Choose("Delete");
+    player.Choose("Delete it");
+    player.Choose("All right");
+    EXPECT_FALSE(Saves().GetSaveData(1));
+    EXPECT_TRUE(Saves().GetSaveData(0));
+    EXPECT_THAT(RowTexts(1), ElementsAre("02", "New Game", "??????", "$------"));
+    EXPECT_TRUE(FindComponent<SaveSelectPage>()->Slots().at(0)->Selected());
+
+    player.Choose("02");
+    player.Choose("Not yet");
+    player.Cancel("Slots/Panel/Close");
+    EXPECT_FALSE(FindComponent<SaveMenuController>()->IsOpen());
+    player.PlaySlot(0);
+    EXPECT_EQ(Scenes::ActiveName(), "Market");
+}
+
+TEST_P(TitleByDevice, WarnsOfAnOutdatedSaveAndPlaysItAsANewGame) {
+    GetSystem<Preferences>().SetString(Saves().GetSlotKey(2),
+                                       R"({"saveVersion": 3, "isNewSave": false, "playerName": "Old"})");
+    Open();
+    for (const char* control : {"Buttons/Play", "03", "Carry on", "Go back", "Carry on"})
+        player.Choose(control);
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScreen");
+    player.Choose("Play anyway");
+    player.AwaitArrival();
+    EXPECT_EQ(Scenes::ActiveName(), "FirstCharacterEditor");
+    EXPECT_EQ(Saves().SelectedSlot(), 2);
+    EXPECT_GT(game.TakeErrors("incompatible player data save version"), 0);
+}
+
+TEST_P(TitleByDevice, ANewPlayerDressesSavesQuitsAndResumesOnTheSameSpotInTheSameClothes) {
+    Content::Load<PlayerDataPreset>("Assets/Presets/Default")->data.questsAvailable.clear();
+    Open();
+    player.PlaySlot(1);
+    for (const char* control : {"Wren", "Mellow", "Confirm", "Skin/Cocoa", "Tabs/Hair", "HairStyle/Plaits", "Done"})
+        player.Choose(control);
+    player.AwaitArrival();
+    ASSERT_EQ(Scenes::ActiveName(), "Workshop");
+    if (const auto kickoff = FindComponent<GameKickoff>())
+        kickoff->Owner().SetActive(false);
+    const Vec2 arrival = EntityManager::Instance()->PlayerPosition();
+    hands.Hold(Key::D, 0.3f);
+    game.Run(0.5f);
+    const Vec2 spot = EntityManager::Instance()->PlayerPosition();
+    ASSERT_GT(Distance(arrival, spot), 0.5f);
+
+    player.Pause();
+    player.Choose("Save game");
+    player.Pause();
+    player.Choose("Quit to title");
+    player.Choose("Leave");
+    player.PlaySlot(1);
+
+    const SerializablePlayerData& data = DataManager::Instance()->playerData;
+    EXPECT_LT(Distance(EntityManager::Instance()->PlayerPosition(), spot), 0.01f);
+    EXPECT_EQ(data.playerName, "Wren");
+    EXPECT_EQ(data.playerVoice, "Mellow");
+    EXPECT_THAT(data.selectedCharacterMaps,
+                testing::IsSupersetOf({"skin_cocoa", "hair_plaits_brown", "eyes_round_brown"}));
+}
+
+TEST_F(Title, TheLastOfManySlotsScrollsIntoViewWithItsDropdown) {
+    for (int slot = 0; slot < 9; ++slot) {
+        Store(slot, "Kit");
+        Saves().SetSelectedSlot(slot);
+        Saves().AddSlotWhenFull();
+    }
+    Open();
+    MenuPlayer player(game, hands, MenuDevice::Keyboard);
+    player.Choose("Buttons/Play");
+    player.Choose("10");
+    EXPECT_EQ(Saves().SelectedSlot(), 9);
+    EXPECT_GT(ScreenPointOf("Answers/Yes").y, ScreenPointOf("List", {0, 0}).y);
+}
+
+TEST_F(Title, MusicMutedInTheSettingsIsStillMutedAtTheNextLaunch) {
+    const auto volume = [] { return FindComponent<TitleScreenMusic>()->AudioSource()->Volume(); };
+    Open();
+    ASSERT_GT(volume(), 0);
+    hands.Tap(Key::Escape);
+    hands.Tap(Key::DownArrow);
+    hands.Hold(Key::LeftArrow, 2);
+    hands.Tap(Key::Escape);
+    EXPECT_EQ(SelectedName(), "Play");
+    EXPECT_EQ(volume(), 0);
+    Open();
+    EXPECT_EQ(volume(), 0);
+}
+
+TEST(TitleAfterAGame, QuittingLeavesNoManagerSoundOrSubscriptionBehind) {
+    StartedGame game;
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    const auto input = Content::Load<Services::PlayerControlsInputService>("Assets/Input/InputService");
+    const auto listeners = [&] {
+        return std::array{input->PauseEvent.HandlerCount(), input->UICancelEvent.HandlerCount(),
+                          input->MoveEvent.HandlerCount(), input->ControlSchemeChangedEvent.HandlerCount(),
+                          Scenes::SceneLoaded().HandlerCount()};
+    };
+    const auto quit = [&] {
+        player.Pause();
+        player.Choose("Quit to title");
+        player.Choose("Leave");
+    };
+    const auto whilePlaying = listeners();
+    quit();
+    game.Run(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(FindComponents<ManagerBase>(Inactive::Include).empty());
+    EXPECT_EQ(FindComponents<AudioSource>().size(), 1u);
+    player.PlaySlot(0);
+    game.AwaitArrival();
+    EXPECT_EQ(listeners(), whilePlaying);
+
+    // Starting again before the old managers have gone.
+    player.Pause();
+    player.Choose("Quit to title");
+    game.hands.Click(ScreenPointOf("Leave"));
+    game.Step(2);
+    FindComponent<UI::TitleScreen>()->StartGame();
+    player.AwaitArrival();
+    game.AwaitArrival();
+    EXPECT_EQ(listeners(), whilePlaying);
+}
+
+}
+}
