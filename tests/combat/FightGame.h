@@ -31,7 +31,7 @@ public:
     static Fight Boss() {
         return {"Hall", "arena-south", R"("type": "DefeatBoss", "bossPrefab": "Templates/Boss/Dredger",
             "spawnpointId": "boss-spawn", "cameraPositionMarkerId": "arena-south", "defeatPointId": "boss-defeat",
-            "leftArenaMarginTiles": 9, "rightArenaMarginTiles": 9, "topArenaMarginTiles": 8,
+            "leftArenaMarginTiles": 9, "rightArenaMarginTiles": 9, "topArenaMarginTiles": 9,
             "bottomArenaMarginTiles": 6)"};
     }
 

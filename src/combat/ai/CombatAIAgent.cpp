@@ -2,6 +2,8 @@
 
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
+#include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/MobileObject.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "engine/Engine.h"
@@ -125,14 +127,24 @@ float CombatAIAgent::GetRandomCooldown() const {
 
 void CombatAIAgent::MoveToDistanceFromPlayer(float distance) {
     const Vec2 player = target->Position2D();
-    character->characterMovement->PathfindToPosition(player - Normalized(player - Owner().Position2D()) * distance);
+    WalkTo(player - Normalized(player - Owner().Position2D()) * distance);
 }
 
 void CombatAIAgent::MoveToDistanceFromPlayer(float distance, float angle) {
     const Vec2 player = target->Position2D();
     const Vec2 offset = DirectionOf(angle) * distance;
     const bool inView = Utilities::IsInCameraBounds(Vec3(player + offset, 0), *Camera::Main(), 0);
-    character->characterMovement->PathfindToPosition(inView ? player + offset : player - offset);
+    WalkTo(inView ? player + offset : player - offset);
+}
+
+void CombatAIAgent::WalkTo(Vec2 destination) const {
+    // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
+    MobileObject& mover = *character->characterMovement;
+    AStarGrid& grid = *mover.pathfinder->grid;
+    if (grid.NodeFromWorldPoint(destination) == grid.NodeFromWorldPoint(Owner().Position2D()))
+        mover.MoveToPosition(destination);
+    else
+        mover.PathfindToPosition(destination);
 }
 
 void CombatAIAgent::OnStartedAttackAnimation(const std::string& animation) {

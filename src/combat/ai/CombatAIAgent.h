@@ -52,6 +52,7 @@ private:
     void WaitForNextChoice();
     void ReturnToRing();
     void WaitOnceOnRing();
+    void WalkTo(Engine::Vec2 destination) const;
     bool HasClosedTo(float distance) const;
 
     float totalWeights = 0;

@@ -1,0 +1,61 @@
+#include "combat/FightGame.h"
+#include "combat/ai/CombatAIAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+// The wave appears beyond the edge of a view that is still widening, which must not push any of it out of the fight.
+TEST(CombatAI, EveryCrabGetsItsTurnButNoMoreThanTwoAtOnce) {
+    FightGame game(FightGame::Wave("Biter", 4));
+    game.Player().invulnerable = true;
+    std::set<Ref<Character>> haveAttacked;
+    int mostAtOnce = 0;
+    EXPECT_TRUE(game.RunUntil([&] {
+        int attackers = 0;
+        for (const Ref<Character>& crab : game.Enemies()) {
+            const CombatAIState state = crab->GetComponent<CombatAIAgent>()->State();
+            attackers += state == CombatAIState::MovingToAttack || state == CombatAIState::Attacking;
+            if (state == CombatAIState::Attacking)
+                haveAttacked.insert(crab);
+        }
+        mostAtOnce = std::max(mostAtOnce, attackers);
+        return haveAttacked.size() == 4;
+    }));
+    EXPECT_EQ(mostAtOnce, 2);
+}
+
+TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
+    FightGame game(FightGame::Wave("Biter", 1));
+    game.Run(1);
+    const Ref<Character> crab = game.Enemies().at(0);
+    const Ref<CombatAIAgent> agent = crab->GetComponent<CombatAIAgent>();
+    agent->SetIsOnStandy(true);
+    game.Run(3);
+    game.Player().Owner().SetPosition(Vec2(33.6f, 15.5f));
+    crab->Owner().SetPosition(Vec2(34.95f, 15.5f));
+    agent->PerformAction(CombatAIAction::Attack);
+    EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
+}
+
+TEST(CombatAI, StandbyHoldsTheCrabsUntilTheyAreWoken) {
+    FightGame::Fight wave = FightGame::Wave("Shooter", 1);
+    wave.node += R"(, "startOnStandby": true)";
+    FightGame game(wave);
+    game.Run(1);
+    const Vec2 place = game.Enemies().at(0)->Owner().Position2D();
+    const int health = game.Player().Stats()->Health();
+    game.Run(10);
+    EXPECT_EQ(game.Enemies().at(0)->Owner().Position2D(), place);
+
+    EntityManager::Instance()->SetCombatAIStandby(false);
+    EXPECT_TRUE(game.RunUntil([&] { return game.Player().Stats()->Health() < health; }));
+}
+
+}
+}
