@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Key.h"
+#include "support/players/Seat.h"
 
 #include <string_view>
 
@@ -21,7 +22,7 @@ class HeadlessGame;
 /// Works the hotbar and the notification pages as a player would.
 class HudPlayer {
 public:
-    enum class Device { Keyboard, Gamepad, Touch };
+    using Device = Testing::Device;
 
     /// Plugs a gamepad in when it needs one and is given none.
     HudPlayer(HeadlessGame& game, Hands& hands, Device device, Engine::Gamepad* pad = nullptr);

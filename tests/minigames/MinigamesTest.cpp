@@ -1,0 +1,78 @@
+#include "characters/entities/Character.h"
+#include "engine/content/Template.h"
+#include "foundation/scenes/SceneManager.h"
+#include "minigames/framework/MinigameDef.h"
+#include "minigames/framework/MinigameManager.h"
+#include "support/StartedGame.h"
+#include "support/players/minigames/MinigamePlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+const std::vector<std::string> minigames = {
+    // In the order of the alphabet.
+};
+
+class EveryMinigame : public testing::TestWithParam<std::tuple<std::string, Device>> {
+protected:
+    const std::string name = std::get<0>(GetParam());
+    const Device device = std::get<1>(GetParam());
+};
+
+bool IsBackInTheWorld() {
+    return Scenes::ActiveName() == "Yard" && !SceneManager::Instance()->IsLoading();
+}
+
+TEST_P(EveryMinigame, IsWonInAQuestWhichThenGoesOnFromTheSameSpot) {
+    const std::string quest = fmt::format(R"({{"type": "QuestGraph", "questId": "Play", "nodes": [
+        {{"name": "start", "type": "QuestStart", "exit": "wait"}},
+        {{"name": "wait", "type": "WaitSeconds", "seconds": 5, "exit": "play"}},
+        {{"name": "play", "type": "Minigame", "minigameDef": "Assets/Minigames/{0}",
+          "configDef": "Templates/Minigames/{0}/QuestConfig", "exit": "won"}},
+        {{"name": "won", "type": "AddSceneState", "stateTag": "won"}}]}})",
+                                          name);
+    const auto resume = [](SerializablePlayerData& data) {
+        data.currentQuest = "Play";
+        data.currentQuestNodes = {1};
+    };
+    StartedGame game({"Yard", "practice", resume, {"Assets/Quests/Play"}},
+                     {.files = {{"Assets/Quests/Play.json", quest}}, .platform = PlatformFor(device)});
+    game.hands.Hold(Key::D, 0.2f);
+    game.Run(0.3f);
+    const Vec2 spot = StartedGame::Player().Owner().Position2D();
+    const Seat seat(game, game.hands, device);
+
+    ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
+    MinigamePlayer::ForCurrentScene(seat)->Win();
+
+    ASSERT_TRUE(game.RunUntil([] { return IsBackInTheWorld() && SceneManager::Instance()->HasState("won"); }));
+    EXPECT_LT(Distance(StartedGame::Player().Owner().Position2D(), spot), 0.1f);
+}
+
+TEST_P(EveryMinigame, IsLeftEarlyFromTheSandboxAndEnteredAgain) {
+    StartedGame game({.region = "Yard"}, {.platform = PlatformFor(device)});
+    const Seat seat(game, game.hands, device);
+    for (int visit = 0; visit < 2; ++visit) {
+        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/" + name),
+                                           Content::Load<Template>("Templates/Minigames/" + name + "/SandboxConfig"));
+        ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
+        game.Run(2);
+        MinigamePlayer::ForCurrentScene(seat)->Leave();
+        ASSERT_TRUE(game.RunUntil(IsBackInTheWorld));
+        EXPECT_FALSE(MinigameManager::Instance()->minigameCompleted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMinigame,
+                         testing::Combine(testing::ValuesIn(minigames),
+                                          testing::Values(Device::Keyboard, Device::Gamepad, Device::Touch)),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param), EnumName(std::get<1>(info.param)));
+                         });
+
+}
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "support/players/Seat.h"
+
+namespace Brindlecove::Testing {
+
+/// Points, presses and drags with the seat's device: the mouse, the cursor that a gamepad's stick moves, or a finger.
+/// Points are screen pixels. Every gesture steps the game.
+class Cursor {
+public:
+    explicit Cursor(const Seat& seat) : seat(seat) {}
+
+    /// A finger that is not down has nowhere to move. Throws when the gamepad's cursor does not get there.
+    void MoveTo(Engine::Vec2 point);
+    void Press(Engine::Vec2 point);
+    void Release();
+    void Click(Engine::Vec2 point);
+    void Drag(Engine::Vec2 from, Engine::Vec2 to);
+
+private:
+    void SteerTo(Engine::Vec2 point);
+
+    Seat seat;
+    bool isDown = false;
+};
+
+}
