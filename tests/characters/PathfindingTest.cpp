@@ -119,7 +119,7 @@ TEST(Pathfinding, PointsOutsideTheGridAreClampedBelowAndHaveNoCellAbove) {
 
 TEST(Pathfinding, TilesObstaclesAndTheCombatEdgeMakeCellsSolid) {
     HeadlessGame game({.files = {{"Art/wall.svg", R"(<svg width="100" height="100" viewBox="0 0 100 100"/>)"},
-                                 {"Scenes/Yard.json", R"({
+                                 {"Scenes/Crates.json", R"({
         "type": "Scene",
         "children": [
             {"name": "Tiles", "components": {"Tilemap": {}}},
@@ -128,7 +128,7 @@ TEST(Pathfinding, TilesObstaclesAndTheCombatEdgeMakeCellsSolid) {
             {"name": "Crate", "position": [5.5, 2.5], "components": {"BoxCollider2D": {"size": [3, 1]}, "PathfindingObstacle": {}}},
             {"name": "Bare", "components": {"PathfindingObstacle": {}}}
         ]})"}}});
-    game.LoadScene("Yard");
+    game.LoadScene("Crates");
     const auto tilemap = FindComponent<Tilemap>();
     tilemap->SetTile({1, 0}, Content::Load<Sprite>("Art/wall.svg"));
     const auto grid = FindComponent<AStarGrid>(Inactive::Include);

@@ -86,15 +86,20 @@ TEST(Managers, QuittingToTheTitleLeavesNothingBehind) {
     StartedGame game;
     const auto census = [] {
         const auto& input = *SceneManager::Instance()->InputService();
-        return std::array{Count(FindComponents<ManagerBase>(Inactive::Include)),
+        std::multiset<std::string> roots;
+        for (const Ref<SceneObject>& root : RootObjects())
+            roots.insert(root->Name());
+        return std::tuple{Count(FindComponents<ManagerBase>(Inactive::Include)),
                           Count(FindComponents<AudioSource>()),
-                          Count(RootObjects()),
+                          roots,
                           Scenes::SceneLoaded().HandlerCount(),
                           input.MoveEvent.HandlerCount(),
                           input.PauseEvent.HandlerCount(),
                           input.UICancelEvent.HandlerCount(),
                           input.ControlSchemeChangedEvent.HandlerCount()};
     };
+    // The first visit to the title creates the game clients, which stay for the whole launch.
+    game.Restart();
     game.Run(3);
     const auto first = census();
     const Ref<DataManager> old = DataManager::Instance();

@@ -1,6 +1,7 @@
 #include "support/HeadlessGame.h"
 
 #include "app/GameTypes.h"
+#include "combat/boss/BossBody.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
@@ -21,6 +22,8 @@ auto Containing(std::string_view text) {
 }
 
 HeadlessGame::HeadlessGame(const GameSetup& setup) {
+    // One test program launches the game many times.
+    BossBody::persistentHealthCheckpoint = 0;
     for (const auto& [file, text] : setup.files)
         extraContent.Write(file, text);
 
@@ -53,8 +56,11 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame)
+    for (int frame = 0; frame < frames; ++frame) {
         application->Step(1.0 / Time::TargetFrameRate());
+        if (afterFrame)
+            afterFrame();
+    }
 }
 
 void HeadlessGame::Run(float seconds) {

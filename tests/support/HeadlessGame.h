@@ -56,6 +56,8 @@ public:
 
     /// Stand-ins for the outside services, which succeed unless told otherwise.
     RecordingServices services;
+    /// Called after each frame, for whoever watches a whole run.
+    std::function<void()> afterFrame;
 
 private:
     TemporaryFolder extraContent;

@@ -2,7 +2,6 @@
 
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
-#include "combat/boss/BossBody.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/managers/ManagerInitializer.h"
 #include "foundation/saves/SaveLoadService.h"
@@ -15,8 +14,6 @@ namespace Brindlecove::Testing {
 using namespace Engine;
 
 StartedGame::StartedGame(const SaveSetup& save, const GameSetup& setup) : HeadlessGame(setup) {
-    // One test program launches the game many times.
-    BossBody::persistentHealthCheckpoint = 0;
     DataManager& authored = *Content::Load<Template>("Templates/Managers/DataManager")->GetComponent<DataManager>();
     SerializablePlayerData data = authored.defaultPlayerData->GetData();
     data.isNewSave = false;

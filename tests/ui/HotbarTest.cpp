@@ -24,11 +24,14 @@ using namespace Engine;
 
 namespace {
 
-const GameSetup items{.files = {
-    {"Assets/Test/Key.json", R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/tab-pockets.svg"})"},
-    {"Assets/Test/Flag.json", R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/flag.svg"})"},
-    {"Assets/Test/Card.json", R"({"type": "CollectableCardDef", "maxStackSize": 3, "_front": "Art/Hud/rosette.svg"})"},
-    {"Assets/Test/Pieces.json", R"({"type": "CollectableItemDef", "maxStackSize": 3, "icon": "Art/Icons/heart.svg",
+const GameSetup items{
+    .files = {
+        {"Assets/Test/Key.json",
+         R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/tab-pockets.svg"})"},
+        {"Assets/Test/Flag.json", R"({"type": "ResourceItemDef", "maxStackSize": 9, "icon": "Art/Hud/flag.svg"})"},
+        {"Assets/Test/Card.json",
+         R"({"type": "CollectableCardDef", "maxStackSize": 3, "_front": "Art/Hud/rosette.svg"})"},
+        {"Assets/Test/Pieces.json", R"({"type": "CollectableItemDef", "maxStackSize": 3, "icon": "Art/Icons/heart.svg",
         "_sprites": ["Art/Hud/bag.svg", "Art/Hud/flag.svg", "Art/Icons/coin.svg"]})"}}};
 
 class HotbarTest : public testing::Test {
@@ -58,8 +61,9 @@ TEST_F(HotbarTest, SlotsShowEachKindOfItem) {
         int stack;
         std::string picture, count;
     };
-    const Case cases[] = {{"Key", 7, "tab-pockets", "x7"}, {"Pieces", 1, "bag", "0/2"}, {"Pieces", 2, "flag", "1/2"},
-                          {"Pieces", 3, "heart", "2/2"}, {"Card", 1, "card-unknown", ""}, {"Card", 2, "rosette", ""}};
+    const Case cases[] = {{"Key", 7, "tab-pockets", "x7"}, {"Pieces", 1, "bag", "0/2"},
+                          {"Pieces", 2, "flag", "1/2"},    {"Pieces", 3, "heart", "2/2"},
+                          {"Card", 1, "card-unknown", ""}, {"Card", 2, "rosette", ""}};
     UI::InventoryButtonElement& slot = *list.inventoryButtons[0];
     for (const Case& shown : cases) {
         list.container->Clear();
@@ -81,7 +85,7 @@ TEST_F(HotbarTest, EveryDeviceUsesAnItemFromAnotherTabAndClosesTheBar) {
     for (const HudPlayer::Device device : {Keyboard, Gamepad, Touch}) {
         SCOPED_TRACE(EnumName(device));
         used.clear();
-        HudPlayer player(game, hands, device);
+        HudPlayer player({game, hands, device});
         player.UseItem(*Item("Key"));
         player.UseItem(*Item("Card"));
         EXPECT_EQ(used, (std::vector<std::string>{"Key", "Card"}));
@@ -95,7 +99,9 @@ TEST_F(HotbarTest, EveryDeviceUsesAnItemFromAnotherTabAndClosesTheBar) {
 TEST_F(HotbarTest, EveryWayOfClosingGivesThePlayersMapBack) {
     const std::function<void()> ways[] = {
         [this] { hands.Tap(Key::Tab); },
-        [this] { hands.Click({640, 600}); },
+        [this] {
+            hands.Click({640, 600});
+        },
         [this] { hud.InputService()->SetCurrentActionMap(hud.InputService()->Controls().PlayerCharacter()); },
         [this] {
             hotbar.useCooldown = true;

@@ -37,7 +37,7 @@ TEST_F(NotificationsTest, EveryDeviceClosesAPageAndItsCallerIsToldOnce) {
         game.Step();
         EXPECT_EQ(menu.GetPage<NewItemPage>()->Text()->GetText(), "You received 25 gold coins!");
         EXPECT_EQ(Map(), "UI");
-        HudPlayer(game, hands, device).DismissNotification();
+        HudPlayer({game, hands, device}).DismissNotification();
         EXPECT_EQ(Map(), "PlayerCharacter");
     }
     EXPECT_EQ(closed, "xxx");

@@ -77,9 +77,6 @@ Vec2 WayOut(Vec2 position, const Ref<BossBody>& boss) {
 
 }
 
-Fighter::Fighter(StartedGame& game, Walker& walker, HudPlayer::Device device, Gamepad* pad)
-    : game(game), walker(walker), device(device), pad(pad) {}
-
 bool Fighter::MakeMove() {
     const Ref<SceneManager> scenes = SceneManager::Instance();
     const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
@@ -139,11 +136,11 @@ void Fighter::HoldAttack(bool hold) {
     constexpr int thumb = 1;
     if (std::exchange(holdsAttack, hold) == hold)
         return;
-    Hands& hands = game.hands;
-    if (device == HudPlayer::Device::Keyboard)
+    Hands& hands = seat.hands;
+    if (seat.device == Device::Keyboard)
         hold ? hands.Press(Key::Z) : hands.Release(Key::Z);
-    else if (device == HudPlayer::Device::Gamepad)
-        hold ? hands.Press(pad->buttonSouth) : hands.Release(pad->buttonSouth);
+    else if (seat.device == Device::Gamepad)
+        hold ? hands.Press(seat.pad->buttonSouth) : hands.Release(seat.pad->buttonSouth);
     else
         hold ? hands.PutFinger(ScreenPointOf("Controls/Action"), thumb) : hands.LiftFinger(thumb);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/StartedGame.h"
-#include "support/players/HudPlayer.h"
+#include "support/players/Seat.h"
 #include "support/players/Walker.h"
 
 namespace Brindlecove {
@@ -15,7 +15,7 @@ namespace Brindlecove::Testing {
 /// the blaster. `QuestPlayer` has one, and so wins every fight that it meets.
 class Fighter {
 public:
-    Fighter(StartedGame& game, Walker& walker, HudPlayer::Device device, Engine::Gamepad* pad);
+    Fighter(const Seat& seat, Walker& walker) : seat(seat), walker(walker) {}
 
     /// Plays a moment of the fight. When there is none to play, it lets go of the device and says so.
     bool MakeMove();
@@ -25,10 +25,8 @@ private:
     void HoldAttack(bool hold);
     void CloseInOn(const Entity& foe);
 
-    StartedGame& game;
+    Seat seat;
     Walker& walker;
-    HudPlayer::Device device;
-    Engine::Gamepad* pad;
     bool isFighting = false;
     bool holdsAttack = false;
 };

@@ -4,8 +4,6 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/definitions/ItemDef.h"
-#include "support/Hands.h"
-#include "support/HeadlessGame.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
@@ -32,17 +30,9 @@ int CurrentTab() {
 
 }
 
-HudPlayer::HudPlayer(HeadlessGame& game, Hands& hands, Device device, Gamepad* pad)
-    : game(game), hands(hands), device(device), pad(!pad && device == Device::Gamepad ? &hands.PlugInGamepad() : pad) {}
-
 void HudPlayer::Work(Key key, std::string_view button, const SceneObject& onScreen) {
-    if (device == Device::Keyboard)
-        hands.Tap(key);
-    else if (device == Device::Gamepad)
-        hands.Tap(*std::ranges::find(pad->Controls(), button, &InputControl::Name));
-    else
-        hands.Touch(ScreenPointOf(onScreen));
-    game.Run(slideSeconds);
+    seat.Work(key, button, onScreen);
+    seat.game.Run(slideSeconds);
 }
 
 void HudPlayer::OpenHotbar() {
@@ -63,7 +53,7 @@ void HudPlayer::DismissNotification() {
 void HudPlayer::UseItem(const ItemDef& item) {
     // The bar may only just have been opened by an objective.
     OpenHotbar();
-    game.Run(slideSeconds);
+    seat.game.Run(slideSeconds);
     for (int tab = 0; tab < Count(Hotbar().Tabs()); ++tab) {
         const auto& slots = InventoryManager::Instance()->ItemContainers.at(Hotbar().Tabs()[tab]->Inventory())->slots;
         for (int slot = 0; slot < Count(slots); ++slot) {
@@ -89,7 +79,7 @@ void HudPlayer::GoToTab(int index) {
 void HudPlayer::SubmitSlot(int index) {
     const auto& slots = Hotbar().ContainerUI()->inventoryButtonObjects;
     const auto selected = [&slots] { return IndexOf(slots, EventSystem::Current().Selected()); };
-    for (int tries = Count(slots); device != Device::Touch && tries > 0 && selected() != index; --tries) {
+    for (int tries = Count(slots); seat.device != Device::Touch && tries > 0 && selected() != index; --tries) {
         if (index > selected())
             Work(Key::RightArrow, "dpad/right", *slots[index]);
         else

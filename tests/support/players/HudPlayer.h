@@ -6,7 +6,6 @@
 #include <string_view>
 
 namespace Brindlecove::Engine {
-class Gamepad;
 class SceneObject;
 }
 
@@ -16,16 +15,12 @@ class ItemDef;
 
 namespace Brindlecove::Testing {
 
-class Hands;
-class HeadlessGame;
-
 /// Works the hotbar and the notification pages as a player would.
 class HudPlayer {
 public:
     using Device = Testing::Device;
 
-    /// Plugs a gamepad in when it needs one and is given none.
-    HudPlayer(HeadlessGame& game, Hands& hands, Device device, Engine::Gamepad* pad = nullptr);
+    explicit HudPlayer(const Seat& seat) : seat(seat) {}
 
     // Each of these three does nothing when there is nothing to do.
     void OpenHotbar();
@@ -40,10 +35,7 @@ private:
     void GoToTab(int index);
     void SubmitSlot(int index);
 
-    HeadlessGame& game;
-    Hands& hands;
-    Device device;
-    Engine::Gamepad* pad;
+    Seat seat;
 };
 
 }

@@ -20,6 +20,12 @@ namespace {
 
 constexpr float settlingTime = 0.3f;
 
+MenuDevice MenuDeviceFor(Device device) {
+    if (device == Device::Touch)
+        return MenuDevice::Touch;
+    return device == Device::Gamepad ? MenuDevice::Gamepad : MenuDevice::Keyboard;
+}
+
 /// The fewest moves that lead from the selection to a control.
 std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
     const Ref<Selectable> start = EventSystem::Current().Selected()->GetComponent<Selectable>();
@@ -47,6 +53,8 @@ std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
 MenuPlayer::MenuPlayer(HeadlessGame& game, Hands& hands, MenuDevice device, Gamepad* pad)
     : game(game), hands(hands), device(device),
       pad(pad || device != MenuDevice::Gamepad ? pad : &hands.PlugInGamepad()) {}
+
+MenuPlayer::MenuPlayer(const Seat& seat) : MenuPlayer(seat.game, seat.hands, MenuDeviceFor(seat.device), seat.pad) {}
 
 void MenuPlayer::Choose(std::string_view control) {
     switch (device) {

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "support/players/Seat.h"
 
 #include <string_view>
 
-namespace Brindlecove::Engine {
-class Gamepad;
-}
-
 namespace Brindlecove::Testing {
-
-class Hands;
-class HeadlessGame;
 
 enum class MenuDevice { Keyboard, Mouse, Gamepad, Touch };
 
@@ -21,6 +14,8 @@ class MenuPlayer {
 public:
     /// A gamepad is plugged in, unless one is given.
     MenuPlayer(HeadlessGame& game, Hands& hands, MenuDevice device, Engine::Gamepad* pad = nullptr);
+    /// At the keyboard it uses the keys.
+    explicit MenuPlayer(const Seat& seat);
 
     /// Points at the control, or steers the selection to it, and presses it. Then waits for the page to settle.
     void Choose(std::string_view control);

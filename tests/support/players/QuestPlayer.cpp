@@ -12,7 +12,7 @@
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/pointers/ObjectivePointer.h"
-#include "support/ScreenPoints.h"
+#include "support/players/minigames/MinigamePlayer.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
 
@@ -25,10 +25,10 @@ namespace {
 /// Long enough for a page or a panel to have slid into place.
 constexpr float glance = 0.5f;
 
-WalkBy WayOfWalking(QuestPlayer::Device device) {
-    if (device == QuestPlayer::Device::Touch)
+WalkBy WayOfWalking(Device device) {
+    if (device == Device::Touch)
         return WalkBy::OnScreenStick;
-    return device == QuestPlayer::Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
+    return device == Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
 }
 
 /// The control that goes on from the comic or the line; none while there is nothing to press yet.
@@ -44,10 +44,9 @@ Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
 
 }
 
-QuestPlayer::QuestPlayer(StartedGame& game, Device device)
-    : game(game), device(device), pad(device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr),
-      walker(game, game.hands, WayOfWalking(device), pad), hud(game, game.hands, device, pad),
-      fighter(game, walker, device, pad) {}
+QuestPlayer::QuestPlayer(const Seat& seat)
+    : seat(seat), game(seat.game), walker(game, seat.hands, WayOfWalking(seat.device), seat.pad), hud(seat),
+      fighter(seat, walker) {}
 
 bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLimit) {
     const float deadline = Time::UnscaledNow() + timeLimit;
@@ -57,7 +56,7 @@ bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLi
 }
 
 void QuestPlayer::MakeMove() {
-    if (fighter.MakeMove() || Read() || MeetObjective())
+    if (PlayMinigame() || fighter.MakeMove() || Read() || MeetObjective())
         return;
     const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
     if (pointer && !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked())
@@ -74,7 +73,7 @@ bool QuestPlayer::Read() {
     if (ui.notifications->IsOpen())
         hud.DismissNotification();
     else
-        Work(Key::Enter, "buttonSouth", *control);
+        seat.Work(Key::Enter, "buttonSouth", *control);
     return true;
 }
 
@@ -84,17 +83,24 @@ bool QuestPlayer::MeetObjective() {
     if (!trigger || input->IsInputLocked())
         return false;
     if (trigger->actionType == ObjectiveActionType::ContextAction) {
-        Work(Key::Z, "buttonSouth", *FindOnScreen("Controls/Action"));
+        seat.Work(Key::Z, "buttonSouth", "Controls/Action");
     } else if (trigger->actionType == ObjectiveActionType::UseItem) {
         hud.UseItem(*trigger->itemToUse);
         if (!input->IsInputLocked())
             hud.CloseHotbar();
     } else if (input->selectedSkill == trigger->skillToUse) {
-        Work(Key::X, "buttonWest", *FindOnScreen("Controls/Skill"));
+        seat.Work(Key::X, "buttonWest", "Controls/Skill");
     } else {
-        Work(Key::C, "buttonNorth", *FindOnScreen("Controls/Switch"));
+        seat.Work(Key::C, "buttonNorth", "Controls/Switch");
     }
     return true;
+}
+
+bool QuestPlayer::PlayMinigame() {
+    const std::unique_ptr<MinigamePlayer> minigame = MinigamePlayer::ForCurrentScene(seat);
+    if (minigame)
+        minigame->Win();
+    return static_cast<bool>(minigame);
 }
 
 void QuestPlayer::WalkInto(Vec2 place) {
@@ -111,15 +117,6 @@ void QuestPlayer::WalkInto(Vec2 place) {
     walker.Steer(retreat);
     game.Run(backingSeconds);
     walker.Steer(Vec2(0));
-}
-
-void QuestPlayer::Work(Key key, std::string_view padButton, const SceneObject& onScreen) {
-    if (device == Device::Keyboard)
-        game.hands.Tap(key);
-    else if (device == Device::Gamepad)
-        game.hands.Tap(*std::ranges::find(pad->Controls(), padButton, &InputControl::Name));
-    else
-        game.hands.Touch(ScreenPointOf(onScreen));
 }
 
 }

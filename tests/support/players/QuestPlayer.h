@@ -8,13 +8,14 @@
 namespace Brindlecove::Testing {
 
 /// Follows quests as a player does, with one kind of device and only through `Hands`: it reads comics, lines and
-/// popups, wins fights, walks where the pointer shows, and does what the objective there asks for. It always takes the
-/// first choice.
+/// popups, wins fights and minigames, walks where the pointer shows, and does what the objective there asks for. It
+/// always takes the first choice.
 class QuestPlayer {
 public:
-    using Device = HudPlayer::Device;
+    using Device = Testing::Device;
 
-    QuestPlayer(StartedGame& game, Device device);
+    explicit QuestPlayer(const Seat& seat);
+    QuestPlayer(StartedGame& game, Device device) : QuestPlayer({game, game.hands, device}) {}
 
     /// Plays until the condition holds, and says whether it did within so many seconds.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition, float timeLimit = 300);
@@ -28,13 +29,12 @@ private:
     bool Read();
     /// Says whether the player stands in an objective that asks for an action.
     bool MeetObjective();
+    /// Says whether there was a minigame to win.
+    bool PlayMinigame();
     void WalkInto(Engine::Vec2 place);
-    /// Presses whichever of the three belongs to the device.
-    void Work(Engine::Key key, std::string_view padButton, const Engine::SceneObject& onScreen);
 
-    StartedGame& game;
-    Device device;
-    Engine::Gamepad* pad;
+    Seat seat;
+    HeadlessGame& game;
     Walker walker;
     HudPlayer hud;
     Fighter fighter;

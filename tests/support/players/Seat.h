@@ -20,6 +20,10 @@ struct Seat {
         : game(game), hands(hands), device(device),
           pad(!pad && device == Device::Gamepad ? &hands.PlugInGamepad() : pad) {}
 
+    /// Presses whichever of the three belongs to the device. `onScreen` is named as for `FindOnScreen`.
+    void Work(Engine::Key key, std::string_view padButton, std::string_view onScreen) const;
+    void Work(Engine::Key key, std::string_view padButton, const Engine::SceneObject& onScreen) const;
+
     HeadlessGame& game;
     Hands& hands;
     Device device;
