@@ -26,6 +26,12 @@
 #include "ui/pause/PauseMenuController.h"
 #include "ui/pause/PauseMenuPage.h"
 #include "ui/pause/SettingsController.h"
+#include "ui/store/ParentalGatePage.h"
+#include "ui/store/VendingCategory.h"
+#include "ui/store/VendingErrorPage.h"
+#include "ui/store/VendingItem.h"
+#include "ui/store/VendingMachineController.h"
+#include "ui/store/VendingMachinePage.h"
 #include "ui/title/SaveDialogs.h"
 #include "ui/title/SaveMenuController.h"
 #include "ui/title/SaveSelectPage.h"
@@ -57,6 +63,8 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::Menus::QuestPage>();
     types.Add<UI::Menus::ConfirmExitPage, UI::Menus::ExitGameConfirmPage, UI::Menus::PauseMenuController,
               UI::Menus::PauseMenuPage, UI::Menus::SettingsController, UI::Menus::SettingsPage>();
+    types.Add<VendingItem, UI::VendingCategory, UI::Menus::ParentalGatePage, UI::Menus::VendingErrorPage,
+              UI::Menus::VendingMachineController, UI::Menus::VendingMachinePage>();
     types.Add<UI::TitleScreen, UI::Menus::ConfirmDeleteSavePage, UI::Menus::DeletedCourtesyPage,
               UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
               UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();

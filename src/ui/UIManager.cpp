@@ -12,10 +12,13 @@
 #include "foundation/scenes/SceneManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/dialogue/DialogueSystem.h"
+#include "services/ads/AdsPageController.h"
+#include "services/email/EmailPopupController.h"
 #include "ui/hud/LifeBar.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
+#include "ui/store/VendingMachineController.h"
 
 namespace Brindlecove {
 
@@ -30,6 +33,9 @@ void UIManager::Describe(Fields& fields) {
     fields("primaryObjectiveArrow", primaryObjectiveArrow);
     fields("secondaryObjectiveArrow", secondaryObjectiveArrow);
     fields("questPointerPrefab", questPointerPrefab);
+    fields("vendingSystem", vendingSystem);
+    fields("_adsUI", _adsUI);
+    fields("_emailPopup", _emailPopup);
     fields("_virtualMouse", _virtualMouse);
     fields("simulateWorldScene", simulateWorldScene);
 }

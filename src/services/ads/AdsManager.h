@@ -1,0 +1,98 @@
+#pragma once
+
+#include "foundation/managers/Manager.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Brindlecove::Engine {
+class VideoPlayer;
+}
+
+namespace Brindlecove::Services {
+class SaveLoadService;
+}
+
+namespace Brindlecove {
+
+/// Shows the house's own video ads, on phones only. It keeps one entry of a playlist prepared, shows it on request, and
+/// then prepares the next.
+class AdsManager : public Manager<AdsManager> {
+public:
+    /// One encoding of a video.
+    struct Source {
+        void Describe(Engine::Fields& fields);
+
+        std::string file;
+        std::string type;
+        int height = 0;
+        int width = 0;
+        /// Such as "720p".
+        std::string label;
+        int bitrate = 0;
+        int filesize = 0;
+        int framerate = 0;
+    };
+
+    struct PlaylistItem {
+        void Describe(Engine::Fields& fields);
+
+        std::string title;
+        std::string mediaid;
+        std::string link;
+        std::string image;
+        int duration = 0;
+        std::int64_t pubdate = 0;
+        std::string description;
+        std::string tags;
+        std::vector<Source> sources;
+    };
+
+    /// The feed's reply.
+    struct JWPlayerResponse {
+        void Describe(Engine::Fields& fields);
+
+        std::optional<std::vector<PlaylistItem>> playlist;
+    };
+
+    void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
+
+    /// `AdClosedEvent` follows in every case: at once when no ad is shown.
+    void ShowAd();
+    void OnAdClosed();
+    /// Fetches the playlist and prepares that entry, or the first one when there is no such entry.
+    Engine::Routine LoadAd(int index);
+    /// The first file with the highest label of the form "720p". Only http and https addresses count.
+    static std::optional<std::string> GetHighestResFile(const std::vector<Source>& sources);
+
+    bool CanShowAds() const { return PlatformAllowsAds && !AdsBlocked; }
+    /// The address of the prepared video; empty when there is none.
+    const std::string& CurrentAd() const { return _currentAd; }
+    int CurrentPlaylistIndex();
+    /// BRINDLECOVE_ADS_URL, or else the authored address.
+    std::string SourcesURL() const;
+    Engine::Ref<Services::SaveLoadService> SaveService() const { return _saveService; }
+    Engine::Ref<Engine::VideoPlayer> Video() const { return _video; }
+
+    bool PlatformAllowsAds = false;
+    bool AdsBlocked = false;
+    Engine::Event<> AdClosedEvent;
+
+protected:
+    Engine::Routine Initialize() override;
+
+private:
+    void PrepareEntry(const std::string& reply, int index);
+    void SetCurrentAd(const std::string& address);
+    void SetCurrentPlaylistIndex(int index);
+
+    std::string _currentAd;
+    std::optional<int> _currentPlaylistIndex;
+    Engine::Ref<Services::SaveLoadService> _saveService;
+    std::string _sourcesURL;
+    Engine::Ref<Engine::VideoPlayer> _video;
+};
+
+}
