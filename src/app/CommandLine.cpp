@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ArgumentReader.h"
 #include "engine/Application.h"
 
 #include <cstdlib>
@@ -31,26 +32,19 @@ Engine::Platform PlatformNamed(std::string_view name) {
 
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     CommandLine line;
-    for (auto next = arguments.begin(); next != arguments.end();) {
-        const std::string_view option = *next++;
-        const auto takeValue = [&] {
-            if (next == arguments.end() || next->empty() || next->starts_with("--"))
-                throw std::invalid_argument(fmt::format("{} needs a value", option));
-            return *next++;
-        };
-
-        if (option == "--help" || option == "-h")
+    for (ArgumentReader reader(arguments); reader.Next();) {
+        if (reader.Is("--help") || reader.Is("-h"))
             return {.action = Action::ShowHelp};
-        if (option == "--version")
+        if (reader.Is("--version"))
             return {.action = Action::ShowVersion};
-        if (option == "--data-dir")
-            line.dataFolder = takeValue();
-        else if (option == "--content")
-            line.contentFolder = takeValue();
-        else if (option == "--platform")
-            line.platform = PlatformNamed(takeValue());
+        if (reader.Is("--data-dir"))
+            line.dataFolder = reader.TakeValue();
+        else if (reader.Is("--content"))
+            line.contentFolder = reader.TakeValue();
+        else if (reader.Is("--platform"))
+            line.platform = PlatformNamed(reader.TakeValue());
         else
-            throw std::invalid_argument(fmt::format("unknown option '{}'", option));
+            reader.Refuse();
     }
     if (line.dataFolder.empty())
         line.dataFolder = DefaultDataFolder();

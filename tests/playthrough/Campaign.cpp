@@ -1,0 +1,114 @@
+#include "playthrough/Modes.h"
+
+#include "foundation/data/DataManager.h"
+#include "playthrough/Run.h"
+#include "playthrough/Situation.h"
+#include "quests/QuestGraph.h"
+#include "quests/nodes/rewards/PopupNodes.h"
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+void StartNewGame(Run& run) {
+    Launch& launch = run.Relaunch();
+    launch.seat.Work(Key::Escape, "start", "Settings");
+    launch.game.Run(1);
+    launch.menus.Cancel("Close");
+    launch.menus.PlaySlot(0);
+    launch.menus.CreateCharacter();
+}
+
+Json SaveThroughThePauseMenu(Launch& launch) {
+    launch.player.LetGo();
+    launch.menus.Pause();
+    launch.menus.Choose("Save game");
+    std::string error;
+    return Json::Parse(Run::StoredSave(), error).value();
+}
+
+/// What a save holds, entry by entry and in no order. Places are left out, since characters walk.
+std::multiset<std::string> HoldingsOf(const Json& save) {
+    std::multiset<std::string> holdings;
+    for (const auto& [key, value] : save.AsObject()) {
+        if (key == "startingRegion") {
+            holdings.insert("region " + value["regionDefName"].AsString());
+        } else if (key.ends_with("CharacterPositions")) {
+            for (const Json& place : value.AsArray())
+                holdings.insert(fmt::format("{} {}", key, place["characterDefName"].AsString()));
+        } else {
+            for (const Json& entry : value.IsArray() ? value.AsArray() : Json::Array{value})
+                holdings.insert(fmt::format("{} {}", key, entry.ToText()));
+        }
+    }
+    return holdings;
+}
+
+void RequireSameHoldings(const Json& before, const Json& after) {
+    std::vector<std::string> differences;
+    std::ranges::set_symmetric_difference(HoldingsOf(before), HoldingsOf(after), std::back_inserter(differences));
+    if (!differences.empty()) {
+        throw std::runtime_error(fmt::format("resuming has lost or doubled {}\nbefore: {}\nafter: {}",
+                                             differences.front(), before.ToText(), after.ToText()));
+    }
+}
+
+/// A node that is active in a save is entered again by each resume.
+void RequireNoRewardIn(const SerializablePlayerData& save) {
+    for (const int index : save.currentQuestNodes) {
+        const auto node = Content::Load<QuestGraph>("Assets/Quests/" + save.currentQuest)->Nodes().at(index);
+        if (node.As<GiveGold>() || node.As<GiveDeployableItem>())
+            throw std::runtime_error("the save holds the reward " + node->Name() + ", which it would give again");
+    }
+}
+
+void QuitAndResume(Run& run) {
+    RequireNoRewardIn(DataManager::Instance()->playerData);
+    run.Relaunch().menus.PlaySlot(0);
+}
+
+}
+
+std::vector<std::string> PlayCampaign(Run& run) {
+    StartNewGame(run);
+    std::vector<std::string> saves;
+    std::set<std::string> stagesSaved;
+    const bool keepsSaves = !run.options.savesFolder.empty() || run.options.monkeyFrames > 0;
+    while (!Situation::IsCampaignOver()) {
+        run.Current().player.MakeMove();
+        if (keepsSaves && Situation::HasControl() && stagesSaved.insert(Situation::QuestStage()).second)
+            SaveThroughThePauseMenu(run.Current());
+        AddUnique(saves, Run::StoredSave());
+    }
+    return saves;
+}
+
+void ResumeEverywhere(Run& run) {
+    StartNewGame(run);
+    std::set<std::string> stagesResumed;
+    std::set<std::string> savePointsResumed;
+    std::string knownSave = Run::StoredSave();
+    while (!Situation::IsCampaignOver()) {
+        run.Current().player.MakeMove();
+        const std::string stage = fmt::format("{} {}", Situation::QuestsCompleted(), Situation::QuestStage());
+        if (Situation::HasArrived() && Run::StoredSave() != knownSave) {
+            // The game has saved by itself. Whatever happened since is lost, as in a power cut.
+            const SerializablePlayerData& data = DataManager::Instance()->playerData;
+            const int node = data.currentQuestNodes.empty() ? -1 : data.currentQuestNodes.back();
+            if (savePointsResumed.insert(fmt::format("{} {} {}", Situation::QuestsCompleted(), data.currentQuest, node))
+                    .second)
+                QuitAndResume(run);
+        } else if (Situation::HasControl() && stagesResumed.insert(stage).second) {
+            const Json before = SaveThroughThePauseMenu(run.Current());
+            QuitAndResume(run);
+            if (Situation::HasControl())
+                RequireSameHoldings(before, SaveThroughThePauseMenu(run.Current()));
+        }
+        knownSave = Run::StoredSave();
+    }
+    fmt::print("resumed at {} stages and {} save points\n", stagesResumed.size(), savePointsResumed.size());
+}
+
+}

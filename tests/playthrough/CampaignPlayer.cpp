@@ -1,0 +1,9 @@
+#include "playthrough/CampaignPlayer.h"
+
+namespace Brindlecove::Testing {
+
+void CampaignPlayer::MakeMove() {
+    quests.MakeMove();
+}
+
+}

@@ -1,0 +1,183 @@
+#include "playthrough/Modes.h"
+
+#include "characters/entities/Character.h"
+#include "engine/content/Scenes.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/controls/Selectable.h"
+#include "playthrough/Run.h"
+#include "playthrough/Situation.h"
+#include "support/ScreenPoints.h"
+#include "ui/UIManager.h"
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// Works every device at once and without sense. Its draws are its own, so that they leave the game's alone.
+class RandomPlayer {
+public:
+    RandomPlayer(Launch& launch, RandomGenerator& random)
+        : game(launch.game), hands(launch.hands),
+          random(random), pads{launch.seat.pad ? launch.seat.pad : &hands.PlugInGamepad(), &hands.PlugInDualShock()} {}
+
+    void MakeMove() {
+        static constexpr std::array moves{
+            &RandomPlayer::ToggleWalkingKey, &RandomPlayer::ToggleWalkingKey, &RandomPlayer::TapKey,
+            &RandomPlayer::TapKey,           &RandomPlayer::ToggleButton,     &RandomPlayer::TapButton,
+            &RandomPlayer::TiltStick,        &RandomPlayer::UseMouse,         &RandomPlayer::UseFinger,
+            &RandomPlayer::PressControl,     &RandomPlayer::PressControl,     &RandomPlayer::Meddle};
+        (this->*Pick(moves))();
+        game.Step(OneIn(3) ? random.Range(0, 40) : 0);
+    }
+
+    /// Leaves the devices and the window as they were at first.
+    void LetGo() {
+        for (InputControl& key : GetSystem<InputSystem>().GetKeyboard().Controls())
+            key.FeedButton(false);
+        hands.ReleaseMouse();
+        for (int finger = 0; finger < fingerCount; ++finger)
+            hands.LiftFinger(finger);
+        for (Gamepad* pad : pads) {
+            if (!pad->IsConnected())
+                hands.PlugBackIn(*pad);
+            for (InputControl& control : pad->Controls())
+                control.Feed(Vec2(0));
+        }
+        game.Resize(1280, 720);
+        game.Step(2);
+    }
+
+private:
+    static constexpr int fingerCount = 3;
+
+    template <class List>
+    typename List::value_type Pick(const List& list) {
+        return list.at(random.Range(0, Count(list)));
+    }
+    bool OneIn(int count) { return random.Range(0, count) == 0; }
+    Vec2 AnyPoint() { return Screen::Size() * Vec2{random.Value(), random.Value()}; }
+    Gamepad& AnyPad() { return *Pick(pads); }
+    InputControl& AnyButton() {
+        Gamepad& pad = AnyPad();
+        return *Pick(std::array{&pad.buttonSouth, &pad.buttonSouth, &pad.buttonEast, &pad.buttonWest, &pad.buttonNorth,
+                                &pad.start, &pad.select, &pad.leftShoulder, &pad.rightShoulder, &pad.leftTrigger,
+                                &pad.rightTrigger, &pad.dpadUp, &pad.dpadDown, &pad.dpadLeft, &pad.dpadRight});
+    }
+    void Toggle(InputControl& button) { button.IsPressed() ? hands.Release(button) : hands.Press(button); }
+
+    void ToggleWalkingKey() {
+        Toggle(GetSystem<InputSystem>().GetKeyboard()[Pick(std::array{Key::W, Key::A, Key::S, Key::D, Key::Z})]);
+    }
+    void TapKey() {
+        hands.Tap(
+            Pick(std::array{Key::Enter, Key::Enter, Key::Escape, Key::Tab, Key::Space, Key::Z, Key::X, Key::C, Key::Q,
+                            Key::E, Key::UpArrow, Key::DownArrow, Key::LeftArrow, Key::RightArrow, Key::Backspace}));
+    }
+    void ToggleButton() { Toggle(AnyButton()); }
+    void TapButton() { hands.Tap(AnyButton()); }
+    void TiltStick() {
+        Gamepad& pad = AnyPad();
+        const Vec2 direction = OneIn(3) ? Vec2(0) : DirectionOf(random.Range(0.f, 360.f));
+        hands.Tilt(OneIn(4) ? pad.rightStick : pad.leftStick, direction);
+    }
+    void UseMouse() {
+        if (OneIn(3))
+            hands.ReleaseMouse();
+        else if (OneIn(2))
+            hands.PressMouse(AnyPoint());
+        else
+            hands.MoveMouse(AnyPoint());
+    }
+    void UseFinger() {
+        const int finger = random.Range(0, fingerCount);
+        if (OneIn(2))
+            hands.LiftFinger(finger);
+        else
+            hands.PutFinger(AnyPoint(), finger);
+    }
+    /// Chance alone would seldom hit a button.
+    void PressControl() {
+        const auto controls = FindComponents<Selectable>();
+        if (controls.empty())
+            return;
+        const Vec2 point = ScreenPointOf(Pick(controls)->Owner());
+        OneIn(2) ? hands.Click(point) : hands.Touch(point);
+    }
+    void Meddle() {
+        static constexpr std::array<Vec2i, 6> windows{
+            {{1280, 720}, {1024, 768}, {2560, 1080}, {600, 900}, {64, 48}, {3840, 2160}}};
+        if (OneIn(8)) {
+            Gamepad& pad = AnyPad();
+            pad.IsConnected() ? hands.Unplug(pad) : hands.PlugBackIn(pad);
+        } else if (OneIn(8)) {
+            const Vec2i size = Pick(windows);
+            game.Resize(size.x, size.y);
+        } else if (OneIn(4)) {
+            hands.Type("<b>é 7");
+        } else {
+            hands.Scroll(random.Range(-3.f, 3.f));
+        }
+    }
+
+    HeadlessGame& game;
+    Hands& hands;
+    RandomGenerator& random;
+    std::array<Gamepad*, 2> pads;
+};
+
+/// One sensible step out of wherever the monkey has left the game.
+void StepTowardsControl(Launch& launch) {
+    const std::string scene = Scenes::ActiveName();
+    if (scene == "TitleScreen") {
+        launch.hands.Tap(Key::Enter);
+        launch.game.Run(0.5f);
+    } else if (!Situation::HasArrived()) {
+        launch.game.Step();
+    } else if (UIManager::Instance()->IsMenuOpen()) {
+        launch.hands.Tap(Key::Escape);
+        launch.game.Run(0.5f);
+    } else {
+        launch.player.MakeMove();
+    }
+}
+
+bool CanWalk(Launch& launch) {
+    return std::ranges::any_of(std::array{Key::S, Key::A, Key::W, Key::D}, [&launch](Key key) {
+        if (!Situation::HasControl())
+            return false;
+        const Ref<SceneObject> player = StartedGame::Player().Owner();
+        const Vec2 start = player->Position2D();
+        launch.hands.Hold(key, 0.3f);
+        return player && Distance(player->Position2D(), start) > 0.3f;
+    });
+}
+
+}
+
+void Monkey(Run& run, const std::vector<std::string>& saves) {
+    constexpr int boutsPerLaunch = 4;
+    constexpr int longestBoutFrames = 1800;
+    RandomGenerator random(run.options.seed);
+    for (std::uint64_t played = 0; played < run.options.monkeyFrames;) {
+        Launch& launch = run.Relaunch(saves.at(random.Range(0, Count(saves))));
+        launch.menus.PlaySlot(0);
+        RandomPlayer monkey(launch, random);
+        for (int bout = 0; bout < boutsPerLaunch && !launch.game.QuitRequested(); ++bout) {
+            const std::uint64_t start = run.frames;
+            for (const std::uint64_t end = start + random.Range(1, longestBoutFrames); run.frames < end;)
+                monkey.MakeMove();
+            played += run.frames - start;
+            monkey.LetGo();
+
+            // The watchdog ends this when control never comes back.
+            run.NoteProgress();
+            while (!CanWalk(launch))
+                StepTowardsControl(launch);
+        }
+    }
+}
+
+}
