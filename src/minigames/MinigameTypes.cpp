@@ -1,18 +1,35 @@
 #include "app/GameTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "minigames/astrolabe/AstrolabeAudio.h"
+#include "minigames/astrolabe/AstrolabeConfig.h"
+#include "minigames/astrolabe/AstrolabeController.h"
+#include "minigames/astrolabe/AstrolabeGameManager.h"
+#include "minigames/astrolabe/AstrolabeGoal.h"
+#include "minigames/astrolabe/AstrolabeHelpSystem.h"
+#include "minigames/astrolabe/AstrolabeRotate.h"
+#include "minigames/astrolabe/AstrolabeStar.h"
+#include "minigames/astrolabe/AstrolabeUI.h"
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/help/HintGraphics.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
+#include "minigames/puzzle/PuzzleOderAudio.h"
+#include "minigames/puzzle/PuzzleOrderConfig.h"
+#include "minigames/puzzle/PuzzleOrderHelpSystem.h"
+#include "minigames/puzzle/PuzzleOrderManager.h"
+#include "minigames/puzzle/PuzzleOrderPiece.h"
 
 namespace Brindlecove {
 
 void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<AstrolabeAudio, AstrolabeConfig, AstrolabeController, AstrolabeGameManager, AstrolabeGoal>();
+    types.Add<AstrolabeHelpSystem, AstrolabeRotate, AstrolabeStar, AstrolabeUI>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
     types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
+    types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
 }
 
 }

@@ -15,6 +15,8 @@ using namespace Engine;
 
 const std::vector<std::string> minigames = {
     // In the order of the alphabet.
+    "Astrolabe",
+    "Puzzle",
 };
 
 class EveryMinigame : public testing::TestWithParam<std::tuple<std::string, Device>> {

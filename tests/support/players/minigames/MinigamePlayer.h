@@ -31,5 +31,7 @@ protected:
 };
 
 // Each minigame has a file of its own.
+std::unique_ptr<MinigamePlayer> PlayAstrolabe(const Seat& seat);
+std::unique_ptr<MinigamePlayer> PlayPuzzle(const Seat& seat);
 
 }

@@ -1,0 +1,154 @@
+#include "minigames/astrolabe/AstrolabeRotate.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "minigames/astrolabe/AstrolabeAudio.h"
+#include "minigames/astrolabe/AstrolabeGameManager.h"
+#include "minigames/astrolabe/AstrolabeHelpSystem.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view diskSoundTag = "rotateAstrolab";
+constexpr std::string_view pointerSoundTag = "rotatePointer";
+
+AstrolabeGameManager& Game() {
+    return *AstrolabeGameManager::Instance();
+}
+
+void DismissHints() {
+    MinigameHelpManager::Instance()->ReleaseAllActionsInList();
+    MinigameHelpManager::Instance()->ResetTimeInteraction();
+}
+
+}
+
+void AstrolabeRotate::Describe(Fields& fields) {
+    fields("isPointer", isPointer);
+    fields("RotationSpeed", RotationSpeed);
+}
+
+void AstrolabeRotate::Validate(Validator& validator) const {
+    validator.Require(GetComponent<Collider2D>() && RotationSpeed > 0,
+                      "it cannot be turned without a collider and a RotationSpeed above 0");
+}
+
+void AstrolabeRotate::OnActivated() {
+    const auto input = MinigameDirectorBase::InputService();
+    input->ClickStartedEvent.Add(this, &AstrolabeRotate::StartRotate);
+    input->ClickReleasedEvent.Add(this, &AstrolabeRotate::OnRelease);
+    input->PointEvent.Add(this, &AstrolabeRotate::SetTargetPosition);
+    (isPointer ? input->RightStickEvent : input->MoveEvent).Add(this, &AstrolabeRotate::RotateWithJoystick);
+}
+
+void AstrolabeRotate::OnDeactivated() {
+    const auto input = MinigameDirectorBase::InputService();
+    input->ClickStartedEvent.RemoveAll(this);
+    input->ClickReleasedEvent.RemoveAll(this);
+    input->PointEvent.RemoveAll(this);
+    (isPointer ? input->RightStickEvent : input->MoveEvent).RemoveAll(this);
+}
+
+void AstrolabeRotate::OnBegin() {
+    camera = Camera::Main();
+    collider = GetComponent<Collider2D>();
+}
+
+void AstrolabeRotate::OnFrame() {
+    if (!Game().canRotate)
+        return;
+    if (IsRotatingWithJoystick)
+        FollowStick();
+    else if (!IsRotating)
+        Rest();
+}
+
+void AstrolabeRotate::StartRotate() {
+    press.Stop();
+    press = StartRoutine(BeginDrag());
+}
+
+Routine AstrolabeRotate::BeginDrag() {
+    co_await NextFrame();
+    IsRotating = true;
+    if (IsUnder(TargetPosition))
+        TakeHold(TargetPosition);
+}
+
+void AstrolabeRotate::OnRelease() {
+    // A tap that is over within the frame must not leave a drag behind.
+    press.Stop();
+    IsRotating = false;
+    isHeld = false;
+}
+
+void AstrolabeRotate::SetTargetPosition(Vec2 position) {
+    TargetPosition = position;
+    Rotate(position);
+}
+
+void AstrolabeRotate::Rotate(Vec2 position) {
+    if (!IsRotating || IsRotatingWithJoystick)
+        return;
+    if (Game().rotateObject && Game().rotateObject->Name() != Owner().Name())
+        return;
+    DismissHints();
+    if (!IsUnder(position))
+        return;
+    if (!isHeld)
+        TakeHold(position);
+    Game().rotateObject = Owner();
+    Owner().SetAngle(AngleOf(position - screenCenter) + angleOffset);
+    if (Owner().Angle() != restingAngle)
+        PlayTurningSound();
+}
+
+void AstrolabeRotate::RotateWithJoystick(Vec2 direction) {
+    IsRotating = IsRotatingWithJoystick = direction != Vec2(0);
+    if (IsRotating)
+        JoystickDirection = direction;
+}
+
+bool AstrolabeRotate::IsUnder(Vec2 position) const {
+    return Physics::OverlapPoint(camera->ScreenToWorldPoint(position)) == collider;
+}
+
+void AstrolabeRotate::TakeHold(Vec2 position) {
+    isHeld = true;
+    screenCenter = camera->WorldToScreenPoint(Owner().Position2D());
+    angleOffset = Owner().Angle() - AngleOf(position - screenCenter);
+}
+
+void AstrolabeRotate::PlayTurningSound() const {
+    constexpr float volume = 0.1f;
+    const AstrolabeAudio& audio = *AstrolabeAudio::Instance();
+    const std::string_view tag = isPointer ? pointerSoundTag : diskSoundTag;
+    if (!AudioManager::Instance()->IsPlaying(tag))
+        AudioManager::Instance()->Play(isPointer ? audio.rotatePointer : audio.rotateAstrolabe, tag, volume);
+}
+
+void AstrolabeRotate::FollowStick() {
+    const float angle = Owner().Angle();
+    Owner().SetAngle(angle + Clamp01(Time::Delta() * RotationSpeed) * DeltaAngle(angle, AngleOf(JoystickDirection)));
+    DismissHints();
+}
+
+void AstrolabeRotate::Rest() {
+    Game().rotateObject = nullptr;
+    if (Game().pointerTime)
+        Game().helpSystem->InitialHelp();
+    restingAngle = Owner().Angle();
+    for (const std::string_view tag : {diskSoundTag, pointerSoundTag}) {
+        if (AudioManager::Instance()->IsPlaying(tag))
+            AudioManager::Instance()->Stop(tag);
+    }
+}
+
+}

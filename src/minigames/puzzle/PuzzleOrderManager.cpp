@@ -1,0 +1,154 @@
+#include "minigames/puzzle/PuzzleOrderManager.h"
+
+#include "engine/Engine.h"
+#include "engine/animation/Tweens.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Validator.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "foundation/audio/AudioManager.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "minigames/framework/Draws.h"
+#include "minigames/framework/MinigameEndingController.h"
+#include "minigames/puzzle/PuzzleOderAudio.h"
+#include "minigames/puzzle/PuzzleOrderPiece.h"
+
+#include <limits>
+#include <numeric>
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+namespace {
+
+/// The numbers below `count`, in a random order.
+std::vector<int> Shuffled(int count) {
+    RandomGenerator generator = Random::NewGenerator();
+    std::vector<int> keys(count);
+    std::ranges::generate(keys, [&] { return generator.Range(0, std::numeric_limits<int>::max()); });
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int entry) { return keys[entry]; });
+    return order;
+}
+
+bool IsSolved(const std::vector<int>& order) {
+    return std::ranges::is_sorted(order);
+}
+
+}
+
+void PuzzleOrderManager::Describe(Fields& fields) {
+    MinigameDirector::Describe(fields);
+    fields("endGameUI", endGameUI);
+    fields("horizontalMoviment", horizontalMoviment);
+    fields("piecesParent", piecesParent);
+}
+
+void PuzzleOrderManager::Validate(Validator& validator) const {
+    validator.Require(endGameUI && timelabBtn, "endGameUI and timelabBtn must be set");
+    validator.Require(piecesParent && overrideConfig && piecesParent->ChildCount() == Count(overrideConfig->pieces),
+                      "piecesParent needs one child for each piece of overrideConfig");
+}
+
+void PuzzleOrderManager::OnCreated() {
+    MinigameDirector::OnCreated();
+    ChooseConfig();
+    ShowHubButtonInSandbox();
+}
+
+void PuzzleOrderManager::OnActivated() {
+    InputService()->VirtualClickEvent.Add(this, &PuzzleOrderManager::SelectPieces);
+    InputService()->PointEvent.Add(this, &PuzzleOrderManager::SetTargetPosition);
+}
+
+void PuzzleOrderManager::OnDeactivated() {
+    InputService()->VirtualClickEvent.RemoveAll(this);
+    InputService()->PointEvent.RemoveAll(this);
+}
+
+void PuzzleOrderManager::OnBegin() {
+    constexpr float musicVolume = 0.5f;
+    TakeControls(MinigameControls::Cursor);
+    totalPieces = piecesParent->ChildCount();
+    PlayMusic(PuzzleOderAudio::Instance()->music->Name(), musicVolume);
+    CreatePuzzleOrder();
+}
+
+void PuzzleOrderManager::CreatePuzzleOrder() {
+    pieces = piecesParent->GetComponentsInChildren<PuzzleOrderPiece>();
+    puzzleOrder = DrawUntil([this] { return Shuffled(totalPieces); }, std::not_fn(IsSolved));
+    puzzleAnswer = puzzleOrder;
+    ConfigurePieces();
+}
+
+void PuzzleOrderManager::ConfigurePieces() {
+    for (int slot = 0; slot < Count(pieces); ++slot)
+        pieces[slot]->Initialization(puzzleOrder.at(slot), slot);
+    gameInitialized = true;
+}
+
+void PuzzleOrderManager::SelectPieces() {
+    if (!canMove || puzzleCompleted)
+        return;
+    const Ref<Collider2D> hit = Physics::OverlapPoint(Camera::Main()->ScreenToWorldPoint(TargetPosition));
+    if (const Piece piece = hit ? hit->GetComponent<PuzzleOrderPiece>() : nullptr)
+        StartRoutine(Tap(piece));
+}
+
+Routine PuzzleOrderManager::Tap(Piece piece) {
+    InputService()->VirtualClickEvent.Remove(this, &PuzzleOrderManager::SelectPieces);
+    co_await piece->SelectPiece();
+    CheckTotalPiecesSelected();
+    if (totalPiecesSelected == 2)
+        SwapSelected();
+    InputService()->VirtualClickEvent.Add(this, &PuzzleOrderManager::SelectPieces);
+}
+
+void PuzzleOrderManager::CheckTotalPiecesSelected() {
+    totalPiecesSelected =
+        static_cast<int>(std::ranges::count_if(pieces, [](const Piece& piece) { return piece->isSelected; }));
+}
+
+void PuzzleOrderManager::SwapSelected() {
+    canMove = false;
+    firstPieceSelected = piecesSelected.at(0);
+    secondPieceSelected = piecesSelected.at(1);
+    const Vec3 firstPlace = firstPieceSelected->Owner().Position();
+    const Vec3 secondPlace = secondPieceSelected->Owner().Position();
+    StartRoutine(MoveTo(firstPieceSelected, secondPlace));
+    StartRoutine(MoveTo(secondPieceSelected, firstPlace));
+    CheckAnswer(*firstPieceSelected, *secondPieceSelected);
+    AudioManager::Instance()->Play(PuzzleOderAudio::Instance()->switchPiece->Name());
+}
+
+Routine PuzzleOrderManager::MoveTo(Piece piece, Vec3 place) {
+    constexpr float duration = 0.5f;
+    const Tween move = horizontalMoviment ? Tweens::MoveX(piece->Owner(), place.x, duration)
+                                          : Tweens::Move(piece->Owner(), place, duration);
+    co_await move.WaitForCompletion();
+    co_await piece->SetNewPosition();
+    CheckTotalPiecesSelected();
+    canMove = !puzzleCompleted;
+}
+
+void PuzzleOrderManager::CheckAnswer(PuzzleOrderPiece& first, PuzzleOrderPiece& second) {
+    std::swap(puzzleAnswer.at(first.currentIndex), puzzleAnswer.at(second.currentIndex));
+    first.lastIndex = first.currentIndex;
+    second.lastIndex = second.currentIndex;
+    std::swap(first.currentIndex, second.currentIndex);
+    if (IsSolved(puzzleAnswer))
+        StartRoutine(Victory());
+}
+
+Routine PuzzleOrderManager::Victory() {
+    constexpr float timeToAdmire = 1.5f;
+    AudioManager::Instance()->Play(PuzzleOderAudio::Instance()->victory->Name());
+    puzzleCompleted = true;
+    canMove = false;
+    co_await Seconds(timeToAdmire);
+    endGameUI->Endgame("great");
+}
+
+}

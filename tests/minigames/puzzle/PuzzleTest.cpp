@@ -1,0 +1,123 @@
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/framework/MinigameDef.h"
+#include "minigames/framework/MinigameEndingController.h"
+#include "minigames/framework/MinigameManager.h"
+#include "minigames/help/MinigameHelpAction.h"
+#include "minigames/puzzle/PuzzleOrderManager.h"
+#include "minigames/puzzle/PuzzleOrderPiece.h"
+#include "support/StartedGame.h"
+#include "support/players/minigames/MinigamePlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+class Puzzle : public testing::Test {
+protected:
+    void SetUp() override {
+        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Puzzle"),
+                                           Content::Load<Template>("Templates/Minigames/Puzzle/QuestConfig"));
+        ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
+        game.Run(1);
+        puzzle = PuzzleOrderManager::Instance();
+    }
+
+    void Tap(const Ref<PuzzleOrderPiece>& piece, float thenWait = 0.6f) {
+        game.hands.Click(Camera::Main()->WorldToScreenPoint(piece->Owner().Position2D()));
+        game.Run(thenWait);
+    }
+
+    void KeepOnly(int count) {
+        while (puzzle->piecesParent->ChildCount() > count)
+            DestroyNow(puzzle->piecesParent->Child(count));
+        puzzle->totalPieces = count;
+    }
+
+    int HandsShown() const {
+        return static_cast<int>(
+            std::ranges::count_if(puzzle->pieces, [](const auto& piece) { return bool(piece->helpAction->hand); }));
+    }
+
+    StartedGame game{{.region = "Yard"}};
+    Ref<PuzzleOrderManager> puzzle;
+};
+
+TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
+    const auto [first, second, third] = std::tuple(puzzle->pieces[0], puzzle->pieces[2], puzzle->pieces[4]);
+    const Vec3 firstSlot = first->Owner().Position();
+    const Vec3 secondSlot = second->Owner().Position();
+    std::vector<int> expected = puzzle->puzzleOrder;
+    std::swap(expected[0], expected[2]);
+
+    Tap(first, 0.1f);
+    Tap(third);
+    EXPECT_GT(first->Owner().Position().y, firstSlot.y);
+    Tap(second);
+    Tap(third, 1);
+
+    EXPECT_EQ(puzzle->puzzleAnswer, expected);
+    EXPECT_EQ(first->Owner().Position(), secondSlot);
+    EXPECT_EQ(second->Owner().Position(), firstSlot);
+    EXPECT_EQ(std::pair(first->lastIndex, first->currentIndex), std::pair(0, 2));
+    EXPECT_TRUE(puzzle->piecesSelected.empty());
+}
+
+TEST_F(Puzzle, InAFreeLayoutAPieceGrowsOverTheOthersUntilASecondTapPutsItBack) {
+    puzzle->horizontalMoviment = false;
+    const Ref<PuzzleOrderPiece> piece = puzzle->pieces[1];
+    Tap(piece);
+    EXPECT_FLOAT_EQ(piece->Owner().LocalScale().x, piece->initialScale.x * 1.25f);
+    EXPECT_EQ(piece->GetComponent<SpriteRenderer>()->sortingOrder, piece->initialSortOrder + 2);
+
+    Tap(piece);
+    EXPECT_EQ(piece->Owner().LocalScale(), piece->initialScale);
+    EXPECT_EQ(piece->GetComponent<SpriteRenderer>()->sortingOrder, piece->initialSortOrder);
+    EXPECT_TRUE(puzzle->piecesSelected.empty());
+    EXPECT_EQ(puzzle->puzzleAnswer, puzzle->puzzleOrder);
+}
+
+TEST_F(Puzzle, HandsReturnAfterAPauseButNotOnTheSelectedPiece) {
+    EXPECT_EQ(HandsShown(), puzzle->totalPieces);
+    Tap(puzzle->pieces[3], puzzle->config->timeHelpSystem - 1);
+    EXPECT_EQ(HandsShown(), 0);
+    game.Run(2);
+    EXPECT_EQ(HandsShown(), puzzle->totalPieces - 1);
+    EXPECT_FALSE(puzzle->pieces[3]->helpAction->hand);
+}
+
+TEST_F(Puzzle, NeverStartsSolvedAndEndsAWhileAfterTheLastSwap) {
+    KeepOnly(2);
+    for (int deal = 0; deal < 20; ++deal) {
+        puzzle->CreatePuzzleOrder();
+        ASSERT_EQ(puzzle->puzzleOrder, (std::vector{1, 0}));
+    }
+    Tap(puzzle->pieces[0]);
+    Tap(puzzle->pieces[1], 1.8f);
+    EXPECT_TRUE(puzzle->puzzleCompleted);
+    EXPECT_FALSE(puzzle->canMove);
+    EXPECT_FALSE(puzzle->endGameUI->gameEnding);
+    game.Run(0.4f);
+    EXPECT_TRUE(puzzle->endGameUI->gameEnding);
+}
+
+TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {
+    KeepOnly(1);
+    puzzle->CreatePuzzleOrder();
+    EXPECT_EQ(puzzle->puzzleOrder, std::vector{0});
+}
+
+TEST(PuzzleContent, TheCheckRejectsASinglePiece) {
+    HeadlessGame game({.files = {{"Templates/Lone.json", R"({"type": "Template", "components":
+        {"PuzzleOrderConfig": {"pieces": ["Art/Minigames/Puzzle/theft-1.svg"]}}})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Templates/Lone"});
+    EXPECT_EQ(game.TakeErrors("at least two pieces"), 1);
+}
+
+}
+}
