@@ -56,7 +56,7 @@ bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLi
 }
 
 void QuestPlayer::MakeMove() {
-    if (PlayMinigame() || fighter.MakeMove() || Read() || MeetObjective())
+    if (PlayMinigame() || fighter.MakeMove() || customer.TurnDownOffer() || Read() || MeetObjective())
         return;
     const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
     if (pointer && !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked())

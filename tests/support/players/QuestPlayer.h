@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/StartedGame.h"
+#include "support/players/Customer.h"
 #include "support/players/Fighter.h"
 #include "support/players/HudPlayer.h"
 #include "support/players/Walker.h"
@@ -9,7 +10,7 @@ namespace Brindlecove::Testing {
 
 /// Follows quests as a player does, with one kind of device and only through `Hands`: it reads comics, lines and
 /// popups, wins fights and minigames, walks where the pointer shows, and does what the objective there asks for. It
-/// always takes the first choice.
+/// always takes the first choice, closes ads and declines the sign-up.
 class QuestPlayer {
 public:
     using Device = Testing::Device;
@@ -38,6 +39,7 @@ private:
     Walker walker;
     HudPlayer hud;
     Fighter fighter;
+    Customer customer{seat};
     Engine::Vec2 retreat{-1, 0};
 };
 
