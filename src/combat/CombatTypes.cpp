@@ -1,5 +1,11 @@
 #include "app/GameTypes.h"
 #include "combat/ai/CombatAIAgent.h"
+#include "combat/ai/SplitOnDamageBehavior.h"
+#include "combat/boss/BossArm.h"
+#include "combat/boss/BossBody.h"
+#include "combat/boss/BossProjectileRainAttack.h"
+#include "combat/boss/BossPunchAttack.h"
+#include "combat/boss/BossSummonAttack.h"
 #include "combat/damage/DamageOnCollision.h"
 #include "combat/damage/DamageTrigger.h"
 #include "combat/damage/Projectile.h"
@@ -8,11 +14,6 @@
 #include "combat/skills/RopeLureTie.h"
 #include "combat/skills/RopeSnareSpot.h"
 #include "combat/upgrades/StatUpgrades.h"
-#include "combat/boss/BossArm.h"
-#include "combat/boss/BossBody.h"
-#include "combat/boss/BossProjectileRainAttack.h"
-#include "combat/boss/BossPunchAttack.h"
-#include "combat/boss/BossSummonAttack.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Brindlecove {
@@ -24,6 +25,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Add<DamageOnCollision, DamageTrigger, Projectile, Targeting>();
     types.Add<CoinMagnetTrigger, HookRopeSnare, RopeLureTie, RopeSnareSpot>();
     types.Add<StatUpgrades>();
+    types.Add<Behaviors::SplitOnDamageBehavior>();
 }
 
 }

@@ -26,6 +26,9 @@
 #include "ui/pause/PauseMenuController.h"
 #include "ui/pause/PauseMenuPage.h"
 #include "ui/pause/SettingsController.h"
+#include "ui/popups/FlippableCard.h"
+#include "ui/popups/ItemPopupPages.h"
+#include "ui/popups/ItemPopupsController.h"
 #include "ui/store/ParentalGatePage.h"
 #include "ui/store/VendingCategory.h"
 #include "ui/store/VendingErrorPage.h"
@@ -69,6 +72,9 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
               UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();
     types.Add<DinamicQuestModal, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
+    types.Add<UI::FlippableCard, UI::Menus::AllCollectablesFoundPage, UI::Menus::CollectableCardPage,
+              UI::Menus::ItemDetailsPage, UI::Menus::ItemPopupsController, UI::Menus::NewCollectablePage,
+              UI::Menus::NewRewardPage>();
 }
 
 }

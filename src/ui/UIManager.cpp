@@ -18,6 +18,7 @@
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
+#include "ui/popups/ItemPopupsController.h"
 #include "ui/store/VendingMachineController.h"
 
 namespace Brindlecove {
@@ -34,6 +35,7 @@ void UIManager::Describe(Fields& fields) {
     fields("secondaryObjectiveArrow", secondaryObjectiveArrow);
     fields("questPointerPrefab", questPointerPrefab);
     fields("vendingSystem", vendingSystem);
+    fields("_itemDetails", _itemDetails);
     fields("_adsUI", _adsUI);
     fields("_emailPopup", _emailPopup);
     fields("_virtualMouse", _virtualMouse);

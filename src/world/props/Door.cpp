@@ -1,0 +1,91 @@
+#include "world/props/Door.h"
+
+#include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/audio/AudioManager.h"
+#include "world/props/Lever.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void Door::Describe(Fields& fields) {
+    fields("closedSprite", closedSprite);
+    fields("openSprite", openSprite);
+    fields("openSound", openSound, "sound");
+    fields("closeSound", closeSound, "sound");
+    fields("startsOpened", startsOpened);
+    fields("requiredUnlockInputs", requiredUnlockInputs);
+    fields("_highlightObject", _highlightObject);
+    fields.Operation("Open", this, &Door::Open);
+    fields.Operation("Close", this, &Door::Close);
+    fields.Operation("AddInput", this, &Door::AddInput);
+    fields.Operation("RemoveInput", this, &Door::RemoveInput);
+}
+
+void Door::Validate(Validator& validator) const {
+    validator.Require(GetComponent<SpriteRenderer>() && GetComponent<BoxCollider2D>(),
+                      "a door needs a SpriteRenderer and a BoxCollider2D");
+}
+
+void Door::OnCreated() {
+    spriteRenderer = GetComponent<SpriteRenderer>();
+    boxCollider = GetComponent<BoxCollider2D>();
+    spriteRenderer->sprite = closedSprite;
+}
+
+void Door::OnBegin() {
+    if (_highlightObject)
+        _highlightObject->SetActive(false);
+}
+
+void Door::Open() {
+    if (isOpen || !CheckUnlockCondition())
+        return;
+    SetOpen(true);
+    Highlight(false);
+}
+
+void Door::Close() {
+    if (!isOpen || !CheckLockCondition())
+        return;
+    SetOpen(false);
+    if (currentUnlockInputs <= 0)
+        Highlight(false);
+}
+
+void Door::SetOpen(bool open) {
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->Play(open ? openSound : closeSound);
+    isOpen = open;
+    spriteRenderer->sprite = open ? openSprite : closedSprite;
+    boxCollider->SetEnabled(!open);
+}
+
+void Door::AddInput(int weight) {
+    currentUnlockInputs += weight;
+    if (!isOpen)
+        Highlight(true);
+}
+
+void Door::RemoveInput(int weight) {
+    currentUnlockInputs -= weight;
+    if (currentUnlockInputs <= 0)
+        Highlight(false);
+    else if (!isOpen)
+        Highlight(true);
+}
+
+void Door::Highlight(bool isOn) {
+    if (_highlightObject)
+        _highlightObject->SetActive(isOn);
+    for (const Ref<Lever>& lever : ConnectedLevers) {
+        if (lever)
+            lever->Highlight(isOn);
+    }
+}
+
+}

@@ -1,0 +1,87 @@
+#include "world/traps/TimedTrap.h"
+
+#include "characters/animation/FrameAnimation.h"
+#include "combat/damage/DamageOnCollision.h"
+#include "combat/damage/DamageTrigger.h"
+#include "combat/damage/Projectile.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "foundation/audio/AudioManager.h"
+
+namespace Brindlecove {
+
+using namespace Engine;
+
+void TimedTrap::Describe(Fields& fields) {
+    fields("trapType", trapType);
+    fields("triggerCooldown", triggerCooldown);
+    fields("activationAudio", activationAudio, "sound");
+    fields("deactivationAudio", deactivationAudio, "sound");
+    fields("activationFX", activationFX);
+    fields("_damageTrigger", _damageTrigger);
+    fields("_collider", _collider);
+    fields("deactivationCooldown", deactivationCooldown);
+    fields("projectile", projectile);
+    fields("direction", direction);
+}
+
+void TimedTrap::OnBegin() {
+    frames = Owner().GetComponentsInChildren<FrameAnimation>();
+    if (_damageTrigger) {
+        SetAreaHurts(false);
+        currentCooldown = triggerCooldown;
+    }
+}
+
+void TimedTrap::OnFrame() {
+    const bool wasWaiting = currentCooldown > 0;
+    if (wasWaiting)
+        currentCooldown -= Time::Delta();
+    // It fires in the frame in which its time runs out, and resets in the frame after.
+    if (activated ? !wasWaiting : currentCooldown <= 0)
+        SetFiring(!activated);
+}
+
+void TimedTrap::SetFiring(bool isFiring) {
+    constexpr float volume = 0.5f;
+    activated = isFiring;
+    currentCooldown = isFiring ? deactivationCooldown : triggerCooldown;
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->Play(isFiring ? activationAudio : deactivationAudio, volume);
+    if (isFiring && activationFX)
+        Instantiate(activationFX, Owner());
+    for (const Ref<FrameAnimation>& animation : frames)
+        animation->Play(isFiring ? "trigger" : "reset");
+
+    if (trapType == TrapType::AreaOfEffect)
+        SetAreaHurts(isFiring);
+    else if (isFiring)
+        Launch();
+}
+
+void TimedTrap::SetAreaHurts(bool hurts) {
+    if (!_damageTrigger)
+        return Log::Error("AOE trap with name {} is trying to activate but has no Damage Trigger", Owner().Name());
+    _damageTrigger->SetEnabled(hurts);
+    _collider->SetEnabled(hurts);
+}
+
+void TimedTrap::Launch() const {
+    if (!projectile) {
+        return Log::Error("Projectile trap with name {} is trying to activate without a projectile template",
+                          Owner().Name());
+    }
+    const Ref<SceneObject> copy = Duplicate(*projectile);
+    copy->SetPosition(projectile->Position());
+    copy->SetActive(true);
+
+    const Ref<Projectile> shot = copy->GetComponent<Projectile>();
+    if (!shot) {
+        return Log::Error("Projectile trap with name {} has a projectile template that carries no Projectile component",
+                          Owner().Name());
+    }
+    shot->direction = Vec3(direction, 0);
+    copy->GetComponent<DamageTrigger>()->Initialize(nullptr);
+}
+
+}
