@@ -9,6 +9,15 @@
 #include "minigames/astrolabe/AstrolabeRotate.h"
 #include "minigames/astrolabe/AstrolabeStar.h"
 #include "minigames/astrolabe/AstrolabeUI.h"
+#include "minigames/alchemy/AlchemyBellow.h"
+#include "minigames/alchemy/AlchemyCaudronLiquid.h"
+#include "minigames/alchemy/AlchemyConfig.h"
+#include "minigames/alchemy/AlchemyHelpSystem.h"
+#include "minigames/alchemy/AlchemyIngredientBar.h"
+#include "minigames/alchemy/AlchemyIngredientPotion.h"
+#include "minigames/alchemy/AlchemyItem_Spoon.h"
+#include "minigames/alchemy/AlchemyManager.h"
+#include "minigames/alchemy/AlchemyTemperaturePointer.h"
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
@@ -20,6 +29,14 @@
 #include "minigames/puzzle/PuzzleOrderHelpSystem.h"
 #include "minigames/puzzle/PuzzleOrderManager.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
+#include "minigames/medicine/MedicineAudio.h"
+#include "minigames/medicine/MedicineConfig.h"
+#include "minigames/medicine/MedicineFinalContainer.h"
+#include "minigames/medicine/MedicineGameManager.h"
+#include "minigames/medicine/MedicineHelpSystem.h"
+#include "minigames/medicine/MedicineIngredient.h"
+#include "minigames/medicine/MedicinePageRecipe.h"
+#include "minigames/medicine/MedicineTableMix.h"
 
 namespace Brindlecove {
 
@@ -30,6 +47,10 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
     types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
     types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
+    types.Add<AlchemyBellow, AlchemyCaudronLiquid, AlchemyConfig, AlchemyConfigDef, AlchemyHelpSystem, AlchemyIngredientBar, AlchemyIngredientPotion, AlchemyItem_Spoon, AlchemyManager, AlchemyRecipeDef, AlchemyTemperaturePointer>();
+    types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
+    types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
+    types.Add<MedicineAudio, MedicineConfig, MedicineFinalContainer, MedicineGameManager, MedicineHelpSystem, MedicineIngredient, MedicinePageRecipe, MedicineRecipeDef, MedicineTableMix>();
 }
 
 }

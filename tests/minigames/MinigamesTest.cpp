@@ -15,7 +15,9 @@ using namespace Engine;
 
 const std::vector<std::string> minigames = {
     // In the order of the alphabet.
+    "Alchemy",
     "Astrolabe",
+    "Medicine",
     "Puzzle",
 };
 

@@ -13,7 +13,9 @@ using namespace Engine;
 std::unique_ptr<MinigamePlayer> MinigamePlayer::ForCurrentScene(const Seat& seat) {
     static const std::map<std::string, std::unique_ptr<MinigamePlayer> (*)(const Seat&)> playersByScene = {
         // In the order of the alphabet.
+        {"Alchemy", PlayAlchemy},
         {"Astrolabe", PlayAstrolabe},
+        {"Medicine", PlayMedicine},
         {"Puzzle", PlayPuzzle},
     };
     return IsMinigameRunning() ? playersByScene.at(Scenes::ActiveName())(seat) : nullptr;
