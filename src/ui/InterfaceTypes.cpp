@@ -19,6 +19,9 @@
 #include "ui/inventory/HotbarTab.h"
 #include "ui/inventory/InventoryButtonElement.h"
 #include "ui/inventory/ItemContainerUI.h"
+#include "ui/levels/LevelSelectionController.h"
+#include "ui/levels/LevelSelectionPage.h"
+#include "ui/levels/QuestUIEntry.h"
 #include "ui/notifications/Banners.h"
 #include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
@@ -29,6 +32,7 @@
 #include "ui/popups/FlippableCard.h"
 #include "ui/popups/ItemPopupPages.h"
 #include "ui/popups/ItemPopupsController.h"
+#include "ui/sandbox/SandboxUI.h"
 #include "ui/store/ParentalGatePage.h"
 #include "ui/store/VendingCategory.h"
 #include "ui/store/VendingErrorPage.h"
@@ -61,11 +65,13 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::OnScreenControls::TouchTracker>();
     types.Add<UI::OnScreenControls::HotbarController, UI::OnScreenControls::HotbarTab, UI::InventoryButtonElement,
               ItemContainerUI>();
+    types.Add<UI::QuestUIEntry, UI::Menus::LevelSelectionController, UI::Menus::LevelSelectionPage>();
     types.Add<UI::LevelNameNotification, UI::ObjectiveNotification, UI::Menus::ControllerDisconnectedPage,
               UI::Menus::MessagePage, UI::Menus::NewItemPage, UI::Menus::NotificationsController,
               UI::Menus::QuestPage>();
     types.Add<UI::Menus::ConfirmExitPage, UI::Menus::ExitGameConfirmPage, UI::Menus::PauseMenuController,
               UI::Menus::PauseMenuPage, UI::Menus::SettingsController, UI::Menus::SettingsPage>();
+    types.Add<SandboxUI>();
     types.Add<VendingItem, UI::VendingCategory, UI::Menus::ParentalGatePage, UI::Menus::VendingErrorPage,
               UI::Menus::VendingMachineController, UI::Menus::VendingMachinePage>();
     types.Add<UI::TitleScreen, UI::Menus::ConfirmDeleteSavePage, UI::Menus::DeletedCourtesyPage,

@@ -17,8 +17,10 @@
 #include "ui/hud/LifeBar.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/inventory/ItemContainerUI.h"
+#include "ui/levels/LevelSelectionController.h"
 #include "ui/notifications/NotificationsController.h"
 #include "ui/popups/ItemPopupsController.h"
+#include "ui/sandbox/SandboxUI.h"
 #include "ui/store/VendingMachineController.h"
 
 namespace Brindlecove {
@@ -30,6 +32,8 @@ void UIManager::Describe(Fields& fields) {
     fields("comicCutsceneSystem", comicCutsceneSystem);
     fields("onScreenControlsSystem", onScreenControlsSystem);
     fields("notifications", notifications);
+    fields("levelSelectionUI", levelSelectionUI);
+    fields("_sandboxUI", _sandboxUI);
     fields("questPointersRoot", questPointersRoot);
     fields("primaryObjectiveArrow", primaryObjectiveArrow);
     fields("secondaryObjectiveArrow", secondaryObjectiveArrow);
@@ -48,6 +52,7 @@ Routine UIManager::Initialize() {
     _canvas = GetComponent<Canvas>();
     menus = Owner().GetComponentsInChildren<UI::Menus::MenuController>(Inactive::Include);
     onScreenControlsSystem->hotbarUI->container = InventoryManager::Instance()->collectablesInventory;
+    _sandboxUI->ItemContainer()->container = InventoryManager::Instance()->deployablesInventory;
     Scenes::SceneLoaded().Add(this, &UIManager::OnSceneLoaded);
     co_await BecomeReady();
 }

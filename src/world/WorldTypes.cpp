@@ -8,6 +8,7 @@
 #include "world/effects/FireLightSource.h"
 #include "world/effects/Gib.h"
 #include "world/effects/Rotator.h"
+#include "world/hub/TimeLabPropTrigger.h"
 #include "world/loot/CurrencyDropEntity.h"
 #include "world/loot/EntityItemDrops.h"
 #include "world/loot/ItemDrop.h"
@@ -18,6 +19,8 @@
 #include "world/props/PushableProp.h"
 #include "world/props/QuestAutolockDoor.h"
 #include "world/props/WorldStateProp.h"
+#include "world/sandbox/SandboxArea.h"
+#include "world/sandbox/SandboxProp.h"
 #include "world/traps/TimedTrap.h"
 
 namespace Brindlecove {
@@ -25,6 +28,7 @@ namespace Brindlecove {
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<FireLightSource, FX, FXManager, FXSpawner, Gib, Rotator>();
+    types.Add<TimeLabPropTrigger, SandboxArea, SandboxMinigameTrigger, SandboxProp>();
     types.AddNameSet("effect", [] { return Engine::Content::NamesIn("Resources/fx"); });
     types.Add<DeliveryDrone, TimedTrap>();
     types.Add<CardDrop, CollectableDrop, CurrencyDrop, StatUpgradeDrop, EntityItemDrops, TreasureChestEntity>();

@@ -25,12 +25,6 @@ namespace {
 /// Long enough for a page or a panel to have slid into place.
 constexpr float glance = 0.5f;
 
-WalkBy WayOfWalking(Device device) {
-    if (device == Device::Touch)
-        return WalkBy::OnScreenStick;
-    return device == Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
-}
-
 /// The control that goes on from the comic or the line; none while there is nothing to press yet.
 Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
     if (ui.comicCutsceneSystem->btnContinue->ActiveInHierarchy())
@@ -45,8 +39,7 @@ Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
 }
 
 QuestPlayer::QuestPlayer(const Seat& seat)
-    : seat(seat), game(seat.game), walker(game, seat.hands, WayOfWalking(seat.device), seat.pad), hud(seat),
-      fighter(seat, walker) {}
+    : seat(seat), game(seat.game), walker(seat), hud(seat), fighter(seat, walker) {}
 
 bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLimit) {
     const float deadline = Time::UnscaledNow() + timeLimit;

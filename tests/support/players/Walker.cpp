@@ -11,6 +11,7 @@
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
+#include "support/players/Seat.h"
 #include "ui/hud/TouchTracker.h"
 
 namespace Brindlecove::Testing {
@@ -18,6 +19,12 @@ namespace Brindlecove::Testing {
 using namespace Engine;
 
 namespace {
+
+WalkBy WayOfWalking(Device device) {
+    if (device == Device::Touch)
+        return WalkBy::OnScreenStick;
+    return device == Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
+}
 
 /// The free cells from which the player might brush an exit that the goal does not lie in.
 std::vector<Node*> CellsAtOtherExits(Vec2 goal) {
@@ -61,6 +68,8 @@ std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
 Walker::Walker(HeadlessGame& game, Hands& hands, WalkBy means, Gamepad* gamepad)
     : game(game), hands(hands), means(means),
       gamepad(means == WalkBy::Stick && !gamepad ? &hands.PlugInGamepad() : gamepad) {}
+
+Walker::Walker(const Seat& seat) : Walker(seat.game, seat.hands, WayOfWalking(seat.device), seat.pad) {}
 
 bool Walker::WalkTo(Vec2 goal, float within, float timeLimit) {
     const Ref<SceneObject> player = StartedGame::Player().Owner();

@@ -6,6 +6,7 @@ namespace Brindlecove::Testing {
 
 class Hands;
 class HeadlessGame;
+struct Seat;
 
 enum class WalkBy { Keys, Stick, OnScreenStick, TapToMove };
 
@@ -15,6 +16,8 @@ class Walker {
 public:
     /// For the stick it takes the gamepad that is given, or plugs one in.
     Walker(HeadlessGame& game, Hands& hands, WalkBy means, Engine::Gamepad* gamepad = nullptr);
+    /// By keys, by the stick, or on a phone by the on-screen stick.
+    explicit Walker(const Seat& seat);
 
     /// Walks round obstacles and other exits, and lets go. Says whether the player came this near in time, or left the
     /// scene on the way, as when the goal is an exit.

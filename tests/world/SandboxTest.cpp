@@ -1,0 +1,204 @@
+#include "world/sandbox/SandboxArea.h"
+
+#include "characters/camera/CameraController2D.h"
+#include "characters/entities/Character.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Tilemap.h"
+#include "engine/ui/Text.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/Lookups.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "foundation/scenes/SceneManager.h"
+#include "minigames/framework/MinigameDef.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "support/players/HubPlayer.h"
+#include "support/players/HudPlayer.h"
+#include "support/players/minigames/MinigamePlayer.h"
+#include "ui/UIManager.h"
+#include "ui/sandbox/SandboxUI.h"
+#include "world/sandbox/SandboxProp.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using Lines = std::vector<std::string>;
+
+struct YardGame : StartedGame {
+    YardGame(Device device, const std::vector<ItemInfo>& owned, const std::vector<DeployedItemInfo>& deployed = {})
+        : StartedGame({"Yard", "practice",
+                       [&](SerializablePlayerData& data) {
+                           data.ownedDeployableItems = owned;
+                           data.deployedItems = deployed;
+                       }},
+                      {.platform = PlatformFor(device)}),
+          seat(*this, hands, device) {}
+
+    Seat seat;
+    HubPlayer player{seat};
+};
+
+SandboxArea& Lawn() {
+    return *FindComponent<SandboxArea>();
+}
+
+SandboxUI& Panel() {
+    return *UIManager::Instance()->SandboxUI();
+}
+
+int Owned(std::string_view item) {
+    const auto def = FindByName(DataManager::Instance()->deployableItems, item);
+    return InventoryManager::Instance()->deployablesInventory->GetItemAmount(def);
+}
+
+/// Each prop, by where it stands in the world.
+Lines Standing() {
+    Lines lines;
+    for (const Ref<SandboxProp>& prop : Lawn().props) {
+        const Vec2i cell = Vec2i(prop->Owner().Position2D()) - Vec2i(Lawn().gridStart);
+        lines.push_back(fmt::format("{} {},{}", prop->deployableItemDef->Name(), cell.x, cell.y));
+    }
+    return lines;
+}
+
+Lines Painted(const Tilemap& layer) {
+    Lines lines;
+    for (int x = 0; x <= Lawn().gridSize.x; ++x) {
+        for (int y = 0; y <= Lawn().gridSize.y; ++y) {
+            if (layer.HasTile(Vec2i(Lawn().gridStart) + Vec2i(x, y)))
+                lines.push_back(fmt::format("{},{}", x, y));
+        }
+    }
+    return lines;
+}
+
+Vec2 OnScreen(Vec2 onLawn) {
+    return Camera::Main()->WorldToScreenPoint(Vec2(Lawn().gridStart) + onLawn);
+}
+
+class SandboxByDevice : public testing::TestWithParam<Device> {};
+
+TEST_P(SandboxByDevice, PropsArePlacedDraggedOverlappedReturnedAndFoundAgain) {
+    YardGame game(GetParam(), {{"Planter", 2}, {"Bench", 1}});
+    HubPlayer& player = game.player;
+    player.OpenLawn();
+
+    const SandboxProp& first = player.Place("Planter");
+    EXPECT_EQ(Standing(), Lines{"Planter 5,3"});
+    EXPECT_EQ(Panel().IsInEditMode(), GetParam() == Device::Gamepad);
+    player.Move(first, {1, 1});
+    const SandboxProp& bench = player.Place("Bench");
+    EXPECT_FALSE(Panel().placeButton->ActiveInHierarchy()) << "that was the last bench";
+
+    player.Move(bench, {0, 1});
+    EXPECT_EQ(Painted(*Lawn().overlapTiles), Lines{"1,1"});
+    player.CloseLawn();
+    EXPECT_TRUE(Panel().IsOpen());
+
+    player.PutAway(first);
+    EXPECT_EQ(Painted(*Lawn().overlapTiles), Lines{});
+    EXPECT_EQ(Owned("Planter"), 2);
+    player.Move(player.Place("Planter"), {11, 7});
+    player.Move(bench, {8, 0});
+    player.CloseLawn();
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_FALSE(Panel().IsInEditMode());
+    player.GoTo("Workshop");
+
+    game.Restart();
+    EXPECT_EQ(Standing(), (Lines{"Bench 8,0", "Planter 11,7"}));
+    EXPECT_EQ(Owned("Planter"), 1);
+    EXPECT_EQ(Owned("Bench"), 0);
+}
+
+TEST_P(SandboxByDevice, APlacedGameIsPlayedFromItsPropAgainAndAgain) {
+    YardGame game(GetParam(), {{"GamePuzzle", 1}});
+    game.player.OpenLawn();
+    game.player.Place("GamePuzzle");
+    game.player.CloseLawn();
+    for (int visit = 0; visit < 2; ++visit) {
+        game.player.PlayAt("GamePuzzle");
+        ASSERT_EQ(Scenes::ActiveName(), "Puzzle");
+        MinigamePlayer::ForCurrentScene(game.seat)->Leave();
+        ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
+        game.AwaitArrival();
+    }
+}
+
+TEST_P(SandboxByDevice, ThePanelComesBackAfterItsHelp) {
+    YardGame game(GetParam(), {});
+    game.player.OpenLawn();
+    game.player.Choose("Controls/Help");
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_TRUE(FindOnScreen(ReplaceAll(Panel().tutorialText, "\\n", "\n")));
+
+    HudPlayer(game.seat).DismissNotification();
+    game.Run(0.5f);
+    EXPECT_TRUE(Panel().IsOpen());
+    game.player.CloseLawn();
+    game.player.GoTo("Workshop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SandboxByDevice, testing::Values(Device::Keyboard, Device::Gamepad, Device::Touch));
+
+TEST(Sandbox, WhatStandsOnABlanketIsPickedFirstAndAHeldPropStaysOnTheGrid) {
+    YardGame game(Device::Keyboard, {}, {{"Picnic", 4, 4}, {"Planter", 5, 4}});
+    game.player.OpenLawn();
+    EXPECT_TRUE(Panel().CanPlace());
+    game.hands.Drag(OnScreen({5.5, 4.5}), OnScreen({9.5, 4.5}));
+    EXPECT_EQ(Standing(), (Lines{"Picnic 4,4", "Planter 9,4"}));
+
+    game.hands.PressMouse(OnScreen({5.5, 4.5}));
+    game.hands.MoveMouse(OnScreen({11.9, 7.9}));
+    EXPECT_EQ(Standing().front(), "Picnic 9,6");
+    game.hands.MoveMouse(OnScreen({0.1, 0.1}));
+    game.hands.MoveMouse(OnScreen({-2, 5}));
+    EXPECT_EQ(Painted(*Lawn().selectorTiles), (Lines{"0,0", "0,1", "1,0", "1,1", "2,0", "2,1"}));
+
+    // Closing the panel lets go of it where it last stood, and a closed lawn ignores the pointer.
+    game.hands.Tap(Key::Escape);
+    game.hands.ReleaseMouse();
+    game.hands.Drag(OnScreen({9.5, 4.5}), OnScreen({7.5, 4.5}));
+    EXPECT_EQ(Painted(*Lawn().selectorTiles), Lines{});
+    game.player.OpenLawn();
+    EXPECT_EQ(Standing(), (Lines{"Picnic 0,0", "Planter 9,4"}));
+}
+
+TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
+    YardGame game(Device::Gamepad, {}, {{"Gone", 1, 1}, {"Bench", 40, -3}, {"Planter", 11, 0}});
+    EXPECT_EQ(Standing(), (Lines{"Bench 10,0", "Planter 11,0"}));
+
+    game.player.OpenLawn();
+    game.player.PutAway(*Lawn().props.front());
+    game.player.Move(*Lawn().props.front(), {2, 2});
+    game.player.CloseLawn();
+
+    game.Restart();
+    EXPECT_EQ(Standing(), Lines{"Planter 2,2"});
+    EXPECT_EQ(StartedGame::Data().deployedItems.front().itemDefName, "Gone");
+}
+
+TEST(Sandbox, TheWholeLawnShowsBesideThePanelOnAnyScreen) {
+    YardGame game(Device::Keyboard, {});
+    for (const Vec2i& screen : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1600, 800), Vec2i(1680, 720)}) {
+        game.Resize(screen.x, screen.y);
+        game.player.OpenLawn();
+        const Vec2 farCorner = OnScreen(Vec2(Lawn().gridSize) + 1.f);
+        EXPECT_GT(std::min(OnScreen({0, 0}).x, OnScreen({0, 0}).y), 0);
+        EXPECT_LT(farCorner.x, ScreenPointOf(Panel().Owner(), {0, 0}).x);
+        EXPECT_LT(farCorner.y, Screen::Size().y);
+
+        game.player.CloseLawn();
+        game.Run(3);
+        EXPECT_NEAR(Camera::Main()->orthographicSize, 5, 0.1f);
+        EXPECT_TRUE(Camera::Main()->View().Contains(StartedGame::Player().Owner().Position2D()));
+    }
+}
+
+}
+}
