@@ -24,6 +24,19 @@
 #include "minigames/help/HintGraphics.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
+#include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingAudio.h"
+#include "minigames/lighttrapping/LTrappingCreateLight.h"
+#include "minigames/lighttrapping/LTrappingExitMaze.h"
+#include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
+#include "minigames/lighttrapping/LTrappingHelpSystem.h"
+#include "minigames/lighttrapping/LTrappingLightSpot.h"
+#include "minigames/lighttrapping/LTrappingManager.h"
+#include "minigames/lighttrapping/LTrappingUiControll.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeGrid.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
+#include "minigames/lighttrapping/maze/ShadowCaster2DTileMap.h"
 #include "minigames/puzzle/PuzzleOderAudio.h"
 #include "minigames/puzzle/PuzzleOrderConfig.h"
 #include "minigames/puzzle/PuzzleOrderHelpSystem.h"
@@ -46,6 +59,10 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<AstrolabeHelpSystem, AstrolabeRotate, AstrolabeStar, AstrolabeUI>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
     types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
+    types.Add<LTrappingAnimalController, LTrappingAudio, LTrappingConfig, LTrappingCreateLight, LTrappingExitLight>();
+    types.Add<LTrappingExitMaze, LTrappingFlashlightHUD, LTrappingHelpSystem, LTrappingLightSpot, LTrappingManager>();
+    types.Add<LTrappingMazeGenerator, LTrappingMazeGrid, LTrappingMazeRoom, LTrappingMazeRoomChildren>();
+    types.Add<LTrappingUiControll, ShadowCaster2DTileMap>();
     types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
     types.Add<AlchemyBellow, AlchemyCaudronLiquid, AlchemyConfig, AlchemyConfigDef, AlchemyHelpSystem, AlchemyIngredientBar, AlchemyIngredientPotion, AlchemyItem_Spoon, AlchemyManager, AlchemyRecipeDef, AlchemyTemperaturePointer>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();

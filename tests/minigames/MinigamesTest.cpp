@@ -17,6 +17,7 @@ const std::vector<std::string> minigames = {
     // In the order of the alphabet.
     "Alchemy",
     "Astrolabe",
+    "LightTrapping",
     "Medicine",
     "Puzzle",
 };

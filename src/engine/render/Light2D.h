@@ -21,7 +21,7 @@ public:
     /// A point light is at full strength up to the inner radius and fades to nothing at the outer, in world units.
     float innerRadius = 0;
     float outerRadius = 1;
-    /// Whether shadow casters stop this point light.
+    /// Whether shadow casters stop this point light. They never do while it hangs over the solid of one.
     bool castsShadows = true;
 
 protected:

@@ -51,6 +51,15 @@ std::vector<Edge> EdgesAround(std::span<const Edge> edges, Vec2 center, float ra
     return near;
 }
 
+/// Whether a line from the point to the far right crosses an odd number of edges.
+bool IsInSolid(Vec2 point, std::span<const Edge> edges) {
+    const auto isCrossed = [point](const Edge& edge) {
+        const bool rises = edge.to.y > point.y;
+        return rises != (edge.from.y > point.y) && rises == (Cross(edge.to - edge.from, point - edge.from) > 0);
+    };
+    return std::ranges::count_if(edges, isCrossed) % 2 == 1;
+}
+
 std::vector<float> RayAngles(std::span<const Edge> edges) {
     std::vector<float> angles;
     for (int ray = 0; ray < raysInCircle; ++ray)
@@ -98,7 +107,8 @@ void DrawPointLight(DrawList& list, const Light2D& light, std::span<const Edge> 
 
     constexpr float narrowestFade = 0.001f;
     const float inner = std::clamp(light.innerRadius, 0.0f, outer * (1 - narrowestFade));
-    const std::vector<Edge> edges = light.castsShadows ? EdgesAround(allEdges, center, outer) : std::vector<Edge>();
+    const bool isShadowed = light.castsShadows && !IsInSolid(center, allEdges);
+    const std::vector<Edge> edges = isShadowed ? EdgesAround(allEdges, center, outer) : std::vector<Edge>();
     const std::vector<float> angles = RayAngles(edges);
     Color color = InLightMap(light.color, light.intensity);
 

@@ -57,6 +57,9 @@ TEST_F(Lighting, ARoomCutOutOfRockKeepsItsLightIn) {
     AddCaster({{-4, -4}, {4, -4}, {4, 4}, {-4, 4}});
     AddCaster({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}});
     EXPECT_EQ(studio.ColorsAt({{1.8f, 1.8f}, {-1.8f, 0}, {3, 3}, {-3, 0}, {5, 0}}), "WWKKK");
+
+    lamp->Owner().SetPosition(Vec2(3, 0));
+    EXPECT_EQ(studio.ColorsAt({{0, 0}, {3, 3}, {5, 0}}), "WWW") << "over the rock it shines down on both sides";
 }
 
 }

@@ -15,6 +15,7 @@ std::unique_ptr<MinigamePlayer> MinigamePlayer::ForCurrentScene(const Seat& seat
         // In the order of the alphabet.
         {"Alchemy", PlayAlchemy},
         {"Astrolabe", PlayAstrolabe},
+        {"LightTrapping", PlayLightTrapping},
         {"Medicine", PlayMedicine},
         {"Puzzle", PlayPuzzle},
     };

@@ -33,6 +33,7 @@ protected:
 // Each minigame has a file of its own.
 std::unique_ptr<MinigamePlayer> PlayAlchemy(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayAstrolabe(const Seat& seat);
+std::unique_ptr<MinigamePlayer> PlayLightTrapping(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayMedicine(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayPuzzle(const Seat& seat);
 

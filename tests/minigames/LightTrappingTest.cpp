@@ -1,0 +1,243 @@
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShadowCaster2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "minigames/framework/MinigameEndingController.h"
+#include "minigames/framework/MinigameManager.h"
+#include "minigames/help/MinigameHelpManager.h"
+#include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
+#include "minigames/lighttrapping/LTrappingManager.h"
+#include "minigames/lighttrapping/LTrappingUiControll.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeGrid.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
+#include "support/StartedGame.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+const std::string templates = "Templates/Minigames/LightTrapping/";
+
+/// The quest's configuration with some fields changed.
+std::string ConfigWith(std::string_view fields) {
+    return fmt::format(R"({{"type": "Template", "template": "{}QuestConfig",
+                           "components": {{"LTrappingConfig": {{{}}}}}}})",
+                       templates, fields);
+}
+
+class LightTrapping : public testing::Test {
+protected:
+    void Open(const std::string& config = "QuestConfig") {
+        MinigameManager::Instance()->currentConfig = Content::Load<Template>(templates + config);
+        game.LoadScene("Scenes/Minigames/LightTrapping");
+        ASSERT_TRUE(game.RunUntil([] { return Manager().gameInitialized; }, 1));
+        game.Step(2);
+    }
+    static LTrappingManager& Manager() { return *LTrappingManager::Instance(); }
+    static LTrappingMazeGenerator& Maze() { return *Manager().mazeGenerator; }
+    static LTrappingAnimalController& Animal(int index) {
+        return *Manager().animalsInMiniGame.at(index)->GetComponent<LTrappingAnimalController>();
+    }
+    static Vec2 Middle(int room) { return Maze().mazeRooms.at(room)->Owner().Position2D(); }
+    void Tap(Vec2 point) {
+        game.hands.Click(Camera::Main()->WorldToScreenPoint(point));
+        game.Step();
+    }
+
+    StartedGame game{{},
+                     {.files = {{templates + "Corridor.json", ConfigWith(R"("mazeLenght": [4, 1])")},
+                                {templates + "Cell.json", ConfigWith(R"("mazeLenght": [1, 1])")}}}};
+};
+
+/// Whether an animal could run straight from one point to the other.
+bool IsOpen(Vec2 from, Vec2 to) {
+    constexpr float halfWidth = 0.4f;
+    const Vec2 aside = Rotated(Normalized(to - from), 90) * halfWidth;
+    return std::ranges::all_of(std::array{-aside, Vec2(0), aside}, [&](Vec2 shift) {
+        const RayFilter solids{.layers = LayerMask::Of({"Default", "Obstacles"}), .hitsAreas = false};
+        return !Physics::Linecast(from + shift, to + shift, solids);
+    });
+}
+
+TEST_F(LightTrapping, EveryMazeIsATreeOfOpenDoorsThatLeadsEachAnimalToTheExit) {
+    std::set<std::vector<int>> layouts;
+    for (int seed = 0; seed < 200; ++seed) {
+        SCOPED_TRACE(seed);
+        Runtime::Current().random = RandomGenerator(seed);
+        ASSERT_NO_FATAL_FAILURE(Open(seed % 2 ? "SandboxConfig" : "QuestConfig"));
+        const Ref<LTrappingMazeRoom> exit = Maze().exitRoom;
+        ASSERT_EQ(exit->gridPosition.y, Maze().mazeLenght.y - 1);
+        ASSERT_TRUE(IsOpen(Middle(exit->id), exit->exitTrigger->Position2D()));
+
+        std::vector<int> parents;
+        for (const Ref<LTrappingMazeRoom>& room : Maze().mazeRooms) {
+            for (const Ref<LTrappingMazeRoom>& neighbour : room->adjacentsMazeRooms) {
+                const bool isLinked = room->connectedTo == neighbour || neighbour->connectedTo == room;
+                ASSERT_EQ(IsOpen(Middle(room->id), Middle(neighbour->id)), isLinked) << room->Owner().Name();
+            }
+            Ref<LTrappingMazeRoom> way = room;
+            for (int steps = 0; way->connectedTo && steps < Count(Maze().mazeRooms); ++steps) {
+                ASSERT_TRUE(Contains(way->adjacentsMazeRooms, way->connectedTo));
+                way = way->connectedTo;
+            }
+            ASSERT_EQ(way, exit);
+            parents.push_back(room->connectedTo ? room->connectedTo->id : -1);
+        }
+        layouts.insert(parents);
+
+        int animalsInRooms = 0;
+        for (const Ref<LTrappingMazeRoom>& room : Maze().mazeRooms) {
+            for (const Ref<SceneObject>& animal : room->animalsInRoom) {
+                ASSERT_NE(room, exit);
+                ASSERT_FALSE(Manager().mazeGrid->tileCollider->OverlapPoint(animal->Position2D()));
+                ++animalsInRooms;
+            }
+        }
+        ASSERT_EQ(animalsInRooms, Manager().AnimalsToSave());
+
+        std::vector<std::vector<Vec2>> shadows;
+        for (const Ref<ShadowCaster2D>& caster : FindComponents<ShadowCaster2D>())
+            shadows.push_back(caster->shape);
+        ASSERT_EQ(shadows, Manager().mazeGrid->tileCollider->Outlines());
+    }
+    EXPECT_GT(layouts.size(), 150u);
+}
+
+TEST_F(LightTrapping, OnlyWallsAboveOpenFloorShowTheirFace) {
+    Open("Corridor");
+    const LTrappingMazeGrid& grid = *Manager().mazeGrid;
+    const auto tileAbove = [&](float height) {
+        return grid.tilemapMaze->GetTile(grid.tilemapMaze->WorldToCell(Middle(0) + Vec2(-1.75f, height)));
+    };
+    EXPECT_FALSE(tileAbove(1.25f));
+    EXPECT_EQ(tileAbove(1.75f), grid.wall);
+    for (const float height : {2.25f, -1.75f})
+        EXPECT_TRUE(tileAbove(height) && tileAbove(height) != grid.wall) << height;
+}
+
+TEST_F(LightTrapping, ALightStartlesOnlyTheNearestAnimalThatItCanSeeWithinItsReach) {
+    // From the middle of a room, whose door is on the left. A second animal stands a unit to the right of the first.
+    struct Case {
+        const char* name;
+        Vec2 light;
+        Vec2 animal;
+        float impulse;
+    };
+    const std::array cases{
+        Case{"near", {-1.6f, 0}, {0, 0}, 25},
+        Case{"through the door", {-3.6f, 0}, {0, 0}, 10},
+        Case{"out of reach", {-4, 0}, {0, 0}, 0},
+        Case{"behind the wall", {-3.3f, 1.2f}, {-1.5f, 1.2f}, 0},
+        Case{"on the wall", {-2.4f, 1.2f}, {-1.5f, 1.2f}, 25},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Open("Corridor");
+        Animal(0).Owner().SetPosition(Middle(1) + test.animal);
+        Animal(1).Owner().SetPosition(Middle(1) + test.animal + Vec2(1, 0));
+        Animal(2).Owner().SetPosition(Middle(3));
+        Tap(Middle(1) + test.light);
+        EXPECT_EQ(Animal(0).speed, test.impulse);
+        EXPECT_EQ(Animal(0).rb2D->velocity.x > 0, test.impulse > 0);
+        EXPECT_EQ(Animal(1).speed, 0);
+
+        game.Run(2.6f);
+        EXPECT_EQ(Animal(0).rb2D->velocity, Vec2(0));
+        EXPECT_FALSE(Animal(0).animalIsMove.IsPlaying());
+    }
+}
+
+TEST_F(LightTrapping, TheMazeIsDarkUntilLitAndItsWallsKeepTheLightIn) {
+    Open("Corridor");
+    const auto brightness = [this](Vec2 point) {
+        const Bitmap picture = game.Capture();
+        const Vec2i pixel(Camera::Main()->WorldToScreenPoint(point));
+        return picture.At(pixel.x, picture.height - 1 - pixel.y).r;
+    };
+    for (const Ref<SceneObject>& animal : Manager().animalsInMiniGame)
+        animal->SetPosition(Middle(3));
+    const Vec2 nearLight = Middle(1) + Vec2(-1, 1.2f);
+    const Vec2 behindWall = Middle(1) + Vec2(-3.3f, 1.3f);
+    EXPECT_LT(brightness(nearLight), 30);
+
+    Tap(Middle(1) + Vec2(-1.7f, 1.3f));
+    game.Run(0.3f);
+    EXPECT_GT(brightness(nearLight), 120);
+    EXPECT_LT(brightness(behindWall), 30);
+}
+
+TEST_F(LightTrapping, ThreeLightsBurnAtOnceAndTheFlashlightShowsIt) {
+    Open();
+    const LTrappingFlashlightHUD& hud = *FindComponent<LTrappingFlashlightHUD>();
+    for (const float charge : {2 / 3.f, 1 / 3.f, 0.f}) {
+        Tap(Vec2(0, 7));
+        EXPECT_NEAR(hud.lightBar->FillAmount(), charge, 0.05f);
+    }
+    Tap(Vec2(0, 7));
+    EXPECT_EQ(Manager().LightsBurning(), 3);
+    EXPECT_EQ(hud.flashlight->GetSprite(), hud.flashLightOFF);
+
+    game.Run(3);
+    EXPECT_EQ(Manager().amountSpotLightsCanBeUsed, 3);
+    EXPECT_EQ(hud.flashlight->GetSprite(), hud.flashLightON);
+    EXPECT_EQ(hud.lightBar->FillAmount(), 1);
+}
+
+TEST_F(LightTrapping, HintsShowEveryRoomAtFirstAndLaterThoseWithAnimals) {
+    Open();
+    const MinigameHelpManager& help = *MinigameHelpManager::Instance();
+    EXPECT_EQ(help.currentActions.size(), Maze().mazeRooms.size());
+
+    for (const Ref<SceneObject>& animal : Manager().animalsInMiniGame)
+        animal->SetPosition(Middle(3));
+    Tap(Middle(0));
+    game.Run(Manager().config->timeHelpSystem - 1);
+    EXPECT_TRUE(help.currentActions.empty());
+    game.Run(2);
+    EXPECT_EQ(help.currentActions, std::vector{help.GetHelpAction("room_3")});
+}
+
+TEST_F(LightTrapping, ARescuedAnimalStaysGoneAndTheLastOneEndsTheGame) {
+    Open();
+    const Vec2 wayOut = Maze().exitRoom->exitTrigger->Position2D();
+    Animal(0).Owner().SetPosition(wayOut);
+    game.Run(4);
+    EXPECT_EQ(Animal(0).Owner().LocalScale(), Vec3(0));
+    EXPECT_EQ(FindComponent<LTrappingUiControll>()->totalAnimals->GetText(), "Animals Rescued: 1/3");
+
+    Animal(1).Owner().SetPosition(wayOut);
+    Animal(2).Owner().SetPosition(wayOut);
+    game.Run(0.5f);
+    EXPECT_FALSE(Manager().minigameEnd->gameEnding);
+    game.Run(0.5f);
+    EXPECT_TRUE(Manager().minigameEnd->gameEnding);
+}
+
+TEST_F(LightTrapping, AMazeOfOneRoomDoesNotHang) {
+    Open("Cell");
+    EXPECT_EQ(Count(Maze().exitRoom->animalsInRoom), Manager().AnimalsToSave());
+}
+
+TEST(LightTrappingContent, ConfigurationsThatCannotBeWonAreRejected) {
+    for (const auto& [fields, fault] : {std::pair{R"("mazeLenght": [1, 1])", "a room besides the exit"},
+                                        {R"("animals": [])", "no animals"},
+                                        {R"("totalLights": 0)", "at least one light"}}) {
+        HeadlessGame game({.files = {{"Templates/Faulty.json", ConfigWith(fields)}}});
+        Validator(GetSystem<ContentLibrary>()).Check({"Templates/Faulty"});
+        EXPECT_EQ(game.TakeErrors(fault), 1) << fields;
+    }
+}
+
+}
+}

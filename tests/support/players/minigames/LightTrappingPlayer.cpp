@@ -1,0 +1,73 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingManager.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
+#include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
+#include "support/players/minigames/MinigamePlayer.h"
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// Herds one animal after the other, from door to door, with a light close behind it.
+class LightTrappingPlayer : public MinigamePlayer {
+public:
+    using MinigamePlayer::MinigamePlayer;
+
+    void MakeMove() override {
+        const LTrappingManager& manager = *LTrappingManager::Instance();
+        const auto animal = FirstWhere(FindComponents<LTrappingAnimalController>(),
+                                       [](const auto& candidate) { return !candidate->saved; });
+        if (!animal || animal->timeToMove >= 0 || !manager.HasLightLeft())
+            return;
+
+        constexpr float runPerUnitBehind = 4;
+        constexpr float nearest = 0.5f;
+        constexpr float furthest = 1.5f;
+        const Vec2 position = animal->Owner().Position2D();
+        const Vec2 run = NextRun(position, *manager.mazeGenerator);
+        const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
+        PlaceLight(position - Normalized(run) * behind);
+    }
+
+private:
+    /// Through the next door when the animal faces it squarely enough, and otherwise to the middle of its room.
+    static Vec2 NextRun(Vec2 position, const LTrappingMazeGenerator& maze) {
+        constexpr float squareEnough = 0.7f;
+        constexpr float doorHalfWidth = 0.6f;
+        const auto room = std::ranges::min(maze.mazeRooms, {}, [position](const auto& candidate) {
+            return Distance(candidate->Owner().Position2D(), position);
+        });
+        const Vec2 middle = room->Owner().Position2D();
+        const Vec2 next =
+            room->isExit ? middle - Vec2(0, maze.distanceBetweenRooms.y) : room->connectedTo->Owner().Position2D();
+        const Vec2 onward = Normalized(next - middle);
+        if (std::abs(glm::dot(position - middle, Vec2(-onward.y, onward.x))) < doorHalfWidth)
+            return next - position;
+        const Vec2 toDoor = Normalized((middle + next) / 2.f - position);
+        return glm::dot(toDoor, onward) > squareEnough ? toDoor * Distance(position, next) : middle - position;
+    }
+
+    /// A point that is out of view gets a light at the screen's edge instead, which brings the camera nearer.
+    void PlaceLight(Vec2 point) {
+        constexpr float margin = 0.02f;
+        const auto onScreen = [point] {
+            return glm::clamp(Camera::Main()->WorldToScreenPoint(point), Screen::Size() * margin,
+                              Screen::Size() * (1 - margin));
+        };
+        // The camera may drift while the cursor is on its way.
+        cursor.MoveTo(onScreen());
+        cursor.Click(onScreen());
+    }
+};
+
+}
+
+std::unique_ptr<MinigamePlayer> PlayLightTrapping(const Seat& seat) {
+    return std::make_unique<LightTrappingPlayer>(seat);
+}
+
+}
