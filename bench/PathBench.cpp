@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "characters/movement/AStarGrid.h"
 #include "support/GridScene.h"
 #include "support/HeadlessGame.h"
@@ -14,8 +15,16 @@ void Path(benchmark::State& state) {
     const auto pathfinder = MakePathfinder(Engine::Vec2(side, side));
     Node& goal = *pathfinder->grid->NodeAt(side - 1, side - 1);
     goal.isSolid = true;
+    const auto search = [&] { return pathfinder->FindPath({0.5f, 0.5f}, pathfinder->WorldPointFromNode(goal)); };
+
+    search(); // The first search over a grid sizes the open list.
+    const std::size_t before = AllocationCount();
+    search();
+    if (AllocationCount() - before != 1)
+        state.SkipWithError("a search must allocate its result and nothing else");
+
     for (auto _ : state)
-        benchmark::DoNotOptimize(pathfinder->FindPath({0.5f, 0.5f}, pathfinder->WorldPointFromNode(goal)));
+        benchmark::DoNotOptimize(search());
     state.SetItemsProcessed(state.iterations() * side * side);
 }
 

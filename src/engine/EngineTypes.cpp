@@ -37,6 +37,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<VideoPlayer>();
     types.AddNameSet("scene", SceneNamesAndPaths);
     types.AddNameSet("layer", [] { return SetOf(ProjectSettings::Get().layers); });
+    types.AddNameSet("sorting layer", [] { return SetOf(ProjectSettings::Get().sortingLayers); });
     types.AddNameSet("tag", [] { return SetOf(ProjectSettings::Get().tags); });
     RegisterRenderTypes(types);
     RegisterUiTypes(types);

@@ -115,6 +115,16 @@ TEST_F(CharacterStatesTest, StatesStillExpireAfterASpellInThePool) {
     EXPECT_TRUE(game.RunUntil([this] { return states->States().size() == 1; }, 3));
 }
 
+TEST_F(CharacterStatesTest, AnEmoteEndsOverTheMoodThatLooksTheSame) {
+    for (const std::string feeling : {"joy", "poisoned", "sad", "struggling", "thinking"}) {
+        const std::string emote = "emote_" + feeling;
+        states->AddState("mood_" + feeling);
+        ASSERT_TRUE(states->AddState(emote));
+        EXPECT_TRUE(game.RunUntil([&] { return !states->HasState(emote); }, 5)) << emote;
+        states->RemoveState("mood_" + feeling);
+    }
+}
+
 TEST_F(CharacterStatesTest, EachActionCallsItsTagOnceAndEndsByItself) {
     const std::tuple<std::string, std::string_view, std::string> actions[] = {
         {"PlayerRig", Ids::gravityGunPush, "push"}, {"PlayerRig", Ids::ropeSnareUse, "ropelure"},

@@ -3,6 +3,7 @@
 #include "characters/movement/PathDebugView.h"
 #include "characters/movement/PathfindingObstacle.h"
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Tilemap.h"
 
@@ -25,6 +26,11 @@ void AStarGrid::Describe(Fields& fields) {
     fields("allowDiagonals", allowDiagonals);
     fields("showGrid", showGrid);
     fields("invisibleBorderTemplate", invisibleBorderTemplate);
+}
+
+void AStarGrid::Validate(Validator& validator) const {
+    validator.Require(resolution > 0, "a grid's resolution must be above 0");
+    validator.Require(static_cast<bool>(invisibleBorderTemplate), "a grid needs a template for its walls");
 }
 
 void AStarGrid::OnCreated() {

@@ -21,6 +21,7 @@ class PathfindingObstacle;
 class AStarGrid : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     int GridX() const { return gridX; }
     int GridY() const { return gridY; }

@@ -31,6 +31,7 @@ public:
     int animationLayer = 0;
     /// Held states are kept, and build the animation's name, from the highest to the lowest.
     int priority = 0;
+    /// A state that ends with its animation needs a name of its own: the end is awaited only when the name changes.
     std::string animationNameString;
     StateAnimationOperation animationNameOperation = StateAnimationOperation::Set;
     StateExpirationType expiration = StateExpirationType::Never;

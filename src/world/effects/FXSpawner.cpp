@@ -14,7 +14,7 @@ void FXSpawner::Describe(Fields& fields) {
     fields("cooldown", cooldown);
     fields("randomX", randomX);
     fields("randomY", randomY);
-    fields("sortingLayerName", sortingLayerName);
+    fields("sortingLayerName", sortingLayerName, "sorting layer");
     fields("sortingOrder", sortingOrder);
     fields("spawnAsChild", spawnAsChild);
 }
