@@ -1,4 +1,3 @@
-#include "characters/CharacterInputManager.h"
 #include "engine/platform/WebClient.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -51,8 +50,9 @@ protected:
     TestServer server;
     const ScopedVariable url{"BRINDLECOVE_SIGNUP_URL", server.Reply("/signup", R"({"status": true, "code": 200})")};
     const ScopedVariable key{"BRINDLECOVE_SIGNUP_KEY", "sesame"};
-    StartedGame game{{.region = "Yard", .edit = [](SerializablePlayerData& data) { data.questsAvailable = {"Postbox"}; }},
-                     {.platform = PlatformFor(GetParam())}};
+    StartedGame game{
+        {.region = "Yard", .edit = [](SerializablePlayerData& data) { data.questsAvailable = {"Postbox"}; }},
+        {.platform = PlatformFor(GetParam())}};
     const Seat seat{game, game.hands, GetParam()};
     QuestPlayer player{seat};
 };

@@ -1,18 +1,16 @@
-#include "characters/CharacterInputManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
-#include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/inventory/InventoryManager.h"
-#include "foundation/scenes/SceneManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/store/Products.h"
 #include "services/store/PurchaseManager.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/Customer.h"
+#include "support/players/HubPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/store/VendingCategory.h"
 #include "ui/store/VendingItem.h"
@@ -27,7 +25,6 @@ namespace {
 using namespace Engine;
 using namespace UI::Menus;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 SaveSetup WithCoins(int coins, std::vector<std::string> owned = {}) {
     return {.edit = [=](SerializablePlayerData& data) {
@@ -68,7 +65,8 @@ TEST_P(StoreByDevice, AnOutfitIsBoughtKeptAndWorn) {
     StartedGame game(WithCoins(150), {.platform = PlatformFor(GetParam())});
     const Seat seat(game, game.hands, GetParam());
     Customer customer(seat);
-    OpenMachine(game);
+    HubPlayer hub(seat);
+    hub.Use("VendingMachine");
     EXPECT_FALSE(CardOf("JollyCorsair")->InGameBuyButton()->Interactable());
     customer.Buy("jolly_corsair");
     EXPECT_EQ(game.Data().currency, 150);
@@ -83,7 +81,7 @@ TEST_P(StoreByDevice, AnOutfitIsBoughtKeptAndWorn) {
     game.Restart();
     EXPECT_EQ(game.Data().currency, 0);
     EXPECT_THAT(game.Data().ownedGameProducts, ElementsAre("deep_diver"));
-    SceneManager::Instance()->GoToScene("CharacterEditor");
+    hub.Use("Wardrobe");
     game.AwaitArrival();
     MenuPlayer menus(seat);
     for (const char* control : {"Tabs/Extras", "Diver", "Done"})
@@ -140,6 +138,23 @@ TEST(Store, ACollectionWhoseContentsWereAllBoughtTakesNoCoinsAndLeavesTheShelf) 
     OpenMachine(game);
     EXPECT_FALSE(CardOf("DressUpTrunk"));
     EXPECT_FALSE(CardOf("QuietCrossing")) << "a desktop has no ads to remove";
+}
+
+TEST(Store, APackGivesOnlyThePropsThatAreNeitherHeldNorPlaced) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) {
+        data.currency = 1000;
+        data.deployedItems.emplace_back("Fountain", 0, 0);
+    }});
+    PurchaseManager::Instance()->BuyProductID("busy_garden");
+    PurchaseManager::Instance()->BuyProductID("busy_garden");
+    game.Restart();
+    const auto held = [](const std::string& name) {
+        const auto item = Resources::Load<DeployableItemDef>("DeployableItemDefs/" + name);
+        return InventoryManager::Instance()->deployablesInventory->GetItemAmount(item);
+    };
+    EXPECT_EQ(held("Fountain"), 0);
+    EXPECT_EQ(held("Beehive"), 1);
+    EXPECT_THAT(game.Data().ownedGameProducts, ElementsAre("busy_garden"));
 }
 
 TEST(Store, TheRemovalOfAdsOutlastsARestart) {
