@@ -3,6 +3,7 @@
 #include "engine/platform/WebClient.h"
 #include "engine/ui/BitmapImage.h"
 #include "foundation/saves/SaveLoadService.h"
+#include "foundation/scenes/SceneManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsPageController.h"
 #include "support/ScopedVariable.h"
@@ -11,6 +12,7 @@
 #include "support/TestServer.h"
 #include "support/TestVideo.h"
 #include "support/players/Customer.h"
+#include "support/players/HubPlayer.h"
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
 
@@ -81,6 +83,27 @@ TEST_F(Ads, PlayInTurnWithMovingPicturesAndEachDeviceGetsPastThem) {
         EXPECT_TRUE(QuestPlayer(*game, device).PlayUntil([] { return !IsShowing(); }, 5));
         EXPECT_EQ(closed, 1);
     }
+}
+
+TEST_F(Ads, TravelFromTheChartTableWaitsForTheAdAndHappensOnce) {
+    game.emplace(SaveSetup{.edit = [](SerializablePlayerData& data) { data.questsCompleted = {"FirstLight"}; }},
+                 GameSetup{.platform = Platform::Android});
+    ASSERT_TRUE(AwaitAd(first));
+    const Seat seat(*game, game->hands, Device::Touch);
+    HubPlayer player(seat);
+    player.Use("ChartTable");
+    player.ConfirmLevel("Level 0");
+    ASSERT_TRUE(IsShowing());
+    EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+
+    ASSERT_TRUE(Await([] { return !Manager().Video()->IsPlaying(); }));
+    ASSERT_TRUE(QuestPlayer(seat).PlayUntil([] { return SceneManager::Instance()->IsLoading(); }, 5));
+    game->AwaitArrival();
+    EXPECT_FALSE(UIManager::Instance()->IsMenuOpen());
+    player.GoTo("Yard");
+
+    Manager().AdClosedEvent.Raise();
+    EXPECT_FALSE(SceneManager::Instance()->IsLoading());
 }
 
 TEST_F(Ads, TheCallToActionOpensItsPageOnlyBehindTheGate) {

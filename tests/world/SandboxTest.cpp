@@ -183,6 +183,30 @@ TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
     EXPECT_EQ(StartedGame::Data().deployedItems.front().itemDefName, "Gone");
 }
 
+TEST(Sandbox, EachGamePropStartsItsOwnMinigameFromNearbyAndOtherPropsStartNothing) {
+    YardGame game(Device::Keyboard, {});
+    for (const Ref<DeployableItemDef>& item : DataManager::Instance()->deployableItems) {
+        SCOPED_TRACE(item->Name());
+        Lawn().CreateNewProp(item);
+        SandboxProp& prop = *Lawn().props.back();
+        const auto startsFrom = [&prop](float distance) {
+            StartedGame::Player().Owner().SetPosition(prop.Owner().Position() - Vec3(distance, 0, 0));
+            prop.TryStartInteraction();
+            return SceneManager::Instance()->IsLoading();
+        };
+        EXPECT_FALSE(startsFrom(1.5f));
+        ASSERT_EQ(startsFrom(1.49f), item->Name().starts_with("Game"));
+        if (!SceneManager::Instance()->IsLoading())
+            continue;
+
+        game.AwaitArrival();
+        EXPECT_EQ("Game" + Scenes::ActiveName(), item->Name());
+        MinigamePlayer::ForCurrentScene(game.seat)->Leave();
+        ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
+        game.AwaitArrival();
+    }
+}
+
 TEST(Sandbox, TheWholeLawnShowsBesideThePanelOnAnyScreen) {
     YardGame game(Device::Keyboard, {});
     for (const Vec2i& screen : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1600, 800), Vec2i(1680, 720)}) {

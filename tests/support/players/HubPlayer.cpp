@@ -128,6 +128,7 @@ SandboxProp& HubPlayer::Place(std::string_view item) {
 
 void HubPlayer::Move(const SandboxProp& prop, Vec2i cell) {
     Drag(prop, GripAt(prop, cell));
+    Require(Vec2i(prop.tilePosition) == cell, "the prop did not get there; an older one may stand in front of it");
 }
 
 void HubPlayer::PutAway(const SandboxProp& prop) {

@@ -42,6 +42,7 @@ public:
     void Choose(std::string_view control);
 
     /// With the panel closed: walks up to the item's prop and starts its minigame, until that has faded in.
+    /// The row before the prop must be free lawn.
     void PlayAt(std::string_view item);
 
 private:
