@@ -106,6 +106,24 @@ TEST_F(Ads, TravelFromTheChartTableWaitsForTheAdAndHappensOnce) {
     EXPECT_FALSE(SceneManager::Instance()->IsLoading());
 }
 
+TEST_F(Ads, CancelLeadsFromTheGateToTheAdAndFromThereToTheJourney) {
+    game.emplace(SaveSetup{.edit = [](SerializablePlayerData& data) { data.questsCompleted = {"FirstLight"}; }},
+                 GameSetup{.platform = Platform::Android});
+    ASSERT_TRUE(AwaitAd(first));
+    const Seat seat(*game, game->hands, Device::Gamepad);
+    HubPlayer player(seat);
+    MenuPlayer menus(seat);
+    player.Use("ChartTable");
+    player.ConfirmLevel("Level 0");
+    menus.Choose("Find out more");
+    menus.Cancel("Gate/Panel/Close");
+    EXPECT_EQ(SelectedName(), "Continue");
+    menus.Cancel("Ad/Panel/Close");
+    ASSERT_TRUE(SceneManager::Instance()->IsLoading());
+    game->AwaitArrival();
+    player.GoTo("Yard");
+}
+
 TEST_F(Ads, TheCallToActionOpensItsPageOnlyBehindTheGate) {
     const ScopedVariable page("BRINDLECOVE_ADS_CTA_URL", "https://127.0.0.1/more");
     Start();

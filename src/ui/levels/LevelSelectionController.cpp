@@ -33,13 +33,14 @@ void LevelSelectionController::UnsubscribeEvents() {
 
 void LevelSelectionController::OnReady(const Ref<QuestGraph>& targetQuest) {
     TargetQuest = targetQuest;
+    // Left open under the ad, the chart would hear the cancel meant for the ad's gate and take the menus' input away.
+    Close();
     AdsManager::Instance()->AdClosedEvent.Add(this, &LevelSelectionController::GoToSelectedLevel);
     AdsManager::Instance()->ShowAd();
 }
 
 void LevelSelectionController::GoToSelectedLevel() {
     AdsManager::Instance()->AdClosedEvent.RemoveAll(this);
-    Close();
 
     const EntityManager& entities = *EntityManager::Instance();
     entities.partyController->SetDefaultParty();
