@@ -133,6 +133,8 @@ Routine PartyController::PutAway(Ref<Character> character) {
     character->Owner().SetActive(false);
     RemoveFirst(characterObjectsInUse, character);
     AddUnique(characterObjectPool, character);
+    // Or it would be found standing there when the region is loaded again.
+    EntityManager::Instance()->SetTempCharacterPositionInfo(character->characterDef, {}, "");
 }
 
 }

@@ -206,6 +206,8 @@ TEST_F(Entities, ThePartyFansOutAndIsReusedAfterComingBack) {
         EXPECT_EQ(Count(party->characterObjectPool), 2);
         EXPECT_FALSE(Find("Pip")->Owner().ActiveSelf());
     }
+    Travel("Quay");
+    EXPECT_TRUE(entities->GetAllCharactersByName("Pip").empty());
 }
 
 TEST_F(Entities, AMemberLeftStandingIsFoundThereAgainAndNotDoubled) {

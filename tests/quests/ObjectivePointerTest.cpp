@@ -23,15 +23,15 @@ using namespace Engine;
 
 namespace {
 
-const GameSetup quests{.files = {
-    {"Assets/Test/Main.json", R"({"type": "QuestGraph", "questId": "Main", "nodes": [
+const GameSetup quests{
+    .files = {{"Assets/Test/Main.json", R"({"type": "QuestGraph", "questId": "Main", "nodes": [
         {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Quay", "positionMarker": "fight-b"},
         {"name": "near", "type": "ArriveAt", "regionDef": "Assets/Regions/Quay", "positionMarker": "fight-a", "radius": 0.1},
         {"name": "far", "type": "ArriveAt", "regionDef": "Assets/Regions/Dunes", "positionMarker": "huts"},
         {"name": "abroad", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "lawn"},
         {"name": "talk", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
-         "targetCharacter": "Resources/CharacterDefs/Bram"}]})"},
-    {"Assets/Test/Side.json", R"({"type": "QuestGraph", "questId": "Side", "isSideQuest": true, "nodes": [
+         "targetCharacter": "Resources/CharacterDefs/Maren"}]})"},
+              {"Assets/Test/Side.json", R"({"type": "QuestGraph", "questId": "Side", "isSideQuest": true, "nodes": [
         {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Quay", "positionMarker": "garden"}]})"}}};
 
 class ObjectivePointerTest : public testing::Test {
@@ -75,9 +75,10 @@ TEST_F(ObjectivePointerTest, ObjectivesOfThisLevelAreReachedByMarkerExitOrCharac
     ASSERT_EQ(Arrows(), (std::vector{secondary, secondary}));
     EXPECT_EQ(Pointers()[1]->pointTowardsPosition, scenes.GetMarkerPositionByLabel("to-market"));
 
-    const auto bram = EntityManager::Instance()->CreateCharacter(Content::Load<CharacterDef>("Resources/CharacterDefs/Bram"), Vec2(23, 12));
+    const auto maren = EntityManager::Instance()->CreateCharacter(
+        Content::Load<CharacterDef>("Resources/CharacterDefs/Maren"), Vec2(23, 12));
     Enter("talk");
-    bram->Owner().SetPosition(Vec2(23, 16));
+    maren->Owner().SetPosition(Vec2(23, 16));
     game.Step(3);
     ASSERT_EQ(Count(Pointers()), 1);
     EXPECT_LT(Distance(Pointers()[0]->pointTowardsPosition, {23, 16}), 0.5f);

@@ -85,6 +85,8 @@ TEST(FlowNodes, TakeTheRightOutputs) {
 TEST(PlaceObjectives, IgnoreAPlayerWhoAlreadyStandsThere) {
     QuestGame game(R"({"name": "first", "type": "ArriveAt", "exit": "yes", )" + atPractice + "}" + probes, inTheYard);
     PutPlayerAt(game, "practice");
+    // Not every frame has a physics step, and the contact has to be found before the trigger is armed.
+    ASSERT_TRUE(game.RunUntil([] { return Time::FixedStepFraction() > 0.5f; }));
     game.NodeNamed("first").Enter();
     game.Run(1);
     EXPECT_THAT(game.TakeEntries(), IsEmpty());

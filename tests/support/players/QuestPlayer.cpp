@@ -2,6 +2,7 @@
 
 #include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
+#include "combat/damage/Targeting.h"
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -9,8 +10,10 @@
 #include "foundation/definitions/SkillDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/ObjectiveTrigger.h"
+#include "quests/QuestManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/dialogue/DialogueSystem.h"
+#include "quests/nodes/objectives/QuestStart.h"
 #include "quests/pointers/ObjectivePointer.h"
 #include "support/players/minigames/MinigamePlayer.h"
 #include "ui/UIManager.h"
@@ -24,6 +27,11 @@ namespace {
 
 /// Long enough for a page or a panel to have slid into place.
 constexpr float glance = 0.5f;
+
+bool MayWalk() {
+    const SceneManager& scenes = *SceneManager::Instance();
+    return scenes.IsWorldReady() && !scenes.IsLoading() && !CharacterInputManager::Instance()->IsInputLocked();
+}
 
 /// The control that goes on from the comic or the line; none while there is nothing to press yet.
 Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
@@ -39,7 +47,7 @@ Ref<SceneObject> ControlToReadOn(const UIManager& ui) {
 }
 
 QuestPlayer::QuestPlayer(const Seat& seat)
-    : seat(seat), game(seat.game), walker(seat), hud(seat), fighter(seat, walker) {}
+    : seat(seat), game(seat.game), walker(seat), hud(seat), fighter(seat, walker), wayfinder(seat, walker) {}
 
 bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLimit) {
     const float deadline = Time::UnscaledNow() + timeLimit;
@@ -49,12 +57,29 @@ bool QuestPlayer::PlayUntil(const std::function<bool()>& condition, float timeLi
 }
 
 void QuestPlayer::MakeMove() {
-    if (PlayMinigame() || fighter.MakeMove() || customer.TurnDownOffer() || Read() || MeetObjective())
+    if (Attend() || MeetObjective())
         return;
     const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
-    if (pointer && !SceneManager::Instance()->IsLoading() && !CharacterInputManager::Instance()->IsInputLocked())
+    if (pointer && MayWalk())
         WalkInto(pointer->pointTowardsPosition);
     game.Step();
+}
+
+void QuestPlayer::Pursue(const QuestGraph& quest) {
+    const QuestStart& start = *quest.FindStart();
+    if (QuestManager::Instance()->currentQuest || !start.regionDef || !MayWalk())
+        return MakeMove();
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, start.regionDef);
+    WalkInto(next == scenes.currentRegion ? scenes.GetMarkerPositionByLabel(start.positionMarker)
+                                          : scenes.GetTransitionTriggerPositionByTargetRegion(next));
+    game.Step();
+}
+
+bool QuestPlayer::Attend() {
+    if (PlayMinigame() || (SceneManager::Instance()->isInCombat && MayWalk() && (wayfinder.HopOff() || ThrowLasso())))
+        return true;
+    return fighter.MakeMove() || customer.TurnDownOffer() || Read();
 }
 
 bool QuestPlayer::Read() {
@@ -73,7 +98,7 @@ bool QuestPlayer::Read() {
 bool QuestPlayer::MeetObjective() {
     const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
     const Ref<ObjectiveTrigger> trigger = input->currentObjectiveTrigger;
-    if (!trigger || input->IsInputLocked())
+    if (!trigger || !trigger->questNode || input->IsInputLocked())
         return false;
     if (trigger->actionType == ObjectiveActionType::ContextAction) {
         seat.Work(Key::Z, "buttonSouth", "Controls/Action");
@@ -81,10 +106,8 @@ bool QuestPlayer::MeetObjective() {
         hud.UseItem(*trigger->itemToUse);
         if (!input->IsInputLocked())
             hud.CloseHotbar();
-    } else if (input->selectedSkill == trigger->skillToUse) {
-        seat.Work(Key::X, "buttonWest", "Controls/Skill");
     } else {
-        seat.Work(Key::C, "buttonNorth", "Controls/Switch");
+        wayfinder.UseSkill(trigger->skillToUse->id);
     }
     return true;
 }
@@ -96,15 +119,23 @@ bool QuestPlayer::PlayMinigame() {
     return static_cast<bool>(minigame);
 }
 
+bool QuestPlayer::ThrowLasso() {
+    constexpr float secondsBetweenThrows = 5;
+    constexpr std::string_view rope = "skill_ropesnare";
+    const Ref<SkillDef> selected = CharacterInputManager::Instance()->selectedSkill;
+    if (!selected || selected->id != rope || !Contains(StartedGame::Data().skillsActive, "skill_ropelure") ||
+        !StartedGame::Player().targeting->target.As<Character>() || Time::Now() < nextLassoTime)
+        return false;
+    nextLassoTime = Time::Now() + secondsBetweenThrows;
+    fighter.LetGo();
+    return wayfinder.UseSkill(rope);
+}
+
 void QuestPlayer::WalkInto(Vec2 place) {
     constexpr float onTheSpot = 0.3f;
-    constexpr float strideSeconds = 0.25f;
     constexpr float backingSeconds = 0.6f;
-    if (Distance(StartedGame::Player().Owner().Position2D(), place) > onTheSpot) {
-        // In short strides, since anything may come up on the way.
-        std::ignore = walker.WalkTo(place, onTheSpot, strideSeconds);
-        return;
-    }
+    if (Distance(StartedGame::Player().Owner().Position2D(), place) > onTheSpot)
+        return wayfinder.Approach(place, onTheSpot);
     // A trigger ignores a player who stood in it when it appeared: leave it, and come back.
     retreat = Rotated(retreat, 90);
     walker.Steer(retreat);

@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestManager.h"
 #include "quests/nodes/NodeChecks.h"
 
 namespace Brindlecove {
@@ -44,6 +45,9 @@ void PlayMusic::Validate(Validator& validator) const {
 }
 
 Routine PlayMusic::OnEnter() {
+    // The node outlasts its quest, and each fight that is lost later enters it again.
+    if (QuestManager::Instance()->IsQuestCompleted(Quest()) && !QuestManager::Instance()->IsQuestUnlocked(Quest()))
+        return {};
     if (!audioClip) {
         Log::Warning("quest node {}: there is no clip to play", Name());
         Exit();
