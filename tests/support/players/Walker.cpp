@@ -13,6 +13,8 @@
 #include "support/StartedGame.h"
 #include "support/players/Seat.h"
 #include "ui/hud/TouchTracker.h"
+#include "world/props/BreakableProp.h"
+#include "world/props/PushableProp.h"
 
 namespace Brindlecove::Testing {
 
@@ -44,10 +46,29 @@ std::vector<Node*> CellsAtOtherExits(Vec2 goal) {
     return cells;
 }
 
+/// The free cells that a crate or a pot stands in the way of. The grid does not know them, since they come and go.
+std::vector<Node*> CellsAtProps() {
+    constexpr float berth = 0.95f;
+    AStarGrid& grid = *SceneManager::Instance()->worldGrid;
+    std::vector<Vec2> props;
+    for (const Ref<BreakableProp>& prop : FindComponents<BreakableProp>())
+        props.push_back(prop->Owner().Position2D());
+    for (const Ref<PushableProp>& prop : FindComponents<PushableProp>())
+        props.push_back(prop->Owner().Position2D());
+    std::vector<Node*> cells;
+    for (const Node& node : grid.Nodes()) {
+        const auto isNear = [&](Vec2 prop) { return Distance(prop, grid.WorldPointFromNode(node)) < berth; };
+        if (!node.isSolid && std::ranges::any_of(props, isNear))
+            cells.push_back(grid.NodeAt(node.posX, node.posY));
+    }
+    return cells;
+}
+
 /// The centres of the cells on the way, and then the goal itself; the next stop is the last.
 std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     AStarPathfinding& pathfinder = *SceneManager::Instance()->pathfinder;
-    const std::vector<Node*> avoided = CellsAtOtherExits(goal);
+    std::vector<Node*> avoided = CellsAtOtherExits(goal);
+    std::ranges::copy(CellsAtProps(), std::back_inserter(avoided));
     for (Node* cell : avoided)
         cell->isSolid = true;
     std::vector<Vec2> route;
