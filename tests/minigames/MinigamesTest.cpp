@@ -15,11 +15,7 @@ using namespace Engine;
 
 const std::vector<std::string> minigames = {
     // In the order of the alphabet.
-    "Alchemy",
-    "Astrolabe",
-    "LightTrapping",
-    "Medicine",
-    "Puzzle",
+    "Alchemy", "Astrolabe", "Hoverboard", "LightTrapping", "Medicine", "Puzzle", "RiddleBook",
 };
 
 class EveryMinigame : public testing::TestWithParam<std::tuple<std::string, Device>> {

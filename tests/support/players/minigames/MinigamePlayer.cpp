@@ -13,11 +13,10 @@ using namespace Engine;
 std::unique_ptr<MinigamePlayer> MinigamePlayer::ForCurrentScene(const Seat& seat) {
     static const std::map<std::string, std::unique_ptr<MinigamePlayer> (*)(const Seat&)> playersByScene = {
         // In the order of the alphabet.
-        {"Alchemy", PlayAlchemy},
-        {"Astrolabe", PlayAstrolabe},
-        {"LightTrapping", PlayLightTrapping},
-        {"Medicine", PlayMedicine},
-        {"Puzzle", PlayPuzzle},
+        {"Alchemy", PlayAlchemy},       {"Astrolabe", PlayAstrolabe},
+        {"Hoverboard", PlayHoverboard}, {"LightTrapping", PlayLightTrapping},
+        {"Medicine", PlayMedicine},     {"Puzzle", PlayPuzzle},
+        {"RiddleBook", PlayRiddleBook},
     };
     return IsMinigameRunning() ? playersByScene.at(Scenes::ActiveName())(seat) : nullptr;
 }

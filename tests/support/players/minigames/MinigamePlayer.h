@@ -33,8 +33,10 @@ protected:
 // Each minigame has a file of its own.
 std::unique_ptr<MinigamePlayer> PlayAlchemy(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayAstrolabe(const Seat& seat);
+std::unique_ptr<MinigamePlayer> PlayHoverboard(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayLightTrapping(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayMedicine(const Seat& seat);
 std::unique_ptr<MinigamePlayer> PlayPuzzle(const Seat& seat);
+std::unique_ptr<MinigamePlayer> PlayRiddleBook(const Seat& seat);
 
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "minigames/help/MinigameHelpSystem.h"
+
+namespace Brindlecove {
+
+/// Shows the configuration's two cards beside the sphere, except during a reset and after the win.
+class RBookCardsPicture : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    void ChangeSpriteCards();
+    void EnterCards() {}
+    void ExitCards() {}
+
+    Engine::Ref<Engine::SceneObject> cardPositionLeft;
+    Engine::Ref<Engine::SceneObject> cardPositionRight;
+
+protected:
+    void OnBegin() override { ChangeSpriteCards(); }
+    void OnFrame() override;
+};
+
+/// Shows how to turn the sphere: at the start, and after a long pause.
+class RBookHelpSystem : public MinigameHelpSystem {
+protected:
+    void OnBegin() override;
+    void OnFrame() override;
+};
+
+}

@@ -1,0 +1,146 @@
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
+#include "engine/render/Camera.h"
+#include "foundation/audio/AudioManager.h"
+#include "minigames/MinigameVisit.h"
+#include "minigames/hoverboard/HoverboardAudio.h"
+#include "minigames/hoverboard/HoverboardGround.h"
+#include "minigames/hoverboard/HoverboardManager.h"
+#include "minigames/hoverboard/HoverboardObstacleGenerate.h"
+#include "minigames/hoverboard/HoverboardPlayerController.h"
+#include "support/ScreenPoints.h"
+
+#include <gmock/gmock.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HoverboardRun : public testing::Test {
+protected:
+    void AwaitStart() {
+        ASSERT_TRUE(game.RunUntil([this] { return manager->IsRunning(); }));
+    }
+    Vec2 Position() const { return board->Owner().Position2D(); }
+
+    MinigameVisit game{"Hoverboard", "SandboxConfig"};
+    Ref<HoverboardManager> manager = HoverboardManager::Instance();
+    Ref<HoverboardPlayerController> board = FindComponent<HoverboardPlayerController>();
+};
+
+TEST_F(HoverboardRun, CarefulRiderDoublesTheSpeedInTenSecondsAndNeverSeesTheEndOfTheTrack) {
+    game.Resize(2520, 1080);
+    AwaitStart();
+    const float start = Time::Now();
+    game.afterFrame = [&] {
+        ASSERT_NEAR(board->speedMovement, std::min(5 + 0.5f * (Time::Now() - start), 10.f), 0.05f);
+        const auto tiles = FindComponents<HoverboardGroundController>();
+        ASSERT_LE(Count(tiles), 7);
+        const Rect view = Camera::Main()->View();
+        for (const Vec2& corner : {view.min, Vec2(view.max.x, view.min.y)}) {
+            ASSERT_TRUE(std::ranges::any_of(tiles, [&](const auto& tile) {
+                return tile->template GetComponent<SpriteRenderer>()->Bounds().Contains(corner + Vec2(0, 1));
+            }));
+        }
+    };
+    MinigamePlayer::ForCurrentScene(game.seat)->Win();
+    game.afterFrame = {};
+
+    EXPECT_NEAR(manager->amoutDistanceTravelled, manager->config->distanceToTravel, 0.5f);
+    EXPECT_NEAR(ScreenPointOf("Progress/Rider").x, ScreenPointOf("Progress", {1, 0}).x, 2);
+    EXPECT_FALSE(AudioManager::Instance()->IsPlaying(HoverboardAudio::runTag));
+}
+
+TEST_F(HoverboardRun, HeldKeyChangesLaneOnceAndTapsBesideTheBoardSteerTowardsThem) {
+    EXPECT_THAT(game.ShownHints(), ElementsAre("clickLane_0", "clickLane_2"));
+    game.hands.Tap(Key::S);
+    game.hands.Tap(Key::S);
+    EXPECT_EQ(board->PositionIndex(), 0);
+    EXPECT_THAT(game.ShownHints(), IsEmpty());
+    game.hands.Press(Key::W);
+    game.hands.Hold(Key::D, 0.5f);
+    game.hands.Release(Key::W);
+    EXPECT_NEAR(Position().y, board->positionsOnGround[1], 0.01f);
+
+    AwaitStart();
+    for (const int lane : {2, 1, 0}) {
+        game.hands.Click(Camera::Main()->WorldToScreenPoint(Vec2(Position().x + 3, board->positionsOnGround[lane])));
+        game.Run(0.4f);
+        EXPECT_NEAR(Position().y, board->positionsOnGround[lane], 0.01f);
+    }
+    ASSERT_TRUE(game.RunUntil([] { return !MinigameVisit::ShownHints().empty(); }));
+    EXPECT_THAT(game.ShownHints(), ElementsAre("clickLane_1", "clickLane_2"));
+}
+
+TEST_F(HoverboardRun, EveryKindOfObstacleKnocksTheBoardBackOnceAndClearsTheLane) {
+    FindObject("TrackSpawner")->SetActive(false);
+    for (const Ref<HoverboardObstacleGenerate>& generator : FindComponents<HoverboardObstacleGenerate>())
+        generator->Owner().SetActive(false);
+    AwaitStart();
+    for (const std::string name : {"Barrel", "Signpost", "Ball"}) {
+        SCOPED_TRACE(name);
+        const Vec2 spot(Position().x + 4, board->positionsOnGround[board->PositionIndex()]);
+        const Ref<SceneObject> obstacle = game.Spawn("Templates/Minigames/Hoverboard/" + name);
+        obstacle->SetPosition(spot);
+        ASSERT_TRUE(game.RunUntil([this] { return !board->canMove; }, 2));
+        const float hitX = Position().x;
+        const int lane = board->PositionIndex();
+        EXPECT_EQ(board->speedMovement, 5);
+
+        game.hands.Tap(Key::S);
+        game.hands.Click(ScreenPointOf("LaneUp"));
+        EXPECT_EQ(board->PositionIndex(), std::min(lane + 1, 2)) << "only the buttons count meanwhile";
+        game.Run(0.85f);
+        EXPECT_NEAR(Position().x, hitX - 1.2f, 0.05f);
+        EXPECT_NEAR(DeltaAngle(0, obstacle->Angle()), name == "Signpost" ? -65 : 0, 0.1f);
+        game.Run(0.6f);
+        EXPECT_TRUE(board->canMove);
+        EXPECT_NEAR(Position().y, board->positionsOnGround[board->PositionIndex()], 0.01f);
+        if (name == "Ball")
+            EXPECT_GT(obstacle->Position().x, spot.x + 10);
+        else
+            EXPECT_FALSE(obstacle);
+    }
+}
+
+TEST_F(HoverboardRun, RowsBlockOneLaneOrTwoNeighboursAtTheirOdds) {
+    constexpr int tiles = 300;
+    for (int tile = 0; tile < tiles; ++tile)
+        game.Spawn("Templates/Minigames/Hoverboard/Track")->SetPosition(Vec2(100, 3 * tile));
+    game.Step();
+    std::map<std::string, double> shares;
+    for (const Ref<HoverboardObstacleGenerate>& generator : FindComponents<HoverboardObstacleGenerate>()) {
+        for (const Ref<SceneObject>& row : generator->segments) {
+            shares[fmt::format("{}{}{}", row->Child(0).ChildCount(), row->Child(1).ChildCount(),
+                               row->Child(2).ChildCount())] += 1.0 / (3 * tiles);
+        }
+    }
+    const auto about = [](const char* lanes, double share) {
+        return testing::Pair(lanes, testing::DoubleNear(share, 0.05));
+    };
+    EXPECT_THAT(shares, ElementsAre(about("001", 0.125), about("010", 0.125), about("011", 0.25), about("100", 0.25),
+                                    about("110", 0.25)));
+}
+
+TEST_F(HoverboardRun, LeavingEarlySilencesTheBoard) {
+    AwaitStart();
+    game.Step(2);
+    EXPECT_TRUE(AudioManager::Instance()->IsPlaying(HoverboardAudio::runTag));
+    game.hands.Tap(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([this] { return !manager; }));
+    EXPECT_FALSE(AudioManager::Instance()->IsPlaying(HoverboardAudio::runTag));
+}
+
+TEST(HoverboardConfig, IsRejectedWithAnEmptyLane) {
+    HeadlessGame game({.files = {{"Templates/Bare.json", R"({"type": "Template",
+        "template": "Templates/Minigames/Hoverboard/QuestConfig",
+        "components": {"HoverboardConfig": {"laneMiddleObstacles": []}}})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Templates/Bare"});
+    EXPECT_EQ(game.TakeErrors("every lane needs"), 1);
+}
+
+}
+}
