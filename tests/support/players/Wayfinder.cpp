@@ -146,9 +146,16 @@ void Wayfinder::Work(const Lever& lever, Vec2 nearestPlace) {
     if (lever.requiresPressure)
         PushCrateOnto(PlaceOf(lever));
     else if (!lever.isGold)
-        StrideTo(PlaceOf(lever), 0);
+        StepOn(lever);
     else if (Distance(PlayerPlace(), PlaceOf(lever)) < magnetReach || StrideTo(nearestPlace, 0.4f))
         FireGravityGun();
+}
+
+void Wayfinder::StepOn(const Lever& lever) {
+    // A lever does not notice a player who is on it already.
+    const Vec2 place = PlaceOf(lever);
+    if (StrideTo(place, 0.3f))
+        std::ignore = walker.WalkTo(place + 1.5f * Normalized(PlaceOf(*lever.doorsToOpen.front()) - place), 0.3f, 1);
 }
 
 void Wayfinder::PushCrateOnto(Vec2 plate) {

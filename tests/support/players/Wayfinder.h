@@ -28,6 +28,7 @@ private:
     void RideIfFar(Engine::Vec2 goal);
     void Swing(Engine::Vec2 mat);
     void Work(const Lever& lever, Engine::Vec2 nearestPlace);
+    void StepOn(const Lever& lever);
     void PushCrateOnto(Engine::Vec2 plate);
     void FireGravityGun();
 
