@@ -19,5 +19,3 @@ function(precompile_common_headers target)
         <optional> <set> <span> <string> <unordered_map> <variant> <vector>
         <fmt/core.h> <glm/geometric.hpp> <glm/gtc/quaternion.hpp> <glm/mat4x4.hpp> ${ARGN})
 endfunction()
-
-add_link_options(-Wl,--warn-unresolved-symbols)

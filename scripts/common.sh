@@ -12,7 +12,7 @@ play_packages=(
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libegl1
-    clang-format python3 xvfb xauth xdotool x11-apps
+    clang-format clang-tidy-19 python3 xvfb xauth xdotool x11-apps
 )
 
 is_debian_12() {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -24,10 +23,10 @@ public:
     bool Is(std::string_view name) const { return option == name; }
     std::string_view TakeValue() {
         if (rest.empty() || rest.front().empty() || rest.front().starts_with("--"))
-            throw std::invalid_argument(fmt::format("{} needs a value", option));
+            throw std::invalid_argument(std::string(option) + " needs a value");
         return Take();
     }
-    [[noreturn]] void Refuse() const { throw std::invalid_argument(fmt::format("unknown option '{}'", option)); }
+    [[noreturn]] void Refuse() const { throw std::invalid_argument("unknown option '" + std::string(option) + "'"); }
 
 private:
     std::string_view Take() { return std::exchange(rest, rest.subspan(1)).front(); }

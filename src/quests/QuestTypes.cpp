@@ -53,7 +53,8 @@ void RegisterQuestTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<GameKickoff, ObjectiveTrigger, QuestGraph, QuestManager>();
     types.Add<HasCompletedQuests, HasItem, HasSkill>();
-    types.Add<CommentNode, DeactivateNode, RandomFlow, Repeat, RequestEmailSignup, SaveProgress, WaitSeconds>();
+    types.Add<CommentNode, DeactivateNode, RandomFlow, Brindlecove::Repeat, RequestEmailSignup, SaveProgress,
+              WaitSeconds>();
     types.Add<ArriveAt, DefeatBoss, DefeatEnemies, InteractWith, Minigame, QuestStart, UseItem, UseSkill>();
     types.Add<CutsceneNode, DialogueEventNode, PlayMusic, PlaySound, StopMusic>();
     types.Add<SetAsSilhouette, SetCharacterLookDirection, SetCharacterState, SetIgnoreSpeaker>();

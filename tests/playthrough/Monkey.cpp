@@ -140,6 +140,7 @@ void StepTowardsControl(Launch& launch) {
         launch.hands.Tap(Key::Escape);
         launch.game.Run(0.5f);
     } else {
+        HudPlayer(launch.seat).CloseHotbar();
         launch.player.MakeMove();
     }
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/UIElement.h"
 
 #include "engine/content/Template.h"
+#include "engine/ui/controls/Button.h"
 
 namespace Brindlecove::Testing {
 
@@ -42,9 +43,11 @@ void AddStory(Subjects& subjects) {
         const Ref<Template> page = comic.currentCutsceneTemplates.at(comic.currentCutsceneIndex);
         subjects["comic-" + std::filesystem::path(page->Path()).lexically_relative("Templates/Comics").string()] = soon;
     }
-    if (const DialogueSystem& dialogue = *ui.dialogueSystem;
-        dialogue.isOpen && dialogue.speaker && !dialogue.typeWriter->isTypeWriting)
-        subjects[dialogue.HasChoices() ? "dialogue-choices" : "dialogue-" + dialogue.speaker->Name()] = soon;
+    const DialogueSystem& dialogue = *ui.dialogueSystem;
+    if (dialogue.HasChoices())
+        subjects["dialogue-choices"] = later;
+    else if (dialogue.confirmationButton->Owner().ActiveInHierarchy() && dialogue.speaker)
+        subjects["dialogue-" + dialogue.speaker->Name()] = soon;
 }
 
 Subjects SubjectsOnScreen() {
@@ -53,14 +56,15 @@ Subjects SubjectsOnScreen() {
     for (const Ref<UI::Menus::UIElement>& page : FindComponents<UI::Menus::UIElement>())
         subjects[fmt::format("page-{}-{}", page->Owner().Parent()->Name(), page->Owner().Name())] = soon;
     if (!Situation::HasArrived()) {
-        if (!Scenes::ActivePath().starts_with("Scenes/Worlds/") &&
-            !Scenes::ActivePath().starts_with("Scenes/Minigames/"))
+        if (scene == "TitleScreen" || scene == "Startup")
             subjects["scene-" + scene] = {10, 28};
     } else if (MinigamePlayer::IsMinigameRunning()) {
         subjects["minigame-" + scene + "-start"] = {10};
         subjects["minigame-" + scene + "-middle"] = {120, 300, 600};
     } else if (SceneManager::Instance()->GetCurrentSceneType() == SceneType::Minigame) {
         subjects["minigame-" + scene + "-ending"] = {100};
+    } else if (!SceneManager::Instance()->IsWorldReady()) {
+        subjects["scene-" + scene] = {10};
     } else {
         if (Situation::HasControl())
             subjects[(SceneManager::Instance()->isInCombat ? "fight-" : "region-") + scene] = later;

@@ -16,7 +16,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::string_view spawnLabel = "enemy-spawn";
-constexpr float raisedAngle = 233;
+constexpr float beckoningAngle = 233;
 
 }
 
@@ -50,7 +50,7 @@ void BossSummonAttack::PerformAttack() {
 }
 
 Routine BossSummonAttack::AnimateTelegraph() {
-    AppendRaise(StartSequence(BossAttackState::Attack), raisedAngle);
+    AppendRaise(StartSequence(BossAttackState::Attack), beckoningAngle);
     co_await UntilState(BossAttackState::Attack);
     arm->body->MakeInvulnerable();
     std::ranges::for_each(BothArms(), &BossArm::MakeInvulnerable);

@@ -14,7 +14,7 @@ constexpr float gravity = -9.81f;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 
-b2BodyType ToBox2D(BodyType type) {
+b2BodyType Box2DTypeOf(BodyType type) {
     if (type == BodyType::Dynamic)
         return b2_dynamicBody;
     return type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
@@ -22,7 +22,7 @@ b2BodyType ToBox2D(BodyType type) {
 
 b2Body* CreateBody(b2World& world, Vec2 position) {
     b2BodyDef definition;
-    definition.position = Engine::ToBox2D(position);
+    definition.position = ToBox2D(position);
     return world.CreateBody(&definition);
 }
 
@@ -220,7 +220,7 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::BeginStep(Body& body, float seconds) {
     const RigidBody2D& component = *body.component;
     b2Body& simulated = *body.simulated;
-    simulated.SetType(body.anchored ? b2_staticBody : ToBox2D(component.bodyType));
+    simulated.SetType(body.anchored ? b2_staticBody : Box2DTypeOf(component.bodyType));
     simulated.SetFixedRotation(component.freezeRotation);
     ImposeMass(simulated, component.EffectiveMass());
 

@@ -18,6 +18,7 @@ constexpr long maxRedirects = 5;
 struct CurlFunctions {
     SharedLibrary library{"libcurl.so.4"};
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it declares a member.
 #define CURL_FUNCTION(name) decltype(curl_##name)* name = library.Find<decltype(curl_##name)>("curl_" #name)
     CURL_FUNCTION(easy_init);
     CURL_FUNCTION(easy_setopt);

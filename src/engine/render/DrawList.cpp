@@ -34,6 +34,7 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
 }
 
 std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for positive values, and far cheaper than lround.
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -20,8 +20,8 @@ std::size_t FindRoot(std::string_view svg) {
     for (std::size_t at = svg.find('<'); at != nowhere; at = svg.find('<', at + 1)) {
         if (svg.substr(at).starts_with(opening))
             return at + opening.size();
-        if (svg.substr(at).starts_with("<!--") && (at = svg.find("-->", at)) == nowhere)
-            break;
+        if (svg.substr(at).starts_with("<!--"))
+            at = std::min(svg.find("-->", at), svg.size());
     }
     return nowhere;
 }

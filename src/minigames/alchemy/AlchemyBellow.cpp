@@ -15,7 +15,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* hopId = "alert";
+constexpr const char* alertId = "alert";
 
 }
 
@@ -55,11 +55,11 @@ void AlchemyBellow::Effect() {
     StopEffect();
     Tweens::LocalJump(Owner(), startPosition, height, 1, duration)
         .SetLoops(Tween::endless, LoopType::Yoyo)
-        .SetId(hopId);
+        .SetId(alertId);
 }
 
 void AlchemyBellow::StopEffect() {
-    Tweens::Pause(hopId);
+    Tweens::Pause(alertId);
     Owner().SetLocalPosition(startPosition);
 }
 

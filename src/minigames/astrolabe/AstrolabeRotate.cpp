@@ -19,10 +19,6 @@ namespace {
 constexpr std::string_view diskSoundTag = "rotateAstrolab";
 constexpr std::string_view pointerSoundTag = "rotatePointer";
 
-AstrolabeGameManager& Game() {
-    return *AstrolabeGameManager::Instance();
-}
-
 void DismissHints() {
     MinigameHelpManager::Instance()->ReleaseAllActionsInList();
     MinigameHelpManager::Instance()->ResetTimeInteraction();
@@ -62,7 +58,7 @@ void AstrolabeRotate::OnBegin() {
 }
 
 void AstrolabeRotate::OnFrame() {
-    if (!Game().canRotate)
+    if (!AstrolabeGameManager::Instance()->canRotate)
         return;
     if (IsRotatingWithJoystick)
         FollowStick();
@@ -97,14 +93,15 @@ void AstrolabeRotate::SetTargetPosition(Vec2 position) {
 void AstrolabeRotate::Rotate(Vec2 position) {
     if (!IsRotating || IsRotatingWithJoystick)
         return;
-    if (Game().rotateObject && Game().rotateObject->Name() != Owner().Name())
+    if (AstrolabeGameManager::Instance()->rotateObject &&
+        AstrolabeGameManager::Instance()->rotateObject->Name() != Owner().Name())
         return;
     DismissHints();
     if (!IsUnder(position))
         return;
     if (!isHeld)
         TakeHold(position);
-    Game().rotateObject = Owner();
+    AstrolabeGameManager::Instance()->rotateObject = Owner();
     Owner().SetAngle(AngleOf(position - screenCenter) + angleOffset);
     if (Owner().Angle() != restingAngle)
         PlayTurningSound();
@@ -141,9 +138,9 @@ void AstrolabeRotate::FollowStick() {
 }
 
 void AstrolabeRotate::Rest() {
-    Game().rotateObject = nullptr;
-    if (Game().pointerTime)
-        Game().helpSystem->InitialHelp();
+    AstrolabeGameManager::Instance()->rotateObject = nullptr;
+    if (AstrolabeGameManager::Instance()->pointerTime)
+        AstrolabeGameManager::Instance()->helpSystem->InitialHelp();
     restingAngle = Owner().Angle();
     for (const std::string_view tag : {diskSoundTag, pointerSoundTag}) {
         if (AudioManager::Instance()->IsPlaying(tag))

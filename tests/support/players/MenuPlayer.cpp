@@ -36,7 +36,7 @@ std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
         const Ref<Selectable> from = open.front();
         if (goal == &from->Owner())
             return routes[from];
-        for (const Vec2 direction : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
+        for (const Vec2& direction : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
             const Ref<Selectable> next = from->Neighbour(direction);
             if (next && (toTab || !next->GetComponent<UIVisibilityTab>()) &&
                 routes.try_emplace(next, routes[from]).second) {
@@ -98,7 +98,7 @@ void MenuPlayer::Pause() {
 
 void MenuPlayer::SteerTo(std::string_view control) {
     const Ref<SceneObject> goal = FindOnScreen(control)->GetComponentInParent<Selectable>()->Owner();
-    for (const Vec2 direction : RouteTo(goal))
+    for (const Vec2& direction : RouteTo(goal))
         Move(direction);
     if (EventSystem::Current().Selected() != goal)
         throw std::runtime_error("the selection is on " + SelectedName() + ", not on " + goal->Path());
