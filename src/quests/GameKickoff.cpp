@@ -13,9 +13,13 @@ void GameKickoff::Describe(Fields& fields) {
     fields("startingQuest", startingQuest);
 }
 
-void GameKickoff::OnBegin() { StartRoutine(KickOff()); }
+void GameKickoff::OnBegin() {
+    StartRoutine(KickOff());
+}
 
-void GameKickoff::OnDeactivated() { ReleaseInput(); }
+void GameKickoff::OnDeactivated() {
+    ReleaseInput();
+}
 
 Routine GameKickoff::KickOff() {
     constexpr float delay = 2;
@@ -23,7 +27,9 @@ Routine GameKickoff::KickOff() {
     CharacterInputManager::Instance()->AddInputHideRequest(this);
     co_await Seconds(delay);
 
-    const auto isItsStart = [this](const Ref<QuestEventNode>& node) { return node->Graph() == startingQuest && node.As<QuestStart>(); };
+    const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
+        return node->Graph() == startingQuest && node.As<QuestStart>();
+    };
     if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
         start->Exit();
     ReleaseInput();

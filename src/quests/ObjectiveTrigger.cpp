@@ -75,7 +75,8 @@ void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
 }
 
 bool ObjectiveTrigger::ReactsTo(const Collider2D& other) const {
-    const Ref<Character> player = active && EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
+    const Ref<Character> player =
+        active && EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
     return player && &other.Owner() == &player->Owner();
 }
 

@@ -42,9 +42,13 @@ void QuestEventNode::Deactivate() {
     RemoveFirst(quests.activeQuestNodes, this);
 }
 
-bool QuestEventNode::IsActive() const { return Contains(QuestManager::Instance()->activeQuestNodes, this); }
+bool QuestEventNode::IsActive() const {
+    return Contains(QuestManager::Instance()->activeQuestNodes, this);
+}
 
-Ref<QuestGraph> QuestEventNode::Quest() const { return Graph().As<QuestGraph>(); }
+Ref<QuestGraph> QuestEventNode::Quest() const {
+    return Graph().As<QuestGraph>();
+}
 
 void QuestEventNode::ActivateOutput(const OutputPort* port) {
     if (!port || port->node != this)
@@ -55,7 +59,9 @@ void QuestEventNode::ActivateOutput(const OutputPort* port) {
     }
 }
 
-void QuestEventNode::ActivateOutput(std::string_view outputFieldName) { ActivateOutput(GetOutputPort(outputFieldName)); }
+void QuestEventNode::ActivateOutput(std::string_view outputFieldName) {
+    ActivateOutput(GetOutputPort(outputFieldName));
+}
 
 void QuestEventNode::ActivateAllOutputs() {
     for (const OutputPort* port : Outputs())
@@ -77,9 +83,13 @@ Routine QuestEventNode::OnExit() {
     co_await NextFrame();
 }
 
-Routine QuestEventNode::OnSceneLoaded() { co_await NextFrame(); }
+Routine QuestEventNode::OnSceneLoaded() {
+    co_await NextFrame();
+}
 
-void QuestEventNode::OnAbandoned() { ReleaseInput(); }
+void QuestEventNode::OnAbandoned() {
+    ReleaseInput();
+}
 
 Routine QuestEventNode::TakeControls() {
     locksInput = true;
@@ -98,7 +108,9 @@ Wait QuestEventNode::WorldReady() {
     return Until([] { return SceneManager::Instance()->IsWorldReady(); });
 }
 
-Wait QuestEventNode::Arrived() { return Until(&HasArrived); }
+Wait QuestEventNode::Arrived() {
+    return Until(&HasArrived);
+}
 
 bool QuestEventNode::HasArrived() {
     const SceneManager& scenes = *SceneManager::Instance();

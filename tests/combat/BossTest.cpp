@@ -19,7 +19,10 @@ class Boss : public testing::Test {
 protected:
     Boss() {
         // A restart replaces the boss that was copied before this change.
-        Content::Load<Template>("Templates/Boss/Dredger")->Root().GetComponentInChildren<BossBody>()->actionCooldownDuration = 1000;
+        Content::Load<Template>("Templates/Boss/Dredger")
+            ->Root()
+            .GetComponentInChildren<BossBody>()
+            ->actionCooldownDuration = 1000;
         game.Run(0.5f);
         QuestManager::Instance()->RestartCurrentNodesCoroutines();
         game.Run(1);

@@ -14,8 +14,9 @@ class DamageTrigger;
 
 enum class BossAttackState { Telegraph, Attack, Recovery, Finished };
 
-/// An attack of a boss arm, run as three steps: telegraph, attack and recovery. Each step of a subclass ends by awaiting
-/// the same step of this class, which leads on to the next. The arm counts as attacking until the recovery is over.
+/// An attack of a boss arm, run as three steps: telegraph, attack and recovery. Each step of a subclass ends by
+/// awaiting the same step of this class, which leads on to the next. The arm counts as attacking until the recovery is
+/// over.
 class BossAttack : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

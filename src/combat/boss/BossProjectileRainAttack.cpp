@@ -37,7 +37,8 @@ void BossProjectileRainAttack::Validate(Validator& validator) const {
                       "markerTemplate needs a SpriteRenderer");
     validator.Require(projectileTemplate && projectileTemplate->GetComponent<DamageTrigger>(),
                       "projectileTemplate needs a DamageTrigger");
-    validator.Require(numFlashes > 0 && telegraphDuration > raiseSeconds + beatSeconds, "the warning would not be seen");
+    validator.Require(numFlashes > 0 && telegraphDuration > raiseSeconds + beatSeconds,
+                      "the warning would not be seen");
 }
 
 void BossProjectileRainAttack::OnBegin() {

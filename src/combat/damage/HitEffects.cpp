@@ -17,7 +17,8 @@ void PlayHitEffect(std::string_view effectName, const Entity& entity) {
 void PlayBlast(std::string_view effectName, Vec3 center, int count, float scatter) {
     constexpr int inFront = 999;
     for (int index = 0; index < count; ++index)
-        FXManager::Instance()->CreateEffect(effectName, center, scatter, scatter, SortingLayer::Named("Default"), inFront);
+        FXManager::Instance()->CreateEffect(effectName, center, scatter, scatter, SortingLayer::Named("Default"),
+                                            inFront);
 }
 
 void SpawnEffectTemplate(const Ref<Template>& effect, Vec3 position) {

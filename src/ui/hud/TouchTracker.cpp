@@ -48,7 +48,8 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
 void TouchTracker::OnFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (isHolding && camera)
-        enteredDeadzone = CharacterInputManager::Instance()->TapToMove(camera->ScreenToWorldPoint(position), enteredDeadzone);
+        enteredDeadzone =
+            CharacterInputManager::Instance()->TapToMove(camera->ScreenToWorldPoint(position), enteredDeadzone);
 }
 
 }

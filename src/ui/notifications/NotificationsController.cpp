@@ -90,7 +90,8 @@ void NotificationsController::OnPageClosed(const Ref<UIElement>& page) {
 
 CloseEvent NotificationsController::NewItem(const Ref<ItemDef>& item) {
     const Ref<CollectableCardDef> card = item.As<CollectableCardDef>();
-    return Notify<NewItemPage>("sfx-mayoritemreceived", item->displayName, item->description, card ? card->Front() : item->icon);
+    return Notify<NewItemPage>("sfx-mayoritemreceived", item->displayName, item->description,
+                               card ? card->Front() : item->icon);
 }
 
 CloseEvent NotificationsController::NewSkill(const Ref<SkillDef>& skill) {
@@ -98,7 +99,8 @@ CloseEvent NotificationsController::NewSkill(const Ref<SkillDef>& skill) {
 }
 
 CloseEvent NotificationsController::GoldReward(int amount) {
-    return Notify<NewItemPage>("sfx-unlockskill", "Gold Reward", fmt::format("You received {} gold coins!", amount), _coinSprite);
+    return Notify<NewItemPage>("sfx-unlockskill", "Gold Reward", fmt::format("You received {} gold coins!", amount),
+                               _coinSprite);
 }
 
 CloseEvent NotificationsController::NewMessage(const std::string& title, const std::string& message) {
@@ -139,7 +141,8 @@ void NotificationsController::HideObjectiveUI() {
 // A gamepad that goes missing
 
 void NotificationsController::OnDeviceConfigChanged(InputDevice& device, InputDeviceChange change) {
-    if (!InputService()->CurrentDeviceIs<Gamepad>() || !device.Is<Gamepad>() || change != InputDeviceChange::Disconnected)
+    if (!InputService()->CurrentDeviceIs<Gamepad>() || !device.Is<Gamepad>() ||
+        change != InputDeviceChange::Disconnected)
         return;
     Ref<ControllerDisconnectedPage> page;
     if (!TryGetPage(page))

@@ -128,9 +128,11 @@ TEST(AlchemyCheck, RejectsWhatCannotBeBrewed) {
     };
     for (const auto& [wanted, ingredients, fault] : cases) {
         const std::string recipe = R"({"type": "AlchemyRecipeDef", "recipeName": "Stew",
-            "liquidColorSprite": "Art/Minigames/Alchemy/liquid-oil.svg", "ingredients": [)" + ingredients + "]}";
+            "liquidColorSprite": "Art/Minigames/Alchemy/liquid-oil.svg", "ingredients": [)" +
+                                   ingredients + "]}";
         const std::string config = R"({"type": "Template", "components": {"AlchemyConfig": {"recipes": ["Stew"],
-            "ingredientActionBarSpeed": [1, 2, 3], "currentRecipeName": ")" + wanted + "\"}}}";
+            "ingredientActionBarSpeed": [1, 2, 3], "currentRecipeName": ")" +
+                                   wanted + "\"}}}";
         HeadlessGame checked({.files = {{"Stew.json", recipe}, {"Config.json", config}}});
         Validator(GetSystem<ContentLibrary>()).Check({"Stew", "Config"});
         EXPECT_GE(checked.TakeErrors(fault), 1) << fault;

@@ -111,7 +111,8 @@ TEST(MedicineInTheSandbox, EndsAfterThreeDifferentRecipes) {
 TEST(MedicineCheck, RejectsWhatCannotBeFinished) {
     const auto recipe = [](std::string_view tool, std::string_view material) {
         return fmt::format(R"({{"type": "MedicineRecipeDef", "toolName": "{}", "materialName": "{}",
-                               "toolRelif": "Art/UI/disc.svg", "materialRelief": "Art/UI/disc.svg"}})", tool, material);
+                               "toolRelif": "Art/UI/disc.svg", "materialRelief": "Art/UI/disc.svg"}})",
+                           tool, material);
     };
     const auto config = [](const std::string& lists) {
         return R"({"type": "Template", "components": {"MedicineConfig": {)" + lists + "}}}";

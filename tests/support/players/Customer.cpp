@@ -35,7 +35,8 @@ void Customer::Buy(std::string_view productId) {
         });
         if (!card)
             continue;
-        const int current = IndexOf(page.Tabs(), FirstWhere(page.Tabs(), [](const auto& each) { return each->IsOn(); }));
+        const int current =
+            IndexOf(page.Tabs(), FirstWhere(page.Tabs(), [](const auto& each) { return each->IsOn(); }));
         for (int turn = 0; turn < std::abs(tab - current); ++turn) {
             seat.Work(tab > current ? Key::E : Key::Q, tab > current ? "rightShoulder" : "leftShoulder",
                       page.Tabs()[tab]->Owner());

@@ -50,17 +50,25 @@ void HasItem::Describe(Fields& fields) {
     fields("amount", amount);
 }
 
-void HasItem::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, item, "item"); }
+void HasItem::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, item, "item");
+}
 
-bool HasItem::Holds() const { return InventoryManager::Instance()->resourcesInventory->HasItemAmount(item, amount); }
+bool HasItem::Holds() const {
+    return InventoryManager::Instance()->resourcesInventory->HasItemAmount(item, amount);
+}
 
 void HasSkill::Describe(Fields& fields) {
     ConditionNode::Describe(fields);
     fields("skill", skill);
 }
 
-void HasSkill::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, skill, "skill"); }
+void HasSkill::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, skill, "skill");
+}
 
-bool HasSkill::Holds() const { return Contains(DataManager::Instance()->playerData.skillsActive, skill->id); }
+bool HasSkill::Holds() const {
+    return Contains(DataManager::Instance()->playerData.skillsActive, skill->id);
+}
 
 }

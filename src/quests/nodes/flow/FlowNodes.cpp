@@ -67,7 +67,9 @@ void CommentNode::Describe(Fields& fields) {
     fields("c", c);
 }
 
-void CommentNode::Act() { Log::Info("[COMMENT QUEST NODE] {}", c); }
+void CommentNode::Act() {
+    Log::Info("[COMMENT QUEST NODE] {}", c);
+}
 
 void DeactivateNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
@@ -75,7 +77,8 @@ void DeactivateNode::Describe(Fields& fields) {
 }
 
 void DeactivateNode::Validate(Validator& validator) const {
-    validator.Require(exit.connections.empty() && deactivationPort.connections.empty(), "it never enters its connections");
+    validator.Require(exit.connections.empty() && deactivationPort.connections.empty(),
+                      "it never enters its connections");
 }
 
 Routine RequestEmailSignup::OnEnter() {

@@ -61,7 +61,9 @@ void CombatObjective::OnAbandoned() {
     ObjectiveEventNode::OnAbandoned();
 }
 
-void CombatObjective::OnPlayerDefeated() { SceneManager::Instance()->RestartCombat(cameraPositionMarkerId); }
+void CombatObjective::OnPlayerDefeated() {
+    SceneManager::Instance()->RestartCombat(cameraPositionMarkerId);
+}
 
 void CombatObjective::StopWatchingPlayer() {
     if (watchedPlayer)
@@ -83,11 +85,14 @@ void DefeatEnemies::Validate(Validator& validator) const {
     validator.Require(count > 0, "a wave without enemies is never won");
 }
 
-bool DefeatEnemies::CheckIsBattleComplete() const { return enteredCombat && !EntityManager::Instance()->HasEnemiesLeft(); }
+bool DefeatEnemies::CheckIsBattleComplete() const {
+    return enteredCombat && !EntityManager::Instance()->HasEnemiesLeft();
+}
 
 void DefeatEnemies::BeginFight() {
     enteredCombat = false;
-    SceneManager::Instance()->EnterCombat(enemyDef, count, spawnpointId, cameraPositionMarkerId, startOnStandby, spawnRadius, noPathfindingObstacle);
+    SceneManager::Instance()->EnterCombat(enemyDef, count, spawnpointId, cameraPositionMarkerId, startOnStandby,
+                                          spawnRadius, noPathfindingObstacle);
 }
 
 Routine DefeatEnemies::AwaitVictory() {
@@ -112,7 +117,8 @@ void DefeatBoss::Describe(Fields& fields) {
 void DefeatBoss::Validate(Validator& validator) const {
     CombatObjective::Validate(validator);
     CheckMarker(validator, defeatPointId);
-    validator.Require(bossPrefab && bossPrefab->Root().GetComponentInChildren<BossBody>(), "bossPrefab holds no BossBody");
+    validator.Require(bossPrefab && bossPrefab->Root().GetComponentInChildren<BossBody>(),
+                      "bossPrefab holds no BossBody");
 }
 
 void DefeatBoss::BeginFight() {
@@ -127,7 +133,8 @@ void DefeatBoss::BeginFight() {
 void DefeatBoss::PlaceBoss() {
     const SceneManager& scenes = *SceneManager::Instance();
     Vec2 position;
-    const bool hasPlace = scenes.TryGetPositionByLabel(spawnpointId, position) || scenes.TryGetPositionByLabel(cameraPositionMarkerId, position);
+    const bool hasPlace = scenes.TryGetPositionByLabel(spawnpointId, position) ||
+                          scenes.TryGetPositionByLabel(cameraPositionMarkerId, position);
     bossObject = hasPlace ? Instantiate(bossPrefab, Vec3(position, 0)) : Instantiate(bossPrefab);
 
     boss = bossObject->GetComponentInChildren<BossBody>();

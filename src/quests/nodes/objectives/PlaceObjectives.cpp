@@ -20,7 +20,9 @@ void PlaceObjective::Describe(Fields& fields) {
     DescribePlace(fields);
 }
 
-void PlaceObjective::Validate(Validator& validator) const { ValidatePlace(validator); }
+void PlaceObjective::Validate(Validator& validator) const {
+    ValidatePlace(validator);
+}
 
 Routine PlaceObjective::OnEnter() {
     CreateObjectiveTrigger();
@@ -55,7 +57,9 @@ Routine ArriveAt::OnExit() {
     return PlaceObjective::OnExit();
 }
 
-void ArriveAt::CreateObjectiveTrigger() { PlaceArmedTrigger(nullptr); }
+void ArriveAt::CreateObjectiveTrigger() {
+    PlaceArmedTrigger(nullptr);
+}
 
 void InteractWith::Describe(Fields& fields) {
     PlaceObjective::Describe(fields);

@@ -32,7 +32,8 @@ void QuestPlace::ValidatePlace(Validator& validator) const {
 Ref<ObjectiveTrigger> QuestPlace::PlaceTrigger(QuestEventNode& node, const Ref<CharacterDef>& character) {
     const SceneManager& scenes = *SceneManager::Instance();
     Vec2 position;
-    if (!scenes.IsWorldReady() || scenes.currentRegion != regionDef || !scenes.TryGetPositionInScene(position, positionMarker, character))
+    if (!scenes.IsWorldReady() || scenes.currentRegion != regionDef ||
+        !scenes.TryGetPositionInScene(position, positionMarker, character))
         return {};
 
     const Ref<SceneObject> object = Instantiate(QuestManager::Instance()->objectiveTriggerPrefab, Vec3(position, 0));

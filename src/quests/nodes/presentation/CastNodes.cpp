@@ -18,7 +18,9 @@ void CastNode::Describe(Fields& fields) {
     fields("character", character);
 }
 
-void CastNode::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, character, "character"); }
+void CastNode::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, character, "character");
+}
 
 void SetAsSilhouette::Describe(Fields& fields) {
     CastNode::Describe(fields);
@@ -70,6 +72,8 @@ void SetCharacterState::Act() {
         holder = nullptr;
 }
 
-bool SetCharacterState::IsBusy() const { return waitUntilCompleted && holder && holder->HasState(state); }
+bool SetCharacterState::IsBusy() const {
+    return waitUntilCompleted && holder && holder->HasState(state);
+}
 
 }

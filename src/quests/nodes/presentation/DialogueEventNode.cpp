@@ -15,7 +15,9 @@ namespace {
 
 constexpr int choicePortCount = 4;
 
-DialogueSystem& Dialogue() { return *UIManager::Instance()->dialogueSystem; }
+DialogueSystem& Dialogue() {
+    return *UIManager::Instance()->dialogueSystem;
+}
 
 }
 
@@ -90,13 +92,18 @@ void DialogueEventNode::OnChoiceSelected(int choiceIndex) {
     LeaveBy(port ? *port : choice1);
 }
 
-void DialogueEventNode::OnSkipped(int) { LeaveBy(exit); }
-
-bool DialogueEventNode::HasNextDialogue(const OutputPort& port) {
-    return std::ranges::any_of(port.connections, [](const Ref<Node>& next) { return static_cast<bool>(next.As<DialogueEventNode>()); });
+void DialogueEventNode::OnSkipped(int) {
+    LeaveBy(exit);
 }
 
-const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const { return GetOutputPort(fmt::format("choice{}", choiceIndex)); }
+bool DialogueEventNode::HasNextDialogue(const OutputPort& port) {
+    return std::ranges::any_of(port.connections,
+                               [](const Ref<Node>& next) { return static_cast<bool>(next.As<DialogueEventNode>()); });
+}
+
+const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const {
+    return GetOutputPort(fmt::format("choice{}", choiceIndex));
+}
 
 void DialogueEventNode::LeaveBy(const OutputPort& port) {
     if (!HasNextDialogue(port))

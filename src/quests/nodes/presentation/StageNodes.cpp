@@ -24,9 +24,13 @@ bool IsOrigin(Vec2 point) {
     return glm::dot(point, point) < squaredTolerance;
 }
 
-Ref<Character> FindCharacter(const Ref<CharacterDef>& def) { return def ? EntityManager::Instance()->GetCharacterByDef(def) : nullptr; }
+Ref<Character> FindCharacter(const Ref<CharacterDef>& def) {
+    return def ? EntityManager::Instance()->GetCharacterByDef(def) : nullptr;
+}
 
-bool TryFindMarker(std::string_view label, Vec2& position) { return !label.empty() && SceneManager::Instance()->TryGetPositionByLabel(label, position); }
+bool TryFindMarker(std::string_view label, Vec2& position) {
+    return !label.empty() && SceneManager::Instance()->TryGetPositionByLabel(label, position);
+}
 
 }
 
@@ -41,7 +45,9 @@ void SetCameraFocus::Describe(Fields& fields) {
     fields("scaleSmoothness", scaleSmoothness);
 }
 
-void SetCameraFocus::Validate(Validator& validator) const { CheckMarker(validator, positionMarkerId); }
+void SetCameraFocus::Validate(Validator& validator) const {
+    CheckMarker(validator, positionMarkerId);
+}
 
 void SetCameraFocus::Act() {
     SceneManager& scenes = *SceneManager::Instance();
@@ -65,7 +71,9 @@ void ShakeCamera::Describe(Fields& fields) {
     fields("waitUntilFinished", waitUntilFinished);
 }
 
-void ShakeCamera::Act() { shake = Tweens::ShakePosition(Camera::Main()->Owner(), duration, {.strength = Vec2(strength), .vibrato = vibrato}); }
+void ShakeCamera::Act() {
+    shake = Tweens::ShakePosition(Camera::Main()->Owner(), duration, {.strength = Vec2(strength), .vibrato = vibrato});
+}
 
 void CreateFX::Describe(Fields& fields) {
     ActionNode::Describe(fields);
@@ -81,14 +89,17 @@ void CreateFX::Describe(Fields& fields) {
     fields("sortingOrder", sortingOrder);
 }
 
-void CreateFX::Validate(Validator& validator) const { CheckMarker(validator, positionMarkerId); }
+void CreateFX::Validate(Validator& validator) const {
+    CheckMarker(validator, positionMarkerId);
+}
 
 void CreateFX::Act() {
     const Vec2 position = FindPosition();
     if (IsOrigin(position) || fxPrefabName.empty())
         return;
     for (int made = 0; made < count; ++made)
-        FXManager::Instance()->CreateEffect(fxPrefabName, Vec3(position + offset, 0), xRandom, yRandom, sortingLayerID, sortingOrder);
+        FXManager::Instance()->CreateEffect(fxPrefabName, Vec3(position + offset, 0), xRandom, yRandom, sortingLayerID,
+                                            sortingOrder);
 }
 
 Vec2 CreateFX::FindPosition() const {
@@ -106,7 +117,9 @@ void DeliveryDroneEvent::Describe(Fields& fields) {
     fields("positionMarkerId", positionMarkerId);
 }
 
-void DeliveryDroneEvent::Validate(Validator& validator) const { CheckMarker(validator, positionMarkerId); }
+void DeliveryDroneEvent::Validate(Validator& validator) const {
+    CheckMarker(validator, positionMarkerId);
+}
 
 void DeliveryDroneEvent::Act() {
     if (droneEvent == AppearanceState::Leave) {

@@ -21,7 +21,8 @@ void ShowItemIcon(const ItemDef& item) {
         return;
     const Ref<SceneObject> icon = Instantiate(InventoryManager::Instance()->itemIconPrefab, player->Owner().Position());
     icon->GetComponentInChildren<SpriteRenderer>()->sprite = item.icon;
-    icon->GetComponentInChildren<Tween2D>()->StartTween(Tween2D::TweenDirection::Normal, Tween2D::TweenFrom::Current, 0);
+    icon->GetComponentInChildren<Tween2D>()->StartTween(Tween2D::TweenDirection::Normal, Tween2D::TweenFrom::Current,
+                                                        0);
 }
 
 }

@@ -23,7 +23,9 @@ using namespace Engine;
 
 namespace {
 
-UI::Menus::NotificationsController& Notifications() { return *UIManager::Instance()->notifications; }
+UI::Menus::NotificationsController& Notifications() {
+    return *UIManager::Instance()->notifications;
+}
 
 }
 
@@ -67,7 +69,9 @@ void GiveDeployableItem::Describe(Fields& fields) {
     fields("item", item);
 }
 
-void GiveDeployableItem::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, item, "item"); }
+void GiveDeployableItem::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, item, "item");
+}
 
 void GiveDeployableItem::Present() {
     InventoryManager::Instance()->deployablesInventory->AddItemAmount(item, 1);
@@ -102,7 +106,9 @@ int GiveGold::Coins() const {
 
 bool GiveGold::IsCardDue() const {
     constexpr int stackOfFoundCard = 2;
-    const auto isUnfinished = [this](const ItemSlot& slot) { return slot.itemDef == cardDef && slot.stackSize < stackOfFoundCard; };
+    const auto isUnfinished = [this](const ItemSlot& slot) {
+        return slot.itemDef == cardDef && slot.stackSize < stackOfFoundCard;
+    };
     return cardDef && std::ranges::any_of(InventoryManager::Instance()->cardsInventory->slots, isUnfinished);
 }
 
@@ -122,7 +128,9 @@ void SkillUnlock::Describe(Fields& fields) {
     fields("skillDef", skillDef);
 }
 
-void SkillUnlock::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, skillDef, "skillDef"); }
+void SkillUnlock::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, skillDef, "skillDef");
+}
 
 void SkillUnlock::Present() {
     if (!DataManager::Instance()->SetSkillUnlocked(skillDef->Name()))

@@ -16,7 +16,9 @@ void GiveResourceItem::Describe(Fields& fields) {
     fields("amount", amount);
 }
 
-void GiveResourceItem::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, resourceItem, "resourceItem"); }
+void GiveResourceItem::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, resourceItem, "resourceItem");
+}
 
 void GiveResourceItem::Act() {
     InventoryManager::Instance()->resourcesInventory->AddItemAmount(resourceItem, amount);
@@ -29,8 +31,12 @@ void TakeResourceItems::Describe(Fields& fields) {
     fields("amount", amount);
 }
 
-void TakeResourceItems::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, item, "item"); }
+void TakeResourceItems::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, item, "item");
+}
 
-void TakeResourceItems::Act() { InventoryManager::Instance()->resourcesInventory->RemoveItemAmount(item, amount); }
+void TakeResourceItems::Act() {
+    InventoryManager::Instance()->resourcesInventory->RemoveItemAmount(item, amount);
+}
 
 }

@@ -12,7 +12,9 @@ using namespace Engine;
 
 namespace {
 
-PartyController& Party() { return *EntityManager::Instance()->partyController; }
+PartyController& Party() {
+    return *EntityManager::Instance()->partyController;
+}
 
 }
 
@@ -21,17 +23,25 @@ void ExpandParty::Act() {
     Party().ExpandParty(distanceFromPlayer);
 }
 
-void RetractParty::Act() { Party().RetractParty(); }
+void RetractParty::Act() {
+    Party().RetractParty();
+}
 
 void PartyMemberNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("character", character);
 }
 
-void PartyMemberNode::Validate(Validator& validator) const { NodeChecks::RequireSet(validator, character, "character"); }
+void PartyMemberNode::Validate(Validator& validator) const {
+    NodeChecks::RequireSet(validator, character, "character");
+}
 
-void JoinParty::Act() { Party().JoinParty(character); }
+void JoinParty::Act() {
+    Party().JoinParty(character);
+}
 
-void LeaveParty::Act() { Party().LeaveParty(character); }
+void LeaveParty::Act() {
+    Party().LeaveParty(character);
+}
 
 }

@@ -20,7 +20,9 @@ void SceneStateNode::Describe(Fields& fields) {
     fields("stateTag", stateTag, "state");
 }
 
-void SceneStateNode::Validate(Validator& validator) const { RequireSet(validator, !stateTag.empty(), "stateTag"); }
+void SceneStateNode::Validate(Validator& validator) const {
+    RequireSet(validator, !stateTag.empty(), "stateTag");
+}
 
 void AddSceneState::Describe(Fields& fields) {
     SceneStateNode::Describe(fields);
@@ -46,39 +48,53 @@ void RemoveSceneState::Act() {
         SceneManager::Instance()->RemoveTemporaryState(stateTag);
 }
 
-void RemoveTempSceneState::Act() { SceneManager::Instance()->RemoveTemporaryState(stateTag); }
+void RemoveTempSceneState::Act() {
+    SceneManager::Instance()->RemoveTemporaryState(stateTag);
+}
 
 void SetCombatAIStandby::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("isOnStandby", isOnStandby);
 }
 
-void SetCombatAIStandby::Act() { EntityManager::Instance()->SetCombatAIStandby(isOnStandby); }
+void SetCombatAIStandby::Act() {
+    EntityManager::Instance()->SetCombatAIStandby(isOnStandby);
+}
 
 void SetPlayerLight::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("isEnabled", isEnabled);
 }
 
-void SetPlayerLight::Act() { SceneManager::Instance()->SetPlayerLightEnabled(isEnabled); }
+void SetPlayerLight::Act() {
+    SceneManager::Instance()->SetPlayerLightEnabled(isEnabled);
+}
 
 void LevelUnlock::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("level", level);
 }
 
-void LevelUnlock::Validate(Validator& validator) const { RequireSet(validator, level, "level"); }
+void LevelUnlock::Validate(Validator& validator) const {
+    RequireSet(validator, level, "level");
+}
 
-void LevelUnlock::Act() { DataManager::Instance()->SetLevelUnlocked(level->id); }
+void LevelUnlock::Act() {
+    DataManager::Instance()->SetLevelUnlocked(level->id);
+}
 
 void UnlockQuest::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("questToUnlock", questToUnlock);
 }
 
-void UnlockQuest::Validate(Validator& validator) const { RequireSet(validator, questToUnlock, "questToUnlock"); }
+void UnlockQuest::Validate(Validator& validator) const {
+    RequireSet(validator, questToUnlock, "questToUnlock");
+}
 
-void UnlockQuest::Act() { QuestManager::Instance()->UnlockQuest(*questToUnlock); }
+void UnlockQuest::Act() {
+    QuestManager::Instance()->UnlockQuest(*questToUnlock);
+}
 
 void SetStartingRegion::Describe(Fields& fields) {
     ActionNode::Describe(fields);
