@@ -78,6 +78,8 @@ void Run::AfterFrame() {
     if (!launch->game.Errors().empty())
         throw std::runtime_error("an error was logged: " + launch->game.Errors().front());
     UpdateChecksum();
+    if (Situation::HasArrived() && launch->game.LastFrameSeconds() > slowest.seconds)
+        slowest = {launch->game.LastFrameSeconds(), frames, Scenes::ActiveName()};
     if (photographer)
         photographer->Watch(launch->game);
     CheckProgress();

@@ -37,7 +37,15 @@ public:
     /// Prints where the game stands, and leaves a picture of it.
     void ReportSituation();
 
+    /// The frame of play, outside of scene changes, that took the longest in real time.
+    struct SlowestFrame {
+        double seconds = 0;
+        std::uint64_t frame = 0;
+        std::string scene;
+    };
+
     const Options options;
+    SlowestFrame slowest;
     std::uint64_t frames = 0;
     std::uint64_t checksum = 0;
 

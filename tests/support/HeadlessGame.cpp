@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -57,7 +58,9 @@ HeadlessGame::~HeadlessGame() {
 
 void HeadlessGame::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         application->Step(1.0 / Time::TargetFrameRate());
+        lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (afterFrame)
             afterFrame();
     }

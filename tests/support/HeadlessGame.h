@@ -53,6 +53,8 @@ public:
     int CountLogged(std::string_view text) const;
     const std::vector<std::string>& Errors() const { return errors; }
     bool QuitRequested() const { return application->QuitRequested(); }
+    /// How long the last frame took in real time, without the test's own work between frames.
+    double LastFrameSeconds() const { return lastFrameSeconds; }
 
     /// Stand-ins for the outside services, which succeed unless told otherwise.
     RecordingServices services;
@@ -65,6 +67,7 @@ private:
     std::vector<std::string> lines;
     std::vector<std::string> errors;
     std::unique_ptr<Engine::Application> application;
+    double lastFrameSeconds = 0;
 };
 
 }
