@@ -187,6 +187,43 @@ TEST_F(Title, MusicMutedInTheSettingsIsStillMutedAtTheNextLaunch) {
     EXPECT_EQ(volume(), 0);
 }
 
+TEST_F(Title, AStoredCountBelowOneListsNoSlotAndTheMenuStillCloses) {
+    GetSystem<Preferences>().SetInt("numberOfSaves", -1);
+    Open();
+    hands.Tap(Key::Enter);
+    const Ref<SaveMenuController> menu = FindComponent<SaveMenuController>();
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(FindComponent<SaveSelectPage>()->Slots().empty());
+    hands.Tap(Key::Escape);
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST(TitleWithAPreset, ANewGameStartsFromThePresetChosenOnTheTitle) {
+    HeadlessGame game(
+        {.files = {{"Test/Castaway.json",
+                    R"({"type": "PlayerDataPreset", "data": {"playerName": "Castaway", "currency": 7}})"}}});
+    Hands hands{game};
+    MenuPlayer player(game, hands, MenuDevice::Keyboard);
+    game.LoadScene("TitleScreen");
+    game.Step(2);
+    // The choice lasts as long as the process, which here runs other tests too.
+    struct ForgetThePreset {
+        ~ForgetThePreset() { UI::TitleScreen::playerDataOverride = nullptr; }
+    } forget;
+    const Ref<PlayerDataPreset> preset = Content::Load<PlayerDataPreset>("Test/Castaway");
+    FindComponent<UI::TitleScreen>()->OnStartWithOverrideClicked(preset);
+    player.Choose("01");
+    player.Choose("Answers/Yes");
+    player.AwaitArrival();
+
+    EXPECT_EQ(Scenes::ActiveName(), "FirstCharacterEditor");
+    SerializablePlayerData& data = DataManager::Instance()->playerData;
+    EXPECT_EQ(data.playerName, "Castaway");
+    EXPECT_EQ(data.currency, 7);
+    data.characterParty.emplace_back("pip");
+    EXPECT_TRUE(preset->data.characterParty.empty());
+}
+
 TEST(TitleAfterAGame, QuittingLeavesNoManagerSoundOrSubscriptionBehind) {
     StartedGame game;
     MenuPlayer player(game, game.hands, MenuDevice::Keyboard);

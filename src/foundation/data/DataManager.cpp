@@ -14,6 +14,7 @@
 #include "foundation/definitions/StatUpgrade.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "quests/QuestGraph.h"
+#include "ui/title/TitleScreen.h"
 
 namespace Brindlecove {
 
@@ -44,7 +45,8 @@ void DataManager::LoadPlayerData() {
 }
 
 SerializablePlayerData DataManager::GetDefaultPlayerData() const {
-    return defaultPlayerData->GetData();
+    const Ref<PlayerDataPreset> preset = UI::TitleScreen::playerDataOverride;
+    return (preset ? preset : defaultPlayerData)->GetData();
 }
 
 bool DataManager::HasSavedPlayerData() const {

@@ -49,7 +49,10 @@ void SaveSelectPage::ReloadSlots(const std::vector<std::optional<SerializablePla
         slot->SelectEvent.Add(this, &SaveSelectPage::OnSlotSelect);
     }
     _scrollContainer->ForceUpdate();
-    SelectedObject = slots.at(0)->Owner();
+    // A stored slot count below one lists no slot at all.
+    if (slots.empty())
+        return;
+    SelectedObject = slots.front()->Owner();
     PositionArrowY(*slots.front(), true);
 }
 
