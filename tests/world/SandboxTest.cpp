@@ -224,5 +224,25 @@ TEST(Sandbox, TheWholeLawnShowsBesideThePanelOnAnyScreen) {
     }
 }
 
+TEST(Sandbox, TheCameraMakesRoomForThePanelByTheScreensWholeRatio) {
+    YardGame game(Device::Keyboard, {});
+    Vec2 marker;
+    ASSERT_TRUE(SceneManager::Instance()->TryGetPositionByLabel("PM_SandboxCamera", marker));
+    const CameraController2D& camera = *FindComponent<CameraController2D>();
+    // A tall screen is framed as an ordinary one.
+    const std::tuple<Vec2i, float, float> cases[] = {
+        {{1920, 1080}, 11, 13.5f}, {{2400, 1080}, 5.5f, 10}, {{1080, 1920}, 11, 13.5f}};
+    for (const auto& [screen, offset, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Resize(screen.x, screen.y);
+        // Read before the camera's first step, which keeps the view inside the yard's bounds.
+        Panel().OpenSandbox();
+        EXPECT_EQ(camera.TargetScrollPosition(), marker + Vec2(offset, 0));
+        EXPECT_EQ(camera.TargetScale(), scale);
+        Panel().CloseSandbox();
+        game.Run(1);
+    }
+}
+
 }
 }
