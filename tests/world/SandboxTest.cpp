@@ -183,6 +183,21 @@ TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
     EXPECT_EQ(StartedGame::Data().deployedItems.front().itemDefName, "Gone");
 }
 
+TEST(Sandbox, APropStaysOnTheGridWhileTheInventoryHasNoRoomForIt) {
+    const int full = 24 * 9;
+    YardGame game(Device::Keyboard, {{"Planter", full}}, {{"Planter", 0, 0}});
+    game.player.OpenLawn();
+    game.player.PutAway(*Lawn().props.front());
+    EXPECT_EQ(Standing(), Lines{"Planter 0,0"});
+    EXPECT_EQ(StartedGame::Data().deployedItems.size(), 1);
+    EXPECT_EQ(Owned("Planter"), full);
+
+    game.player.Place("Planter");
+    game.player.PutAway(*Lawn().props.front());
+    EXPECT_EQ(Standing(), Lines{"Planter 5,3"});
+    EXPECT_EQ(Owned("Planter"), full);
+}
+
 TEST(Sandbox, EachGamePropStartsItsOwnMinigameFromNearbyAndOtherPropsStartNothing) {
     YardGame game(Device::Keyboard, {});
     for (const Ref<DeployableItemDef>& item : DataManager::Instance()->deployableItems) {
