@@ -183,6 +183,21 @@ TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
     EXPECT_EQ(StartedGame::Data().deployedItems.front().itemDefName, "Gone");
 }
 
+TEST(Sandbox, APropStaysOnTheGridWhileTheInventoryHasNoRoomForIt) {
+    const int full = 24 * 9;
+    YardGame game(Device::Keyboard, {{"Planter", full}}, {{"Planter", 0, 0}});
+    game.player.OpenLawn();
+    game.player.PutAway(*Lawn().props.front());
+    EXPECT_EQ(Standing(), Lines{"Planter 0,0"});
+    EXPECT_EQ(StartedGame::Data().deployedItems.size(), 1);
+    EXPECT_EQ(Owned("Planter"), full);
+
+    game.player.Place("Planter");
+    game.player.PutAway(*Lawn().props.front());
+    EXPECT_EQ(Standing(), Lines{"Planter 5,3"});
+    EXPECT_EQ(Owned("Planter"), full);
+}
+
 TEST(Sandbox, EachGamePropStartsItsOwnMinigameFromNearbyAndOtherPropsStartNothing) {
     YardGame game(Device::Keyboard, {});
     for (const Ref<DeployableItemDef>& item : DataManager::Instance()->deployableItems) {
@@ -221,6 +236,26 @@ TEST(Sandbox, TheWholeLawnShowsBesideThePanelOnAnyScreen) {
         game.Run(3);
         EXPECT_NEAR(Camera::Main()->orthographicSize, 5, 0.1f);
         EXPECT_TRUE(Camera::Main()->View().Contains(StartedGame::Player().Owner().Position2D()));
+    }
+}
+
+TEST(Sandbox, TheCameraMakesRoomForThePanelByTheScreensWholeRatio) {
+    YardGame game(Device::Keyboard, {});
+    Vec2 marker;
+    ASSERT_TRUE(SceneManager::Instance()->TryGetPositionByLabel("PM_SandboxCamera", marker));
+    const CameraController2D& camera = *FindComponent<CameraController2D>();
+    // A tall screen is framed as an ordinary one.
+    const std::tuple<Vec2i, float, float> cases[] = {
+        {{1920, 1080}, 11, 13.5f}, {{2400, 1080}, 5.5f, 10}, {{1080, 1920}, 11, 13.5f}};
+    for (const auto& [screen, offset, scale] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Resize(screen.x, screen.y);
+        // Read before the camera's first step, which keeps the view inside the yard's bounds.
+        Panel().OpenSandbox();
+        EXPECT_EQ(camera.TargetScrollPosition(), marker + Vec2(offset, 0));
+        EXPECT_EQ(camera.TargetScale(), scale);
+        Panel().CloseSandbox();
+        game.Run(1);
     }
 }
 

@@ -88,9 +88,11 @@ void SandboxArea::CreateProp(const Ref<DeployableItemDef>& item, int recordIndex
     SetPropPosition(prop, inside.x, inside.y);
 }
 
-void SandboxArea::ReturnProp(Ref<SandboxProp> prop) {
+bool SandboxArea::ReturnProp(Ref<SandboxProp> prop) {
     const Ref<ItemContainer> deployables = InventoryManager::Instance()->deployablesInventory;
-    deployables->AddItemAmount(prop->deployableItemDef, 1);
+    // With the inventory full the item would be lost: it stays on the grid instead.
+    if (deployables->AddItemAmount(prop->deployableItemDef, 1) > 0)
+        return false;
     Records().erase(Records().begin() + prop->recordIndex);
     RemoveFirst(props, prop);
     for (const Ref<SandboxProp>& other : props) {
@@ -99,6 +101,7 @@ void SandboxArea::ReturnProp(Ref<SandboxProp> prop) {
     }
     panel->ItemContainer()->UpdateItemContainer(deployables);
     Destroy(prop->Owner());
+    return true;
 }
 
 void SandboxArea::SetPropPosition(SandboxProp& prop, int x, int y) {

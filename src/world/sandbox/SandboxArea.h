@@ -92,7 +92,8 @@ private:
     static bool IsInsideArea(Engine::Vec2 point, Engine::Vec2 start, Engine::Vec2 end);
     void CreateProp(const Engine::Ref<DeployableItemDef>& item, int recordIndex, Engine::Vec3i cell);
     void Cover(int x, int y, const Engine::Ref<SandboxProp>& prop);
-    void ReturnProp(Engine::Ref<SandboxProp> prop);
+    /// Into the inventory, unless it has no room for it.
+    bool ReturnProp(Engine::Ref<SandboxProp> prop);
 
     void SetTargetPosition(Engine::Vec2 position) { TargetPosition = position; }
     void OnClick() { IsClicking = ClickStarted = true; }

@@ -92,10 +92,8 @@ void SandboxArea::DragTo(Vec2 point) {
 
 void SandboxArea::DropAt(Vec2 point) {
     selectorTiles->ClearAllTiles();
-    if (!IsInsideArea(point)) {
-        ReturnProp(selectedProp);
+    if (!IsInsideArea(point) && ReturnProp(selectedProp))
         AudioManager::Instance()->Play("sfx-sandboxremovingitem");
-    }
     selectedProp = nullptr;
     CheckOverlaps();
     panel->RefreshSlotSelection();
