@@ -119,6 +119,17 @@ TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
     game.Step(2);
     PutPlayerAt(game, "practice");
     EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+
+    // Started from elsewhere, as a kick-off does, it leaves no trigger behind that could start the quest again.
+    PutPlayerAt(game, "default");
+    game.NodeNamed("first").Enter();
+    game.NodeNamed("first").Exit();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    game.Quests().EndQuest(game.Trial());
+    game.Step(2);
+    PutPlayerAt(game, "practice");
+    EXPECT_THAT(game.TakeEntries(), IsEmpty());
+    EXPECT_EQ(TriggersOf(game.NodeNamed("first")), 0);
 }
 
 TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
