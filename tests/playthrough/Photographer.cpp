@@ -40,7 +40,7 @@ void AddBoss(Subjects& subjects) {
 void AddStory(Subjects& subjects) {
     const UIManager& ui = *UIManager::Instance();
     if (const ComicCutsceneSystem& comic = *ui.comicCutsceneSystem; comic.btnContinue->ActiveInHierarchy()) {
-        const Ref<Template> page = comic.currentCutsceneTemplates.at(comic.currentCutsceneIndex);
+        const Ref<Template> page = comic.currentCutscenePrefabs.at(comic.currentCutsceneIndex);
         subjects["comic-" + std::filesystem::path(page->Path()).lexically_relative("Templates/Comics").string()] = soon;
     }
     const DialogueSystem& dialogue = *ui.dialogueSystem;

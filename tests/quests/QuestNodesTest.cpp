@@ -11,6 +11,7 @@
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
+#include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
 #include "world/effects/FX.h"
 
@@ -118,6 +119,17 @@ TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
     game.Step(2);
     PutPlayerAt(game, "practice");
     EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+
+    // Started from elsewhere, as a kick-off does, it leaves no trigger behind that could start the quest again.
+    PutPlayerAt(game, "default");
+    game.NodeNamed("first").Enter();
+    game.NodeNamed("first").Exit();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
+    game.Quests().EndQuest(game.Trial());
+    game.Step(2);
+    PutPlayerAt(game, "practice");
+    EXPECT_THAT(game.TakeEntries(), IsEmpty());
+    EXPECT_EQ(TriggersOf(game.NodeNamed("first")), 0);
 }
 
 TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
@@ -162,6 +174,24 @@ TEST(RewardNodes, ASkillIsUnlockedOnceAndMeetsItsObjectiveOnce) {
     EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
     EXPECT_EQ(TriggersOf(game.NodeNamed("use")), 0);
     EXPECT_EQ(game.Player().skills.size(), 1u);
+}
+
+TEST(RewardNodes, WithoutAClipOrAPageTheQuestStillGoesOn) {
+    QuestGame game(R"({"name": "first", "type": "PlayMusic", "exit": "end"},
+        {"name": "end", "type": "QuestEnd", "exit": "yes"})" +
+                       probes,
+                   inTheYard);
+    for (const Ref<UI::Menus::UIElement>& page : UIManager::Instance()->notifications->Pages()) {
+        if (page.As<UI::Menus::QuestPage>())
+            DestroyNow(page->Owner());
+    }
+    game.Begin();
+    ASSERT_TRUE(game.RunUntil([&game] { return game.NodeNamed("yes").IsActive(); }, 5));
+    EXPECT_EQ(game.TakeErrors("no page of type"), 1);
+    EXPECT_EQ(game.CountLogged("no clip to play"), 1);
+    EXPECT_EQ(game.CountLogged("could not be opened"), 1);
+    EXPECT_TRUE(game.Quests().IsQuestCompleted(game.Trial()));
+    EXPECT_FALSE(game.IsLocked());
 }
 
 TEST(StageNodes, AnEffectPrefersItsPositionToItsMarkerAndThatToItsCharacter) {

@@ -15,7 +15,7 @@ namespace Brindlecove {
 using namespace Engine;
 
 void ComicCutsceneSystem::Describe(Fields& fields) {
-    fields("currentCutsceneTemplates", currentCutsceneTemplates);
+    fields("currentCutscenePrefabs", currentCutscenePrefabs);
     fields("currentCutsceneIndex", currentCutsceneIndex);
     fields("container", container);
     fields("backgroundSprite", backgroundSprite);
@@ -61,7 +61,7 @@ void ComicCutsceneSystem::Hide() {
 
 void ComicCutsceneSystem::Flush() {
     DestroyNow(currentCutsceneInstance);
-    currentCutsceneTemplates.clear();
+    currentCutscenePrefabs.clear();
     currentCutsceneIndex = 0;
     nextScene = false;
     btnContinue->SetActive(false);
@@ -130,15 +130,15 @@ Routine ComicCutsceneSystem::ShowPagesUnattended(bool awaitsLayout) {
 void ComicCutsceneSystem::Open(Pages pages) {
     Flush();
     Show();
-    currentCutsceneTemplates = std::move(pages);
+    currentCutscenePrefabs = std::move(pages);
 }
 
 bool ComicCutsceneSystem::HasPagesLeft() const {
-    return currentCutsceneIndex < Count(currentCutsceneTemplates);
+    return currentCutsceneIndex < Count(currentCutscenePrefabs);
 }
 
 Ref<SceneObject> ComicCutsceneSystem::CreatePage() {
-    currentCutsceneInstance = Instantiate(currentCutsceneTemplates[currentCutsceneIndex], container);
+    currentCutsceneInstance = Instantiate(currentCutscenePrefabs[currentCutsceneIndex], container);
     return currentCutsceneInstance;
 }
 

@@ -49,7 +49,7 @@ public:
 
     Engine::Ref<Engine::SceneObject> currentCutsceneInstance;
     Engine::Ref<Tween2D> containerTween;
-    Pages currentCutsceneTemplates;
+    Pages currentCutscenePrefabs;
     int currentCutsceneIndex = 0;
     /// Raised before the container shrinks.
     CutsceneEvent OnSequenceEnded;

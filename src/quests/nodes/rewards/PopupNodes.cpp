@@ -118,9 +118,10 @@ void GiveGold::ShowCard() {
 }
 
 void GiveGold::GiveCard() {
+    CloseEvent closeEvent = Notifications().NewItem(*cardDef);
     InventoryManager::Instance()->cardsInventory->AddItemAmount(cardDef, 1);
     cardDef->ApplyAchievements();
-    ExitAfter(Notifications().NewItem(*cardDef));
+    ExitAfter(std::move(closeEvent));
 }
 
 void SkillUnlock::Describe(Fields& fields) {
@@ -135,10 +136,11 @@ void SkillUnlock::Validate(Validator& validator) const {
 void SkillUnlock::Present() {
     if (!DataManager::Instance()->SetSkillUnlocked(skillDef->Name()))
         return Exit();
+    CloseEvent closeEvent = Notifications().NewSkill(*skillDef);
     EntityManager::Instance()->playerCharacter->AddSkill(skillDef);
     CharacterInputManager::Instance()->OnSkillAdded();
     CharacterInputManager::Instance()->SelectSkill(skillDef);
-    ExitAfter(Notifications().NewSkill(*skillDef));
+    ExitAfter(std::move(closeEvent));
 }
 
 void QuestEnd::Describe(Fields& fields) {
