@@ -1,0 +1,123 @@
+#include "characters/EntityManager.h"
+#include "characters/entities/EntityStats.h"
+#include "combat/SkillGame.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/scenes/SceneManager.h"
+#include "support/players/Walker.h"
+#include "world/loot/CurrencyDropEntity.h"
+#include "world/loot/ItemDrop.h"
+#include "world/loot/TreasureChestEntity.h"
+#include "world/props/BreakableProp.h"
+#include "world/props/Door.h"
+#include "world/props/Lever.h"
+#include "world/props/PushableProp.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+template <class T>
+Ref<T> NearestTo(Vec2 place) {
+    const auto distance = [place](const Ref<T>& found) { return Distance(found->Owner().Position2D(), place); };
+    return std::ranges::min(FindComponents<T>(), {}, distance);
+}
+
+Vec2 Marker(const std::string& label) {
+    return SceneManager::Instance()->GetMarkerPositionByName(label);
+}
+
+Ref<TreasureChestEntity> Chest(std::string_view id) {
+    for (const Ref<TreasureChestEntity>& chest : FindComponents<TreasureChestEntity>()) {
+        if (chest->ID() == id)
+            return chest;
+    }
+    return nullptr;
+}
+
+/// Turns the player to face that way along x, as a player taps the key.
+void Face(Walker& walker, float x) {
+    if (StartedGame::Player().Owner().LocalScale().x * x < 0) {
+        walker.Steer({x, 0});
+        walker.Steer({x, 0});
+        walker.Steer(Vec2(0));
+    }
+}
+
+}
+
+TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
+    SkillGame game({"gravitygun", "goldmagnet"}, {.region = "Quay", .marker = "garden-outside"});
+    Walker walker(game, game.hands, WalkBy::Keys);
+    const Ref<Door> gate = NearestTo<Door>(Marker("garden-door"));
+    const Ref<Lever> plate = NearestTo<Lever>(Marker("garden-outside"));
+    ASSERT_TRUE(plate->requiresPressure && Contains(plate->doorsToOpen, gate));
+    const Vec2 crate = NearestTo<PushableProp>(plate->Owner().Position2D())->Owner().Position2D();
+    const Vec2 push = Normalized(plate->Owner().Position2D() - crate);
+    ASSERT_TRUE(walker.WalkTo(crate - 1.8f * push));
+    Face(walker, push.x);
+    game.hands.Tap(game.skillKey);
+    ASSERT_TRUE(game.RunUntil([&gate] { return gate->isOpen; }, 3));
+
+    const Ref<TreasureChestEntity> chest = Chest("quay-garden");
+    ASSERT_TRUE(walker.WalkTo(Marker("garden"), 0.3f, 20));
+    ASSERT_TRUE(walker.WalkTo(chest->Owner().Position2D() - Vec2(0, 0.6f)));
+    ASSERT_TRUE(game.RunUntil([&chest] { return chest->Opened(); }, 2));
+    game.Run(1.5f);
+    const int coins = Count(FindComponents<CurrencyDropEntity>());
+    ASSERT_GT(coins, 0);
+
+    // The gold magnet draws every coin in reach to the player, who stands still.
+    const int purse = StartedGame::Data().currency;
+    Face(walker, 1);
+    game.hands.Tap(game.skillKey);
+    ASSERT_TRUE(game.RunUntil([] { return FindComponents<CurrencyDropEntity>().empty(); }, 4));
+    EXPECT_GE(StartedGame::Data().currency, purse + coins);
+
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    game.Run(1);
+    EXPECT_TRUE(Chest("quay-garden")->Opened());
+    EXPECT_TRUE(FindComponents<CurrencyDropEntity>().empty());
+}
+
+TEST(Treasure, TheCoinMagnetPullsCoinsThatComeNear) {
+    SkillGame game({"coinmagnet"});
+    const Ref<SceneObject> coin = game.Spawn("Templates/Loot/Coin");
+    coin->GetComponent<CurrencyDropEntity>()->SetItemData(Content::Load<ItemDrop>("Assets/Drops/Coin"));
+    coin->SetPosition(Vec3(SkillGame::Position() + Vec2(1.5f, 0), 0));
+    const int purse = StartedGame::Data().currency;
+    ASSERT_TRUE(game.RunUntil([&coin] { return !coin; }, 3));
+    EXPECT_EQ(StartedGame::Data().currency, purse + 1);
+}
+
+TEST(Treasure, ABrokenCrateStaysAwayForItsRespawnTime) {
+    SkillGame game({"nanoblaster"}, {.region = "Quay", .marker = "villager-7"});
+    Walker walker(game, game.hands, WalkBy::Keys);
+    const Ref<BreakableProp> crate = NearestTo<BreakableProp>(Marker("villager-7"));
+    const Vec2 place = crate->Owner().Position2D();
+    ASSERT_TRUE(walker.WalkTo(place + Vec2(0.9f, 0)));
+    Face(walker, -1);
+    const auto isBroken = [&crate] { return !crate; };
+    game.hands.Press(SkillGame::actionKey);
+    ASSERT_TRUE(game.RunUntil(isBroken, 10));
+    game.hands.Release(SkillGame::actionKey);
+
+    const auto isBack = [place] {
+        return std::ranges::any_of(FindComponents<BreakableProp>(), [place](const auto& prop) {
+            return Distance(prop->Owner().Position2D(), place) < 0.1f;
+        });
+    };
+    SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "villager-7");
+    game.AwaitArrival();
+    EXPECT_FALSE(isBack());
+    game.Run(EntityManager::Instance()->breakablePropsRespawnSeconds);
+    SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "villager-7");
+    game.AwaitArrival();
+    EXPECT_TRUE(isBack());
+}
+
+}
