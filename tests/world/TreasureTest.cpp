@@ -1,10 +1,13 @@
 #include "characters/EntityManager.h"
 #include "characters/entities/EntityStats.h"
+#include "characters/movement/AStarGrid.h"
 #include "combat/SkillGame.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/players/Walker.h"
 #include "world/loot/CurrencyDropEntity.h"
+#include "world/loot/EntityItemDrops.h"
 #include "world/loot/ItemDrop.h"
 #include "world/loot/TreasureChestEntity.h"
 #include "world/props/BreakableProp.h"
@@ -45,6 +48,35 @@ void Face(Walker& walker, float x) {
         walker.Steer({x, 0});
         walker.Steer(Vec2(0));
     }
+}
+
+/// The free cells that can be walked to from the free cell nearest to any of the points.
+std::vector<Vec2> WalkableFrom(const std::vector<Vec2>& sources) {
+    AStarGrid& grid = *SceneManager::Instance()->worldGrid;
+    std::vector<bool> seen(grid.Nodes().size());
+    std::vector<const Node*> cells;
+    const auto visit = [&](const Node* cell) {
+        const auto index = static_cast<std::size_t>(cell - grid.Nodes().data());
+        if (!cell->isSolid && !seen[index])
+            cells.push_back(cell);
+        seen[index] = true;
+    };
+    for (const Vec2 source : sources) {
+        const auto distance = [&](const Node& cell) {
+            return cell.isSolid ? 1e9f : Distance(Vec2(grid.WorldPointFromNode(cell)), source);
+        };
+        visit(&*std::ranges::min_element(grid.Nodes(), {}, distance));
+    }
+    std::vector<Node*> neighbours;
+    for (std::size_t next = 0; next < cells.size(); ++next) {
+        grid.GetNeighboringNodes(*cells[next], neighbours);
+        for (const Node* cell : neighbours)
+            visit(cell);
+    }
+    std::vector<Vec2> places;
+    for (const Node* cell : cells)
+        places.emplace_back(grid.WorldPointFromNode(*cell));
+    return places;
 }
 
 }
@@ -118,6 +150,45 @@ TEST(Treasure, ABrokenCrateStaysAwayForItsRespawnTime) {
     SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "villager-7");
     game.AwaitArrival();
     EXPECT_TRUE(isBack());
+}
+
+TEST(Treasure, LootLandsWhereThePlayerCanPickItUp) {
+    // The player's middle comes within about half a cell of a wall, and a drop is picked up at a touch.
+    constexpr float reach = 0.9f;
+    StartedGame game;
+    for (const Ref<LevelDef>& level : DataManager::Instance()->levelDefs) {
+        for (const Ref<RegionDef>& region : level->regions) {
+            for (int visit = 0; visit < 3; ++visit) {
+                SCOPED_TRACE(testing::Message() << region->Name() << ", visit " << visit);
+                StartedGame::Data().openedChests.clear();
+                EntityManager::Instance()->breakablePropStates.clear();
+                SceneManager::Instance()->GoToRegion(region, "default");
+                game.AwaitArrival();
+                game.Run(0.5f);
+
+                std::vector<Vec2> sources;
+                for (const Ref<TreasureChestEntity>& chest : FindComponents<TreasureChestEntity>()) {
+                    sources.push_back(chest->Owner().Position2D());
+                    chest->Open();
+                }
+                for (const Ref<BreakableProp>& prop : FindComponents<BreakableProp>()) {
+                    if (prop->GetComponent<EntityItemDrops>()) {
+                        sources.push_back(prop->Owner().Position2D());
+                        prop->Die();
+                    }
+                }
+                game.Run(2);
+                const std::vector<Vec2> walkable = WalkableFrom(sources);
+                for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
+                    const Vec2 place = drop->Owner().Position2D();
+                    const auto distance = [place](Vec2 cell) { return Distance(cell, place); };
+                    EXPECT_TRUE(drop->Settled());
+                    EXPECT_LT(distance(std::ranges::min(walkable, {}, distance)), reach)
+                        << "a drop at " << place.x << ", " << place.y;
+                }
+            }
+        }
+    }
 }
 
 }
