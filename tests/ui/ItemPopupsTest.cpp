@@ -23,7 +23,8 @@ namespace {
 class ItemPopups : public testing::Test {
 protected:
     ItemPopups() {
-        InventoryManager::Instance()->collectablesInventory->AddItemAmount(ship, 4);
+        // A new game holds a stack of one, with no piece found: three more leave the last to find.
+        InventoryManager::Instance()->collectablesInventory->AddItemAmount(ship, 3);
         game.Step();
     }
 
