@@ -5,6 +5,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/players/MenuPlayer.h"
 #include "support/players/Walker.h"
 #include "world/loot/CurrencyDropEntity.h"
 #include "world/loot/EntityItemDrops.h"
@@ -109,7 +110,9 @@ TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
     ASSERT_TRUE(game.RunUntil([] { return FindComponents<CurrencyDropEntity>().empty(); }, 4));
     EXPECT_GE(StartedGame::Data().currency, purse + coins);
 
-    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    MenuPlayer menus(game, game.hands, MenuDevice::Keyboard);
+    menus.Pause();
+    menus.Choose("Save game");
     game.Restart();
     game.Run(1);
     EXPECT_TRUE(Chest("quay-garden")->Opened());
