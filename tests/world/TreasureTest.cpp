@@ -146,12 +146,21 @@ TEST(Treasure, ABrokenCrateStaysAwayForItsRespawnTime) {
             return Distance(prop->Owner().Position2D(), place) < 0.1f;
         });
     };
-    SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "villager-7");
-    game.AwaitArrival();
+    const float brokenAt = Time::Now();
+    // Out by the road to the market, and straight back.
+    const auto leaveAndReturn = [&] {
+        ASSERT_TRUE(walker.WalkTo(Marker("to-market"), 0.3f, 60));
+        game.AwaitArrival();
+        ASSERT_EQ(Scenes::ActiveName(), "Market");
+        ASSERT_TRUE(walker.WalkTo(Marker("to-quay"), 0.3f, 20));
+        game.AwaitArrival();
+        ASSERT_EQ(Scenes::ActiveName(), "Quay");
+    };
+    leaveAndReturn();
+    ASSERT_LT(Time::Now() - brokenAt, EntityManager::Instance()->breakablePropsRespawnSeconds);
     EXPECT_FALSE(isBack());
     game.Run(EntityManager::Instance()->breakablePropsRespawnSeconds);
-    SceneManager::Instance()->GoToRegion(SceneManager::Instance()->currentRegion, "villager-7");
-    game.AwaitArrival();
+    leaveAndReturn();
     EXPECT_TRUE(isBack());
 }
 
