@@ -1,11 +1,13 @@
+#include "combat/damage/Projectile.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/HeadlessGame.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
 #include "world/props/PushableProp.h"
+#include "world/traps/TimedTrap.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Brindlecove::Testing {
 
@@ -125,6 +127,39 @@ TEST_F(Props, APushedPropBouncesOffAWallAndComesToRest) {
     EXPECT_LT(prop->direction.x, -0.99f);
     EXPECT_LT(crate->Position().x, 1.4f);
     EXPECT_EQ(crate->GetComponent<RigidBody2D>()->bodyType, BodyType::Kinematic);
+}
+
+TEST(Traps, FireOnAFixedCycleAndHurtOnlyWhileFiring) {
+    HeadlessGame game;
+    const Ref<TimedTrap> spikes = game.Spawn("Templates/Props/SpikeTrap")->GetComponent<TimedTrap>();
+    const Ref<TimedTrap> cannon = game.Spawn("Templates/Props/CannonTrap")->GetComponent<TimedTrap>();
+    for (const Ref<TimedTrap>& trap : {spikes, cannon}) {
+        trap->triggerCooldown = 2.5f;
+        trap->deactivationCooldown = 1;
+    }
+    std::vector<float> volleys;
+    std::vector<float> spikesUp;
+    std::size_t shots = 0;
+    game.Step();
+    for (bool wasFiring = false, wasUp = false; Time::Now() < 8; game.Step()) {
+        if (cannon->IsFiring() && !std::exchange(wasFiring, true))
+            volleys.push_back(Time::Now());
+        wasFiring = cannon->IsFiring();
+        EXPECT_EQ(spikes->Collider()->Enabled(), spikes->IsFiring());
+        if (spikes->IsFiring() && !std::exchange(wasUp, true))
+            spikesUp.push_back(Time::Now());
+        wasUp = spikes->IsFiring();
+        shots = std::max(shots, FindComponents<Projectile>().size());
+    }
+    // Firing lasts its second and a frame, then it idles for 2.5 s; a countdown by frames may end a frame late.
+    const float frame = 1 / 60.f;
+    ASSERT_EQ(volleys.size(), 3u);
+    ASSERT_EQ(spikesUp.size(), 2u);
+    EXPECT_FLOAT_EQ(volleys[0], frame);
+    EXPECT_NEAR(spikesUp[0], 2.5f, frame);
+    for (const float cycle : {volleys[1] - volleys[0], volleys[2] - volleys[1], spikesUp[1] - spikesUp[0]})
+        EXPECT_NEAR(cycle, 3.5f + 2 * frame, 1.5f * frame);
+    EXPECT_GE(shots, 1u);
 }
 
 }
