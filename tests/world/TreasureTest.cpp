@@ -62,7 +62,7 @@ std::vector<Vec2> WalkableFrom(const std::vector<Vec2>& sources) {
             cells.push_back(cell);
         seen[index] = true;
     };
-    for (const Vec2 source : sources) {
+    for (const Vec2& source : sources) {
         const auto distance = [&](const Node& cell) {
             return cell.isSolid ? 1e9f : Distance(Vec2(grid.WorldPointFromNode(cell)), source);
         };
