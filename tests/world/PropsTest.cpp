@@ -68,6 +68,7 @@ TEST_F(Props, ADoorOpensOnlyWhileItsLeversGiveEnoughWeight) {
     west->Toggle();
     EXPECT_FALSE(door->isOpen);
     EXPECT_EQ(door->currentUnlockInputs, 1);
+    EXPECT_TRUE(Glows(west) && Glows(east));
 }
 
 TEST_F(Props, APlateGivesItsWeightForEachThingOnItAndTakesBackNoMore) {
