@@ -67,8 +67,6 @@ Routine DeliveryDrone::Land() {
 }
 
 void DeliveryDrone::Leave() {
-    // Sent away before it was down, it must not report a landing in the sky.
-    StopAllRoutines();
     landingTween->DestroyOnTweenEnd = true;
     landingTween->TweenDuration = leavingSeconds;
     AudioManager::Instance()->Stop(soundTag);

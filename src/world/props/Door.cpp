@@ -53,8 +53,8 @@ void Door::Close() {
     if (!isOpen || !CheckLockCondition())
         return;
     SetOpen(false);
-    if (currentUnlockInputs <= 0)
-        Highlight(false);
+    // A door shut by one of several levers still glows for those that stay on.
+    Highlight(currentUnlockInputs > 0);
 }
 
 void Door::SetOpen(bool open) {

@@ -84,7 +84,7 @@ void Lever::OnAreaExited(Collider2D& other) {
     RemoveNone(pressureObjects);
     while (inputsGiven > PressureObjectsCount())
         RemoveDoorInput();
-    if (pressureObjects.empty() && isActivated)
+    if (pressureObjects.empty())
         Deactivate();
 }
 
@@ -155,8 +155,9 @@ void Lever::RunTimer() {
 
     timeToNextClick = timerDurations[timerIndex];
     isClickingTimer |= !isGlobalTimerClicking;
-    if (isClickingTimer)
-        AudioManager::Instance()->Play(timerClickSound);
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    if (isClickingTimer && audio)
+        audio->Play(timerClickSound);
 }
 
 }

@@ -81,7 +81,9 @@ void TimedTrap::Launch() const {
                           Owner().Name());
     }
     shot->direction = Vec3(direction, 0);
-    copy->GetComponent<DamageTrigger>()->Initialize(nullptr);
+    // Nobody fired it, but its hit box hurts only once it is armed.
+    if (const Ref<DamageTrigger> hitBox = copy->GetComponent<DamageTrigger>())
+        hitBox->Initialize(nullptr);
 }
 
 }
