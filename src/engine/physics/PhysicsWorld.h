@@ -103,8 +103,10 @@ private:
     void EndStep(Body& body);
     Vec2 DrawingOffset(const Body& body) const;
 
-    void CollectOverlaps(const b2Shape& shape, const b2Transform& frame, Colliders& found) const;
-    void CollectOverlaps(const Collider& collider, Colliders& found) const;
+    /// With `meeting`, only the colliders that may meet it are tested, which spares the exact test of the rest.
+    void CollectOverlaps(const b2Shape& shape, const b2Transform& frame, Colliders& found,
+                         const Collider* meeting = nullptr) const;
+    void CollectOverlaps(const Collider& collider, Colliders& found, const Collider* meeting = nullptr) const;
     Colliders CollidersAt(Vec2 point) const;
     PointsByPair SolverContacts();
     void AddCellContacts(const Collider& tilemap, PointsByPair& pairs) const;

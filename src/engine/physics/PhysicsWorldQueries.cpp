@@ -56,25 +56,28 @@ std::vector<Ref<Collider2D>> PhysicsWorld::ComponentsOf(Colliders found) {
     return components;
 }
 
-void PhysicsWorld::CollectOverlaps(const b2Shape& shape, const b2Transform& frame, Colliders& found) const {
+void PhysicsWorld::CollectOverlaps(const b2Shape& shape, const b2Transform& frame, Colliders& found,
+                                   const Collider* meeting) const {
     b2AABB box;
     shape.ComputeAABB(&box, frame, 0);
     ForEachFixtureNear(world, box, [&](b2Fixture& fixture) {
         const Collider& other = ColliderOf(fixture);
-        if (other.tilemap || fixture.GetShape() == &shape)
+        if (other.tilemap || fixture.GetShape() == &shape || (meeting && !CanMeet(*meeting, other)))
             return;
         if (b2TestOverlap(&shape, 0, fixture.GetShape(), 0, frame, other.simulated->GetTransform()))
             found.push_back(&other);
     });
     for (const Collider* other : tilemaps) {
-        if (!SolidCellsUnder(*other->tilemap, shape, frame).empty())
+        if ((!meeting || CanMeet(*meeting, *other)) && !SolidCellsUnder(*other->tilemap, shape, frame).empty())
             found.push_back(other);
     }
 }
 
-void PhysicsWorld::CollectOverlaps(const Collider& collider, Colliders& found) const {
+void PhysicsWorld::CollectOverlaps(const Collider& collider, Colliders& found, const Collider* meeting) const {
     if (collider.tilemap) {
         for (const auto& other : colliders) {
+            if (meeting && !CanMeet(*meeting, *other))
+                continue;
             for (const b2Fixture* fixture : other->fixtures) {
                 if (!SolidCellsUnder(*collider.tilemap, *fixture->GetShape(), other->simulated->GetTransform()).empty())
                     found.push_back(other.get());
@@ -83,7 +86,7 @@ void PhysicsWorld::CollectOverlaps(const Collider& collider, Colliders& found) c
         return;
     }
     for (const b2Fixture* fixture : collider.fixtures)
-        CollectOverlaps(*fixture->GetShape(), collider.simulated->GetTransform(), found);
+        CollectOverlaps(*fixture->GetShape(), collider.simulated->GetTransform(), found, meeting);
     std::erase(found, &collider);
 }
 

@@ -34,7 +34,7 @@ std::vector<Touch> PhysicsWorld::FindAreaOverlaps() {
         if (!area->component->IsTrigger())
             continue;
         found.clear();
-        CollectOverlaps(*area, found);
+        CollectOverlaps(*area, found, area.get());
         SortAndDeduplicate(found);
         for (const Collider* visitor : found) {
             const bool foundAlready = visitor->component->IsTrigger() && visitor->serial < area->serial;
