@@ -97,9 +97,8 @@ TEST_F(Entities, TwoEnemiesAttackAtATimeAndADestroyedOneFreesItsSlots) {
     EXPECT_TRUE(entities->TryEnemyAttack(agents[2]));
 
     entities->DestroyEnemies();
-    game.Step();
     EXPECT_FALSE(entities->HasEnemiesLeft());
-    EXPECT_FALSE(agents[1] || agents[2]);
+    EXPECT_FALSE(agents[1] || agents[2]) << "killed enemies are gone at once, not at the end of the frame";
 }
 
 TEST_F(Entities, OnlyTheFirstRecordOfACharacterPlacesIt) {

@@ -57,7 +57,8 @@ void Entity::DeathEffect() {
 
 void Entity::Kill() {
     destroyed = true;
-    Destroy(Owner());
+    // At once, so that whatever comes next in this frame, such as the enemies of a restarted fight, never meets it.
+    DestroyNow(Owner());
 }
 
 }
