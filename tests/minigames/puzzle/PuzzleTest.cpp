@@ -6,6 +6,7 @@
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/help/MinigameHelpAction.h"
+#include "minigames/puzzle/PuzzleOderAudio.h"
 #include "minigames/puzzle/PuzzleOrderManager.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
 #include "support/StartedGame.h"
@@ -66,6 +67,15 @@ TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
     EXPECT_EQ(second->Owner().Position(), firstSlot);
     EXPECT_EQ(std::pair(first->lastIndex, first->currentIndex), std::pair(0, 2));
     EXPECT_TRUE(puzzle->piecesSelected.empty());
+}
+
+TEST_F(Puzzle, PiecesSwapSilentlyWhenTheSceneHasNoSounds) {
+    PuzzleOderAudio& audio = *PuzzleOderAudio::Instance();
+    audio.clickPiece = audio.switchPiece = nullptr;
+    const int firstSlot = puzzle->pieces[0]->currentIndex;
+    Tap(puzzle->pieces[0]);
+    Tap(puzzle->pieces[1], 1);
+    EXPECT_EQ(puzzle->pieces[1]->currentIndex, firstSlot);
 }
 
 TEST_F(Puzzle, InAFreeLayoutAPieceGrowsOverTheOthersUntilASecondTapPutsItBack) {
