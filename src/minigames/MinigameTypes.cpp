@@ -75,6 +75,9 @@ namespace Brindlecove {
 
 void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
+    types.Add<AlchemyBellow, AlchemyCaudronLiquid, AlchemyConfig, AlchemyConfigDef, AlchemyHelpSystem,
+              AlchemyIngredientBar, AlchemyIngredientPotion, AlchemyItem_Spoon, AlchemyManager, AlchemyRecipeDef,
+              AlchemyTemperaturePointer>();
     types.Add<AstrolabeAudio, AstrolabeConfig, AstrolabeController, AstrolabeGameManager, AstrolabeGoal>();
     types.Add<AstrolabeHelpSystem, AstrolabeRotate, AstrolabeStar, AstrolabeUI>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
@@ -86,14 +89,9 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<LTrappingExitMaze, LTrappingFlashlightHUD, LTrappingHelpSystem, LTrappingLightSpot, LTrappingManager>();
     types.Add<LTrappingMazeGenerator, LTrappingMazeGrid, LTrappingMazeRoom, LTrappingMazeRoomChildren>();
     types.Add<LTrappingUiControll, ShadowCaster2DTileMap>();
-    types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
-    types.Add<AlchemyBellow, AlchemyCaudronLiquid, AlchemyConfig, AlchemyConfigDef, AlchemyHelpSystem,
-              AlchemyIngredientBar, AlchemyIngredientPotion, AlchemyItem_Spoon, AlchemyManager, AlchemyRecipeDef,
-              AlchemyTemperaturePointer>();
-    types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
-    types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
     types.Add<MedicineAudio, MedicineConfig, MedicineFinalContainer, MedicineGameManager, MedicineHelpSystem,
               MedicineIngredient, MedicinePageRecipe, MedicineRecipeDef, MedicineTableMix>();
+    types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
     types.Add<RBookAudio, RBookBillboard, RBookCardsPicture, RBookConfig, RBookConfigDef, RBookGlobe,
               RBookGoalController, RBookHelpSystem, RBookHologramPointsPlacer, RBookHologramPulsation, RBookManager,
               RBookObstacleController, RBookPlayerColliderControl, RBookPlayerContoller, RBookSizePoint>();

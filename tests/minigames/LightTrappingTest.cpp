@@ -12,6 +12,7 @@
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingAudio.h"
 #include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/LTrappingUiControll.h"
@@ -192,6 +193,17 @@ TEST_F(LightTrapping, ThreeLightsBurnAtOnceAndTheFlashlightShowsIt) {
     EXPECT_EQ(Manager().amountSpotLightsCanBeUsed, 3);
     EXPECT_EQ(hud.flashlight->GetSprite(), hud.flashLightON);
     EXPECT_EQ(hud.lightBar->FillAmount(), 1);
+}
+
+TEST_F(LightTrapping, LightsComeAndGoSilentlyWhenTheSceneHasNoSounds) {
+    Open();
+    LTrappingAudio& audio = *LTrappingAudio::Instance();
+    audio.useLight = audio.noPowerLights = nullptr;
+    for (int tap = 0; tap < 4; ++tap)
+        Tap(Vec2(0, 7));
+    EXPECT_EQ(Manager().LightsBurning(), 3);
+    game.Run(3);
+    EXPECT_EQ(Manager().LightsBurning(), 0);
 }
 
 TEST_F(LightTrapping, HintsShowEveryRoomAtFirstAndLaterThoseWithAnimals) {

@@ -1,7 +1,10 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
+#include "engine/ui/Image.h"
 #include "foundation/scenes/SceneManager.h"
+#include "minigames/MinigameVisit.h"
 #include "minigames/framework/MinigameDef.h"
+#include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
 #include "support/StartedGame.h"
 #include "support/players/minigames/MinigamePlayer.h"
@@ -66,6 +69,29 @@ TEST_P(EveryMinigame, IsLeftEarlyFromTheSandboxAndEnteredAgain) {
         ASSERT_TRUE(game.RunUntil(IsBackInTheWorld));
         EXPECT_FALSE(MinigameManager::Instance()->minigameCompleted);
     }
+}
+
+TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {
+    MinigameVisit game("RiddleBook");
+    game.hands.Tap(Key::Escape);
+    game.Run(2);
+    ASSERT_TRUE(MinigamePlayer::IsMinigameRunning());
+
+    MinigameEndingController& ending = *FindComponent<MinigameEndingController>();
+    const float endedAt = Time::UnscaledNow();
+    ending.Endgame("okay");
+    EXPECT_EQ(ending.finalResult->GetSprite(), ending.goodFinalResult);
+    EXPECT_TRUE(MinigameManager::Instance()->minigameCompleted);
+    game.Run(0.5f);
+    // Either would return sooner than the ending's own two seconds, had it started a return of its own.
+    ending.ForceExitMinigame();
+    ending.Endgame("great");
+    EXPECT_EQ(ending.finalResult->GetSprite(), ending.greatFinalResult);
+
+    ASSERT_TRUE(game.RunUntil([] { return SceneManager::Instance()->IsLoading(); }));
+    EXPECT_GT(Time::UnscaledNow() - endedAt, 1.9f);
+    ASSERT_TRUE(game.RunUntil(IsBackInTheWorld));
+    EXPECT_TRUE(MinigameManager::Instance()->minigameCompleted);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMinigame,

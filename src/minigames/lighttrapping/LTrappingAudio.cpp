@@ -16,7 +16,8 @@ void LTrappingAudio::Describe(Fields& fields) {
 }
 
 void LTrappingAudio::Play(const Ref<AudioClip>& clip) {
-    AudioManager::Instance()->Play(clip->Name(), volume);
+    if (clip)
+        AudioManager::Instance()->Play(clip->Name(), volume);
 }
 
 }

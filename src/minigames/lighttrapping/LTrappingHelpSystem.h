@@ -11,6 +11,8 @@ public:
     void CheckInactivity();
     void ShowHelpSystem();
 
+    float InactivityCheckTime() const { return idleThreshold; }
+
     /// The first hints have been shown.
     bool initialized = false;
 

@@ -30,7 +30,8 @@ void LTrappingManager::OnCreated() {
 
 void LTrappingManager::OnBegin() {
     TakeControls(MinigameControls::Cursor);
-    PlayMusic(LTrappingAudio::Instance()->music->Name(), LTrappingAudio::volume);
+    if (const Ref<AudioClip> music = LTrappingAudio::Instance()->music)
+        PlayMusic(music->Name(), LTrappingAudio::volume);
     sceneLight->color = isDebug ? Color::White() : Color::Black();
     ShowHubButtonInSandbox();
 }

@@ -6,7 +6,6 @@
 #include "engine/content/Validator.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "foundation/audio/AudioManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "minigames/framework/Draws.h"
 #include "minigames/framework/MinigameEndingController.h"
@@ -72,7 +71,8 @@ void PuzzleOrderManager::OnBegin() {
     constexpr float musicVolume = 0.5f;
     TakeControls(MinigameControls::Cursor);
     totalPieces = piecesParent->ChildCount();
-    PlayMusic(PuzzleOderAudio::Instance()->music->Name(), musicVolume);
+    if (const Ref<AudioClip> music = PuzzleOderAudio::Instance()->music)
+        PlayMusic(music->Name(), musicVolume);
     CreatePuzzleOrder();
 }
 
@@ -120,7 +120,7 @@ void PuzzleOrderManager::SwapSelected() {
     StartRoutine(MoveTo(firstPieceSelected, secondPlace));
     StartRoutine(MoveTo(secondPieceSelected, firstPlace));
     CheckAnswer(*firstPieceSelected, *secondPieceSelected);
-    AudioManager::Instance()->Play(PuzzleOderAudio::Instance()->switchPiece->Name());
+    PuzzleOderAudio::Play(&PuzzleOderAudio::switchPiece);
 }
 
 Routine PuzzleOrderManager::MoveTo(Piece piece, Vec3 place) {
@@ -144,7 +144,7 @@ void PuzzleOrderManager::CheckAnswer(PuzzleOrderPiece& first, PuzzleOrderPiece& 
 
 Routine PuzzleOrderManager::Victory() {
     constexpr float timeToAdmire = 1.5f;
-    AudioManager::Instance()->Play(PuzzleOderAudio::Instance()->victory->Name());
+    PuzzleOderAudio::Play(&PuzzleOderAudio::victory);
     puzzleCompleted = true;
     canMove = false;
     co_await Seconds(timeToAdmire);

@@ -2,11 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/animation/Tweens.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/content/Validator.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/audio/AudioManager.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/puzzle/PuzzleOderAudio.h"
@@ -63,7 +61,7 @@ Routine PuzzleOrderPiece::PickUp() {
     constexpr float duration = 0.5f;
     constexpr float enlargement = 1.25f;
     constexpr int aboveTheOthers = 2;
-    AudioManager::Instance()->Play(PuzzleOderAudio::Instance()->clickPiece->Name());
+    PuzzleOderAudio::Play(&PuzzleOderAudio::clickPiece);
     MinigameHelpManager::Instance()->ReleaseAllActionsInList();
     MinigameHelpManager::Instance()->ResetTimeInteraction();
 

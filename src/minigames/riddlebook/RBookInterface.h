@@ -23,6 +23,9 @@ protected:
 
 /// Shows how to turn the sphere: at the start, and after a long pause.
 class RBookHelpSystem : public MinigameHelpSystem {
+public:
+    float InactivityCheckTime() const { return idleThreshold; }
+
 protected:
     void OnBegin() override;
     void OnFrame() override;

@@ -14,6 +14,10 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+Ref<Services::PlayerControlsInputService> RBookPlayerContoller::InputService() {
+    return CharacterInputManager::Instance()->InputService();
+}
+
 void RBookPlayerContoller::Describe(Fields& fields) {
     fields("parentSphereObj", parentSphereObj);
     fields("sphereObj", sphereObj);
@@ -35,12 +39,12 @@ void RBookPlayerContoller::OnCreated() {
 }
 
 void RBookPlayerContoller::OnActivated() {
-    RBookManager::InputService()->MoveEvent.Add(this, &RBookPlayerContoller::MoveWithJoystick);
+    InputService()->MoveEvent.Add(this, &RBookPlayerContoller::MoveWithJoystick);
 }
 
 void RBookPlayerContoller::OnDeactivated() {
     if (CharacterInputManager::Instance())
-        RBookManager::InputService()->MoveEvent.RemoveAll(this);
+        InputService()->MoveEvent.RemoveAll(this);
 }
 
 void RBookPlayerContoller::OnFrame() {

@@ -4,6 +4,10 @@
 #include "engine/core/Component.h"
 #include "engine/ui/events/Handlers.h"
 
+namespace Brindlecove::Services {
+class PlayerControlsInputService;
+}
+
 namespace Brindlecove {
 
 /// The knob of the riddle book's stick. Dragging it, or the Move action, turns the sphere so that the avatar seems to
@@ -13,6 +17,9 @@ class RBookPlayerContoller : public Engine::Component,
                              public Engine::IPointerUpHandler,
                              public Engine::IDragHandler {
 public:
+    /// The one that the character input manager holds.
+    static Engine::Ref<Services::PlayerControlsInputService> InputService();
+
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
 

@@ -101,6 +101,14 @@ TEST_F(Medicine, HintsPointAtEverythingAtFirstAndLaterAtWhatTheTableLacks) {
     }
 }
 
+TEST_F(Medicine, ARandomDrawWithEveryRecipeUsedStillEnds) {
+    manager.hasRecipeConfig = false;
+    manager.allRecipes.resize(2);
+    manager.usedRecipesIndex = {0, 1};
+    manager.NextRecipe();
+    EXPECT_TRUE(Contains(manager.allRecipes, manager.currentRecipe));
+}
+
 TEST(MedicineInTheSandbox, EndsAfterThreeDifferentRecipes) {
     MinigameVisit game("Medicine", "SandboxConfig");
     MinigamePlayer::ForCurrentScene(game.seat)->Win();

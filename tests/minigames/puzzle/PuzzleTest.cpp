@@ -6,6 +6,7 @@
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/help/MinigameHelpAction.h"
+#include "minigames/puzzle/PuzzleOderAudio.h"
 #include "minigames/puzzle/PuzzleOrderManager.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
 #include "support/StartedGame.h"
@@ -68,6 +69,15 @@ TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
     EXPECT_TRUE(puzzle->piecesSelected.empty());
 }
 
+TEST_F(Puzzle, PiecesSwapSilentlyWhenTheSceneHasNoSounds) {
+    PuzzleOderAudio& audio = *PuzzleOderAudio::Instance();
+    audio.clickPiece = audio.switchPiece = nullptr;
+    const int firstSlot = puzzle->pieces[0]->currentIndex;
+    Tap(puzzle->pieces[0]);
+    Tap(puzzle->pieces[1], 1);
+    EXPECT_EQ(puzzle->pieces[1]->currentIndex, firstSlot);
+}
+
 TEST_F(Puzzle, InAFreeLayoutAPieceGrowsOverTheOthersUntilASecondTapPutsItBack) {
     puzzle->horizontalMoviment = false;
     const Ref<PuzzleOrderPiece> piece = puzzle->pieces[1];
@@ -112,11 +122,19 @@ TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {
     EXPECT_EQ(puzzle->puzzleOrder, std::vector{0});
 }
 
-TEST(PuzzleContent, TheCheckRejectsASinglePiece) {
-    HeadlessGame game({.files = {{"Templates/Lone.json", R"({"type": "Template", "components":
-        {"PuzzleOrderConfig": {"pieces": ["Art/Minigames/Puzzle/theft-1.svg"]}}})"}}});
-    Validator(GetSystem<ContentLibrary>()).Check({"Templates/Lone"});
+TEST(PuzzleContent, TheCheckRejectsAPictureThatDoesNotFitTheSlots) {
+    const auto pictureOf = [](int pieces) {
+        std::string sprites = R"("Art/Minigames/Puzzle/theft-1.svg")";
+        for (int piece = 1; piece < pieces; ++piece)
+            sprites += fmt::format(R"(, "Art/Minigames/Puzzle/theft-{}.svg")", piece + 1);
+        return R"({"type": "Template", "components": {"PuzzleOrderConfig": {"pieces": [)" + sprites + "]}}}";
+    };
+    HeadlessGame game({.files = {{"Templates/Lone.json", pictureOf(1)},
+                                 {"Templates/Short.json", pictureOf(5)},
+                                 {"Templates/Whole.json", pictureOf(6)}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Templates/Lone", "Templates/Short", "Templates/Whole"});
     EXPECT_EQ(game.TakeErrors("at least two pieces"), 1);
+    EXPECT_EQ(game.TakeErrors("a piece for each slot"), 2);
 }
 
 }
