@@ -6,6 +6,7 @@
 #include "combat/skills/RopeLureTie.h"
 #include "combat/skills/RopeSnareSkill.h"
 #include "combat/skills/RopeSnareSpot.h"
+#include "engine/content/Template.h"
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
@@ -14,6 +15,8 @@
 #include "foundation/scenes/SceneManager.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "world/loot/CurrencyDropEntity.h"
+#include "world/props/Lever.h"
 
 namespace Brindlecove::Testing {
 namespace {
@@ -141,6 +144,53 @@ TEST(Hoverboard, TheRideGoesOnInTheNextRegionWithItsUpgrade) {
     game.Restart();
     EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
     EXPECT_FALSE(IsEngineRunning());
+}
+
+Ref<SceneObject> PlaceNearPlayer(const std::string& path, Vec2 offset) {
+    return Instantiate(Content::Load<Template>(path), Vec3(SkillGame::Position() + offset, 0));
+}
+
+TEST(GravityGun, PushesOnlyWhatIsAheadAndWithTheGoldMagnetWorksGoldAllAround) {
+    for (const bool hasGoldMagnet : {false, true}) {
+        SkillGame game(hasGoldMagnet ? std::vector<std::string>{"gravitygun", "goldmagnet"}
+                                     : std::vector<std::string>{"gravitygun"});
+        game.hands.Hold(Key::D, 0.1f);
+        const Vec2 start = game.Position();
+        const Ref<SceneObject> ahead = PlaceNearPlayer("Templates/Props/PushCrate", {2.5f, 0});
+        const Ref<SceneObject> behind = PlaceNearPlayer("Templates/Props/PushCrate", {-2.5f, 0});
+        const Ref<Lever> lever = PlaceNearPlayer("Templates/Props/GoldLever", {-1.5f, 2})->GetComponent<Lever>();
+        const Ref<CurrencyDropEntity> coin =
+            PlaceNearPlayer("Templates/Loot/Coin", {0, -3})->GetComponent<CurrencyDropEntity>();
+        game.Run(1.5f); // A lever ignores its first second.
+
+        game.hands.Tap(game.skillKey);
+        game.Run(1.5f);
+        EXPECT_GT(ahead->Position().x, start.x + 3) << hasGoldMagnet;
+        EXPECT_NEAR(behind->Position().x, start.x - 2.5f, 0.01f) << hasGoldMagnet;
+        EXPECT_EQ(lever->isActivated, hasGoldMagnet);
+        // A coin that the magnet marks flies to the player and is picked up.
+        EXPECT_EQ(!coin, hasGoldMagnet);
+    }
+}
+
+TEST(CoinMagnet, DrawsInTheCoinsWithinTheRangeThatItHadAsItBegan) {
+    struct Case {
+        std::vector<std::string> skills;
+        float distance;
+        bool isDrawnIn;
+    };
+    const std::vector<Case> cases = {
+        {{"coinmagnet"}, 1.5f, true},
+        {{"coinmagnet"}, 2.6f, false},
+        {{"coinmagnet_upgrade", "coinmagnet"}, 2.6f, true},
+        {{"coinmagnet", "coinmagnet_upgrade"}, 2.6f, false},
+    };
+    for (const auto& [skills, distance, isDrawnIn] : cases) {
+        SkillGame game(skills);
+        const Ref<SceneObject> coin = PlaceNearPlayer("Templates/Loot/Coin", {0, distance});
+        game.Run(3);
+        EXPECT_EQ(!coin, isDrawnIn) << skills.front() << " " << distance;
+    }
 }
 
 class RopeCrossing : public testing::TestWithParam<const char*> {};

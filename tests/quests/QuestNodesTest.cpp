@@ -1,6 +1,9 @@
 #include "characters/EntityManager.h"
+#include "characters/camera/CameraController2D.h"
 #include "combat/boss/BossBody.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/audio/ManagedAudio.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/inventory/InventoryManager.h"
@@ -9,8 +12,10 @@
 #include "quests/QuestGame.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
+#include "support/players/MenuPlayer.h"
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
 #include "world/effects/FX.h"
@@ -368,6 +373,42 @@ TEST(CombatObjectives, ALostBossFightReplacesTheBossAndADroppedOneLeavesNothingB
     EXPECT_THAT(game.TakeEntries(), ElementsAre("yes"));
     EXPECT_FALSE(SceneManager::Instance()->isInCombat);
     EXPECT_EQ(entities.numMaxAttackingEnemies, 2);
+}
+
+TEST(CombatObjectives, GoingHomeInTheMiddleOfAFightLeavesNothingOfItBehind) {
+    const std::vector<std::pair<std::string, std::string>> fights = {
+        {"Quay", R"({"name": "first", "type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter", "count": 3,
+            "spawnpointId": "fight-a", "cameraPositionMarkerId": "fight-a", "exit": "yes"})"},
+        {"Hall", R"({"name": "first", "type": "DefeatBoss", "bossPrefab": "Templates/Boss/Dredger",
+            "spawnpointId": "boss-spawn", "cameraPositionMarkerId": "arena", "defeatPointId": "boss-defeat",
+            "exit": "yes"})"},
+    };
+    for (const auto& [region, fight] : fights) {
+        QuestGame game(fight + probes, {.region = region});
+        MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+        game.Begin();
+        game.Run(2);
+        SceneManager& scenes = *SceneManager::Instance();
+        ASSERT_TRUE(scenes.isInCombat) << region;
+
+        player.Pause();
+        player.Choose("To the lighthouse");
+        game.AwaitArrival();
+        game.Run(1);
+
+        const AudioManager& audio = *AudioManager::Instance();
+        const auto isRegionMusic = [&](const auto& sound) { return sound->AudioTag == scenes.lastDefaultMusic; };
+        EXPECT_FALSE(scenes.isInCombat) << region;
+        EXPECT_FALSE(audio.IsPlaying(SceneManager::combatMusicTag)) << region;
+        EXPECT_EQ(std::ranges::count_if(audio.PlayingClips, isRegionMusic), 1) << region;
+        EXPECT_FALSE(scenes.combatCameraCollider) << region;
+        EXPECT_EQ(scenes.cameraController->CameraScrollTo, CameraController2D::ScrollTo::FollowTarget) << region;
+        EXPECT_EQ(scenes.cameraController->TargetScale(), 5) << region;
+        EXPECT_EQ(EntityManager::Instance()->numMaxAttackingEnemies, 2) << region;
+        EXPECT_FALSE(EntityManager::Instance()->HasEnemiesLeft()) << region;
+        EXPECT_TRUE(UIManager::Instance()->onScreenControlsSystem->SaveButon()->IsInteractable()) << region;
+        EXPECT_FALSE(FindComponent<BossBody>()) << region;
+    }
 }
 
 TEST(MinigameNode, ResumesWithAPlaceToReturnToAndEachNeedsItsOwnWin) {

@@ -29,6 +29,8 @@ void BossAttack::Validate(Validator& validator) const {
 void BossAttack::OnBegin() {
     arm = GetComponent<BossArm>();
     damageTrigger = GetComponent<DamageTrigger>();
+    originalPosition = Owner().LocalPosition();
+    originalRotation = Owner().LocalRotation();
 }
 
 void BossAttack::OnFrame() {
@@ -82,7 +84,7 @@ Wait BossAttack::UntilState(BossAttackState awaited) {
 }
 
 void BossAttack::AppendRaise(const Sequence& sequence, float angle) const {
-    const float turn = arm->originalRotation.z < 0 ? -angle : angle;
+    const float turn = originalRotation.z < 0 ? -angle : angle;
     sequence.Append(Tweens::Move(Owner(), telegraphPoint->Position(), raiseSeconds))
         .AppendInterval(beatSeconds)
         .Append(Tweens::Rotate(Owner(), Vec3(0, 0, turn), beatSeconds))
@@ -91,8 +93,8 @@ void BossAttack::AppendRaise(const Sequence& sequence, float angle) const {
 
 Routine BossAttack::ReturnToRest(float turnSeconds) {
     StartSequence(BossAttackState::Finished)
-        .Append(Tweens::LocalMove(Owner(), arm->originalPosition, std::max(recoveryDuration - turnSeconds, 0.f)))
-        .Append(Tweens::LocalRotate(Owner(), arm->originalRotation, turnSeconds));
+        .Append(Tweens::LocalMove(Owner(), originalPosition, std::max(recoveryDuration - turnSeconds, 0.f)))
+        .Append(Tweens::LocalRotate(Owner(), originalRotation, turnSeconds));
     co_await UntilState(BossAttackState::Finished);
 }
 

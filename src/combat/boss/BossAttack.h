@@ -75,6 +75,9 @@ protected:
     /// May be none. No attack arms it.
     Engine::Ref<DamageTrigger> damageTrigger;
     float cooldownTimer = 0;
+    // The arm's place on the body, taken before the first frame: each attack brings the arm back to it.
+    Engine::Vec3 originalPosition{0};
+    Engine::Quat originalRotation{1, 0, 0, 0};
 
 private:
     Engine::Sequence animationSequence;

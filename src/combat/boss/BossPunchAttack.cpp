@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/animation/Tweens.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManager.h"
 
 namespace Brindlecove {
@@ -32,7 +33,10 @@ void BossPunchAttack::Describe(Fields& fields) {
 void BossPunchAttack::OnBegin() {
     BossAttack::OnBegin();
     playerTarget = EntityManager::Instance()->playerCharacter->Owner();
+    if (const Ref<SpriteRenderer> armSprite = GetComponentInChildren<SpriteRenderer>())
+        armSpriteTransform = armSprite->Owner();
     spriteCollider = GetComponentInChildren<Collider2D>();
+    originalParent = Owner().Parent();
 }
 
 void BossPunchAttack::PerformAttack() {
@@ -99,7 +103,7 @@ void BossPunchAttack::StrikeAhead() {
 
 Routine BossPunchAttack::AnimateRecovery() {
     co_await Seconds(lingerSeconds);
-    Owner().SetParent(arm->originalParent);
+    Owner().SetParent(originalParent);
     AudioManager::Instance()->Play("sfx-boss-return");
     co_await ReturnToRest(turnBackSeconds);
     co_await BossAttack::AnimateRecovery();

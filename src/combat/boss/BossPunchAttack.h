@@ -31,7 +31,11 @@ private:
 
     bool isTrackingPlayer = false;
     Engine::Ref<Engine::SceneObject> playerTarget;
+    /// Nothing reads it.
+    Engine::Ref<Engine::SceneObject> armSpriteTransform;
     Engine::Ref<Engine::Collider2D> spriteCollider;
+    /// What the flying arm returns to.
+    Engine::Ref<Engine::SceneObject> originalParent;
 };
 
 }
