@@ -1,4 +1,5 @@
 #include "engine/content/Scenes.h"
+#include "engine/core/Runtime.h"
 #include "support/HeadlessGame.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ protected:
                            "components": {"Probe": {"peer": "B", "pinged": [
                                {"target": "B", "call": "Add"}, {"target": "B", "call": "Probe.Add", "argument": 100}]}},
                            "children": [{"name": "B", "position": [1, 0], "components": {"Probe": {"peer": "/"}}}]})"},
+                                 {"Sleeper.json", R"({"type": "Template", "components": {"Probe": {}},
+                           "children": [{"name": "Z", "active": false, "components": {"Probe": {"peer": "/"}}}]})"},
                                  {"Scenes/Pair.json", R"({"type": "Scene", "children": [
                            {"name": "One", "template": "A", "overrides": {"B": {"components": {"Probe": {"peer": "Two"}}}}},
                            {"name": "Two", "template": "A", "position": [5, 0], "scale": [-2, 2, 0]}]})"}},
@@ -184,6 +187,69 @@ TEST_F(Lifetime, ARoutineThatEndsItselfRunsOnToItsNextWait) {
         EXPECT_EQ(*count, 1);
         EXPECT_EQ(count.use_count(), 1) << "the routine's frame was not released";
     }
+}
+
+TEST_F(Lifetime, AnInactivePartIsCreatedAtItsFirstActivation) {
+    const Ref<SceneObject> sleeper = game.Spawn("Sleeper");
+    EXPECT_EQ(TakeTrace(), "Sleeper.created Sleeper.activated ");
+    game.Step();
+    EXPECT_EQ(TakeTrace(), "Sleeper.begin Sleeper.frame Sleeper.late ");
+
+    SceneObject& z = *sleeper->Find("Z");
+    EXPECT_EQ(z.GetComponent<Probe>()->peer->Owner().Name(), "Sleeper");
+    z.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "Z.created Z.activated ");
+    game.Step();
+    EXPECT_EQ(TakeTrace(), "Z.begin Sleeper.fixed Z.fixed Sleeper.frame Z.frame Sleeper.late Z.late ");
+}
+
+Routine NoteTheFrame(Ref<Probe> probe) {
+    for (int round = 0; round < 2; ++round) {
+        co_await NextFrame();
+        Probe::trace += "routine ";
+        co_await EndOfFrame();
+        Probe::trace += "end ";
+    }
+    probe->Count();
+}
+
+Routine LoseTheWayAfterAFrame(Ref<Probe> probe) {
+    co_await NextFrame();
+    probe->peer->Count();
+    probe->Add(1000);
+}
+
+TEST_F(Lifetime, RoutinesRunAfterTheFrameAndAFaultyOneEndsAlone) {
+    const Ref<Probe> probe = NewProbe("P");
+    game.Step();
+    TakeTrace();
+    const RoutineHandle noting = probe->StartRoutine(NoteTheFrame(probe));
+    const RoutineHandle lost = probe->StartRoutine(LoseTheWayAfterAFrame(probe));
+    // Fixed steps fall in some frames and not in others; they are not what this test is about.
+    const auto frameTrace = [] {
+        std::string trace = TakeTrace();
+        for (auto fixed = trace.find("P.fixed "); fixed != std::string::npos; fixed = trace.find("P.fixed "))
+            trace.erase(fixed, std::string_view("P.fixed ").size());
+        return trace;
+    };
+    game.Step();
+    EXPECT_EQ(frameTrace(), "P.frame routine P.late end ");
+    EXPECT_EQ(game.TakeErrors("Probe abandoned a routine: used a Probe that is none"), 1);
+    EXPECT_FALSE(lost.IsRunning());
+    EXPECT_TRUE(noting.IsRunning());
+    game.Step();
+    EXPECT_EQ(frameTrace(), "P.frame routine P.late end ");
+    EXPECT_EQ(probe->total, 1);
+}
+
+TEST_F(Lifetime, AStallIsCutShortInsteadOfCaughtUp) {
+    NewProbe("P");
+    game.Step();
+    TakeTrace();
+    const float before = Time::Now();
+    Runtime::Current().Step(9);
+    EXPECT_NEAR(Time::Now() - before, Clock::longestFrame, 1e-4);
+    EXPECT_EQ(TakeTrace(), "P.fixed P.fixed P.fixed P.fixed P.fixed P.frame P.late ");
 }
 
 }

@@ -21,6 +21,9 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <set>
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -68,6 +71,21 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, TitleByDevice,
                          testing::Values(MenuDevice::Keyboard, MenuDevice::Mouse, MenuDevice::Gamepad,
                                          MenuDevice::Touch));
+
+TEST_F(Title, TheSceneThatTheGameOpensOnIsDrawnWhole) {
+    // What the real game shows first, by the same call; a blank or half-drawn window has only a few colours.
+    static constexpr std::size_t coloursOfAPicture = 100;
+    Scenes::Load(0);
+    game.Run(1);
+    ASSERT_EQ(Scenes::ActiveName(), "TitleScreen");
+    const Bitmap picture = game.Capture();
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+    std::set<std::uint32_t> colours;
+    for (const Pixel& pixel : picture.pixels)
+        colours.insert(std::bit_cast<std::uint32_t>(pixel));
+    EXPECT_GT(colours.size(), coloursOfAPicture);
+}
 
 TEST_F(Title, EnterThreeTimesStartsTheFirstSlotThroughTheBootTextAndTheLoadingScene) {
     Open();

@@ -27,7 +27,6 @@ public:
     /// Raises `sdlEvent` for all that has happened since the last frame.
     void OnInput() override;
 
-    bool IsHeadless() const { return headless; }
     /// The size in real pixels.
     Vec2i PixelSize() const { return pixelSize; }
     void Resize(int width, int height);

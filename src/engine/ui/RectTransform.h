@@ -77,7 +77,6 @@ public:
     Vec2 AnchorMin() const;
     Vec2 AnchorMax() const;
     Vec2 Pivot() const;
-    void SetAnchorMin(Vec2 min) { SetAnchors(min, AnchorMax()); }
     void SetAnchorMax(Vec2 max) { SetAnchors(AnchorMin(), max); }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 newPivot);
@@ -85,8 +84,6 @@ public:
     /// From the lower-left anchor to the lower-left corner, and from the upper-right anchor to that corner.
     Vec2 OffsetMin() const;
     Vec2 OffsetMax() const;
-    void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
-    void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
     void SetOffsets(Vec2 min, Vec2 max);
 
     /// Along one axis, anchors the rectangle to its parent's left or top edge and puts it `distance` from there.

@@ -4,12 +4,6 @@
 
 namespace Brindlecove::Engine::Tweens {
 
-Tween AnchoredMove(RectTransform& rect, Vec2 end, float duration) {
-    const auto get = [&rect] { return rect.AnchoredPosition(); };
-    const auto set = [&rect](Vec2 position) { rect.SetAnchoredPosition(position); };
-    return To<Vec2>(rect, get, set, end, duration);
-}
-
 Tween AnchoredMoveX(RectTransform& rect, float end, float duration) {
     const auto get = [&rect] { return rect.AnchoredPosition().x; };
     const auto set = [&rect](float x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); };
