@@ -74,5 +74,17 @@ TEST(BrokenContent, EachFaultNamesItsFileAndPlace) {
     }
 }
 
+TEST(BrokenContent, UnusedTypesLeaveOutThoseThatCodeMakes) {
+    HeadlessGame game({.files = {{"Tower.json", BellWith("")}}, .registerTypes = [](TypeRegistry& types) {
+                           types.Add<Bell, Stop>();
+                           types.AddMadeByCode<NodeGraph>();
+                       }});
+    Validator validator(GetSystem<ContentLibrary>());
+    validator.Check({"Tower"});
+    EXPECT_FALSE(validator.UnusedTypes().contains("Bell"));
+    EXPECT_TRUE(validator.UnusedTypes().contains("Stop"));
+    EXPECT_FALSE(validator.UnusedTypes().contains("NodeGraph"));
+}
+
 }
 }

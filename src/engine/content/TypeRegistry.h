@@ -16,6 +16,8 @@ namespace Brindlecove::Engine {
 struct TypeInfo {
     std::string_view name;
     std::unique_ptr<Object> (*create)();
+    /// Code adds it to objects at run time, so content need not name it.
+    bool madeByCode = false;
 
     /// A new instance, or null when this type is no `T`.
     template <class T>
@@ -34,6 +36,13 @@ public:
     template <class... Types>
     void Add() {
         (AddType(typeid(Types), InfoOf<Types>()), ...);
+    }
+
+    /// Like `Add`, for the types that code itself puts on objects as the game runs, such as the component on each
+    /// playing sound. Content may still name them; the content check just does not expect it to.
+    template <class... Types>
+    void AddMadeByCode() {
+        (AddType(typeid(Types), MadeByCode(InfoOf<Types>())), ...);
     }
 
     /// An asset that is loaded from every file with this extension, such as ".svg".
@@ -55,6 +64,10 @@ private:
     template <class T>
     static TypeInfo InfoOf() {
         return {typeName<T>, [] { return std::unique_ptr<Object>(new T); }};
+    }
+    static TypeInfo MadeByCode(TypeInfo info) {
+        info.madeByCode = true;
+        return info;
     }
     void AddType(const std::type_info& type, TypeInfo info);
 

@@ -34,7 +34,7 @@ void Validator::Check(const std::vector<std::string>& paths) {
 std::set<std::string> Validator::UnusedTypes() const {
     std::set<std::string> unused;
     for (const auto& [name, type] : library.Types().All()) {
-        if (!usedTypes.contains(std::string(name)))
+        if (!type.madeByCode && !usedTypes.contains(std::string(name)))
             unused.emplace(name);
     }
     return unused;

@@ -19,7 +19,7 @@ public:
 
     void Check(const std::vector<std::string>& paths);
     void CheckEverything();
-    /// The registered types that the checked content never uses.
+    /// The registered types that the checked content never uses, leaving out those that code makes itself.
     std::set<std::string> UnusedTypes() const;
 
     void Fail(std::string_view message);
