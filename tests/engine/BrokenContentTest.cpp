@@ -32,6 +32,9 @@ struct Bell : Component {
     Event<> rung;
 };
 
+/// Counts as a use of the bell as well.
+struct Carillon : Bell {};
+
 struct Stop : Node {
     void Describe(Fields& fields) override { fields("next", next); }
 
@@ -74,16 +77,19 @@ TEST(BrokenContent, EachFaultNamesItsFileAndPlace) {
     }
 }
 
-TEST(BrokenContent, UnusedTypesLeaveOutThoseThatCodeMakes) {
-    HeadlessGame game({.files = {{"Tower.json", BellWith("")}}, .registerTypes = [](TypeRegistry& types) {
-                           types.Add<Bell, Stop>();
+TEST(BrokenContent, UnusedTypesCountDerivedTypesAndLeaveOutThoseThatCodeMakes) {
+    const std::string carillon = R"({"type": "Template", "components": {"Carillon": {}}})";
+    HeadlessGame game({.files = {{"Tower.json", carillon}}, .registerTypes = [](TypeRegistry& types) {
+                           types.Add<Bell, Carillon, Stop>();
                            types.AddMadeByCode<NodeGraph>();
                        }});
     Validator validator(GetSystem<ContentLibrary>());
     validator.Check({"Tower"});
-    EXPECT_FALSE(validator.UnusedTypes().contains("Bell"));
-    EXPECT_TRUE(validator.UnusedTypes().contains("Stop"));
-    EXPECT_FALSE(validator.UnusedTypes().contains("NodeGraph"));
+    const std::set<std::string> unused = validator.UnusedTypes();
+    EXPECT_FALSE(unused.contains("Carillon"));
+    EXPECT_FALSE(unused.contains("Bell"));
+    EXPECT_TRUE(unused.contains("Stop"));
+    EXPECT_FALSE(unused.contains("NodeGraph"));
 }
 
 }

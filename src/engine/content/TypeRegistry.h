@@ -16,6 +16,8 @@ namespace Brindlecove::Engine {
 struct TypeInfo {
     std::string_view name;
     std::unique_ptr<Object> (*create)();
+    /// Whether the object is one of this type, or of a type derived from it.
+    bool (*isInstance)(const Object& object);
     /// Code adds it to objects at run time, so content need not name it.
     bool madeByCode = false;
 
@@ -63,7 +65,8 @@ public:
 private:
     template <class T>
     static TypeInfo InfoOf() {
-        return {typeName<T>, [] { return std::unique_ptr<Object>(new T); }};
+        return {typeName<T>, [] { return std::unique_ptr<Object>(new T); },
+                [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
     }
     static TypeInfo MadeByCode(TypeInfo info) {
         info.madeByCode = true;

@@ -42,6 +42,13 @@ std::set<std::string> Validator::UnusedTypes() const {
 
 void Validator::Visit(const Object& part, const std::string& partPlace) {
     usedTypes.insert(TypeNameOf(typeid(part)));
+    // A component derived from another puts the base to use as well, such as a panel built on a more general one.
+    if (seenKinds.emplace(typeid(part)).second) {
+        for (const auto& [name, type] : library.Types().All()) {
+            if (type.isInstance(part))
+                usedTypes.emplace(name);
+        }
+    }
     const std::string outerPlace = std::exchange(place, partPlace);
     try {
         part.Validate(*this);
