@@ -34,10 +34,12 @@ void FX::Describe(Fields& fields) {
 }
 
 void FX::Validate(Validator& validator) const {
-    if (_frameAnimation)
-        validator.Require(_frameAnimation->HasAnimation(defaultAnimation), "its animation has no \"default\" to play");
+    // The same animation that the effect finds when it is created.
+    const Ref<FrameAnimation> animation = _frameAnimation ? _frameAnimation : GetComponentInChildren<FrameAnimation>();
+    if (animation)
+        validator.Require(animation->HasAnimation(defaultAnimation), "its animation has no \"default\" to play");
     if (endMode == EndMode::FrameAnimation)
-        validator.Require(_frameAnimation || GetComponentInChildren<FrameAnimation>(), "has no animation to end with");
+        validator.Require(static_cast<bool>(animation), "has no animation to end with");
     if (endMode == EndMode::ParticleSystem)
         validator.Require(_particleSystem || GetComponentInChildren<ParticleSystem>(), "has no particles to end with");
     if (endMode == EndMode::Tween2D)
