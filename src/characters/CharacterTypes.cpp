@@ -30,7 +30,9 @@ void RegisterCharacterTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<EntityManager, PartyController>();
     types.Add<FrameAnimation, Tween2D, Tween2DGroup>();
-    types.Add<CameraController2D, CombatCameraCollider, IgnoreCameraScale, Pin>();
+    types.Add<CameraController2D, CombatCameraCollider>();
+    // The entity manager scales the rigs it is asked to, and the dialogue pins its portrait under the interface.
+    types.AddMadeByCode<IgnoreCameraScale, Pin>();
     types.Add<Character, EntityStats>();
     types.Add<AStarGrid, AStarPathfinding, MobileObject, PathfindingObstacle>();
     types.Add<CharacterMapResolver>();

@@ -35,7 +35,9 @@ namespace Brindlecove {
 void RegisterFoundationTypes(Engine::TypeRegistry& types) {
     // In the order of the folders.
     types.Add<Services::Audio::AudioChannel, Services::Audio::AudioChannelMap, AudioManager, AudioManagerListener,
-              AudioManagerTester, ManagedAudio, TitleScreenMusic>();
+              AudioManagerTester, TitleScreenMusic>();
+    // The audio manager puts one on each sound it starts.
+    types.AddMadeByCode<ManagedAudio>();
     types.Add<CharacterMapDef>();
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();

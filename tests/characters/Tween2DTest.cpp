@@ -1,5 +1,7 @@
 #include "characters/animation/FrameAnimation.h"
 #include "characters/animation/Tween2DGroup.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/HeadlessGame.h"
@@ -162,6 +164,17 @@ TEST(FrameAnimationTest, PlaysSequencesByName) {
     EXPECT_EQ(shown(), "a");
     animation->SetFrame(-3);
     EXPECT_EQ(shown(), "b");
+}
+
+TEST(FrameAnimationTest, TheCheckFindsAStartingAnimationThatIsMissing) {
+    const auto trap = [](std::string_view starting) {
+        return fmt::format(R"({{"type": "Template", "components": {{"SpriteRenderer": {{}}, "FrameAnimation": {{
+            "startingAnimation": "{}", "animations": [{{"name": "open"}}]}}}}}})",
+                           starting);
+    };
+    HeadlessGame game({.files = {{"Open.json", trap("open")}, {"None.json", trap("")}, {"Shut.json", trap("shut")}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Open", "None", "Shut"});
+    EXPECT_EQ(game.TakeErrors(R"(Shut.json: Shut: there is no animation "shut")"), 1);
 }
 
 }

@@ -32,6 +32,9 @@ struct Bell : Component {
     Event<> rung;
 };
 
+/// Counts as a use of the bell as well.
+struct Carillon : Bell {};
+
 struct Stop : Node {
     void Describe(Fields& fields) override { fields("next", next); }
 
@@ -72,6 +75,21 @@ TEST(BrokenContent, EachFaultNamesItsFileAndPlace) {
         Validator(GetSystem<ContentLibrary>()).Check({"Broken"});
         EXPECT_EQ(game.TakeErrors("Broken.json: " + fault), 1);
     }
+}
+
+TEST(BrokenContent, UnusedTypesCountDerivedTypesAndLeaveOutThoseThatCodeMakes) {
+    const std::string carillon = R"({"type": "Template", "components": {"Carillon": {}}})";
+    HeadlessGame game({.files = {{"Tower.json", carillon}}, .registerTypes = [](TypeRegistry& types) {
+                           types.Add<Bell, Carillon, Stop>();
+                           types.AddMadeByCode<NodeGraph>();
+                       }});
+    Validator validator(GetSystem<ContentLibrary>());
+    validator.Check({"Tower"});
+    const std::set<std::string> unused = validator.UnusedTypes();
+    EXPECT_FALSE(unused.contains("Carillon"));
+    EXPECT_FALSE(unused.contains("Bell"));
+    EXPECT_TRUE(unused.contains("Stop"));
+    EXPECT_FALSE(unused.contains("NodeGraph"));
 }
 
 }

@@ -1,3 +1,5 @@
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -67,6 +69,14 @@ TEST_F(Effects, BadNamesAndTemplatesAreSurvived) {
     EXPECT_EQ(game.CountLogged("No effect with name fxp_nothing was found."), 1);
     EXPECT_TRUE(manager->CreateEffect("test_plain", {}));
     EXPECT_EQ(game.CountLogged("has no FX component"), 1);
+}
+
+TEST(EffectsCheck, AnEffectMustHaveTheAnimationThatItPlays) {
+    HeadlessGame game({.files = {{"Resources/fx/test_flash.json", R"({"type": "Template", "components": {"FX": {}},
+        "children": [{"name": "Burst", "components": {"SpriteRenderer": {},
+            "FrameAnimation": {"startingAnimation": "", "animations": [{"name": "flash"}]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Resources/fx/test_flash"});
+    EXPECT_EQ(game.TakeErrors(R"(test_flash.json: test_flash: its animation has no "default" to play)"), 1);
 }
 
 TEST_F(Effects, TimedEffectsCountGameTime) {

@@ -1,6 +1,7 @@
 #include "characters/animation/FrameAnimation.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <limits>
@@ -22,6 +23,17 @@ void FrameAnimation::Describe(Fields& fields) {
     fields("animations", animations);
     fields("OnAnimationStarted", OnAnimationStarted);
     fields("OnAnimationFinished", OnAnimationFinished);
+}
+
+void FrameAnimation::Validate(Validator& validator) const {
+    // Playing a missing name does nothing at all, so nobody would notice a misspelt one but the check.
+    if (!startingAnimation.empty())
+        validator.Require(HasAnimation(startingAnimation),
+                          fmt::format("there is no animation \"{}\"", startingAnimation));
+}
+
+bool FrameAnimation::HasAnimation(std::string_view animationName) const {
+    return std::ranges::find(animations, animationName, &FrameAnimationDef::name) != animations.end();
 }
 
 void FrameAnimation::OnCreated() {

@@ -30,7 +30,9 @@ public:
     using FrameAnimationEvent = Engine::Event<std::string>;
 
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
+    bool HasAnimation(std::string_view animationName) const;
     /// Does nothing when no animation has this name.
     void Play(const std::string& animationName);
     void Play(const FrameAnimationDef& anim);

@@ -16,6 +16,10 @@ namespace Brindlecove::Engine {
 struct TypeInfo {
     std::string_view name;
     std::unique_ptr<Object> (*create)();
+    /// Whether the object is one of this type, or of a type derived from it.
+    bool (*isInstance)(const Object& object);
+    /// Code adds it to objects at run time, so content need not name it.
+    bool madeByCode = false;
 
     /// A new instance, or null when this type is no `T`.
     template <class T>
@@ -36,6 +40,13 @@ public:
         (AddType(typeid(Types), InfoOf<Types>()), ...);
     }
 
+    /// Like `Add`, for the types that code itself puts on objects as the game runs, such as the component on each
+    /// playing sound. Content may still name them; the content check just does not expect it to.
+    template <class... Types>
+    void AddMadeByCode() {
+        (AddType(typeid(Types), MadeByCode(InfoOf<Types>())), ...);
+    }
+
     /// An asset that is loaded from every file with this extension, such as ".svg".
     template <class T>
     void AddFileType(std::string extension) {
@@ -54,7 +65,12 @@ public:
 private:
     template <class T>
     static TypeInfo InfoOf() {
-        return {typeName<T>, [] { return std::unique_ptr<Object>(new T); }};
+        return {typeName<T>, [] { return std::unique_ptr<Object>(new T); },
+                [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    }
+    static TypeInfo MadeByCode(TypeInfo info) {
+        info.madeByCode = true;
+        return info;
     }
     void AddType(const std::type_info& type, TypeInfo info);
 

@@ -34,7 +34,7 @@ void Validator::Check(const std::vector<std::string>& paths) {
 std::set<std::string> Validator::UnusedTypes() const {
     std::set<std::string> unused;
     for (const auto& [name, type] : library.Types().All()) {
-        if (!usedTypes.contains(std::string(name)))
+        if (!type.madeByCode && !usedTypes.contains(std::string(name)))
             unused.emplace(name);
     }
     return unused;
@@ -42,6 +42,13 @@ std::set<std::string> Validator::UnusedTypes() const {
 
 void Validator::Visit(const Object& part, const std::string& partPlace) {
     usedTypes.insert(TypeNameOf(typeid(part)));
+    // A component derived from another puts the base to use as well, such as a panel built on a more general one.
+    if (seenKinds.emplace(typeid(part)).second) {
+        for (const auto& [name, type] : library.Types().All()) {
+            if (type.isInstance(part))
+                usedTypes.emplace(name);
+        }
+    }
     const std::string outerPlace = std::exchange(place, partPlace);
     try {
         part.Validate(*this);

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -19,7 +20,8 @@ public:
 
     void Check(const std::vector<std::string>& paths);
     void CheckEverything();
-    /// The registered types that the checked content never uses.
+    /// The registered types that the checked content never uses, neither themselves nor through a type derived from
+    /// them, leaving out those that code makes itself.
     std::set<std::string> UnusedTypes() const;
 
     void Fail(std::string_view message);
@@ -34,6 +36,7 @@ private:
     std::string file;
     std::string place;
     std::set<std::string> usedTypes;
+    std::set<std::type_index> seenKinds;
     std::map<std::string, std::set<std::string>, std::less<>> nameSets;
 };
 

@@ -14,8 +14,9 @@
 namespace Brindlecove::Engine {
 
 void RegisterRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Grid, Light2D, LineRenderer, Material, ParticleSystem, ShadowCaster2D, SortingGroup,
-              SpriteRenderer, Tilemap>();
+    types.Add<Camera, Grid, Light2D, Material, ParticleSystem, SortingGroup, SpriteRenderer, Tilemap>();
+    // The riddle book's pins draw their lines with one, and the maze's tilemap caster makes its casters.
+    types.AddMadeByCode<LineRenderer, ShadowCaster2D>();
     types.AddFileType<Sprite>(".svg");
     types.AddFileType<TiledMap>(".tmj");
     types.AddFileType<Tileset>(".tsj");

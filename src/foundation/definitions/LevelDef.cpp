@@ -15,7 +15,7 @@ void RegionTransitionDef::Describe(Fields& fields) {
     fields("targetRegion", targetRegion);
     fields("transitionPointName", transitionPointName);
     fields("targetSpawnPointName", targetSpawnPointName);
-    fields("worldStateRequired", worldStateRequired);
+    fields("worldStateRequired", worldStateRequired, "state");
     fields("blockedByWorldState", blockedByWorldState);
 }
 

@@ -14,6 +14,13 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+namespace {
+
+/// The one animation of an effect's frame animation that is played.
+constexpr std::string_view defaultAnimation = "default";
+
+}
+
 void FX::Describe(Fields& fields) {
     fields("endMode", endMode);
     fields("audioOnStarted", audioOnStarted, "sound");
@@ -27,8 +34,12 @@ void FX::Describe(Fields& fields) {
 }
 
 void FX::Validate(Validator& validator) const {
+    // The same animation that the effect finds when it is created.
+    const Ref<FrameAnimation> animation = _frameAnimation ? _frameAnimation : GetComponentInChildren<FrameAnimation>();
+    if (animation)
+        validator.Require(animation->HasAnimation(defaultAnimation), "its animation has no \"default\" to play");
     if (endMode == EndMode::FrameAnimation)
-        validator.Require(_frameAnimation || GetComponentInChildren<FrameAnimation>(), "has no animation to end with");
+        validator.Require(static_cast<bool>(animation), "has no animation to end with");
     if (endMode == EndMode::ParticleSystem)
         validator.Require(_particleSystem || GetComponentInChildren<ParticleSystem>(), "has no particles to end with");
     if (endMode == EndMode::Tween2D)
@@ -82,7 +93,7 @@ void FX::StartFX() {
         _spriteRenderer->sprite = Random::Pick(randomSpritePool);
     if (_frameAnimation) {
         _frameAnimation->SetFrame(0);
-        _frameAnimation->Play("default");
+        _frameAnimation->Play(std::string(defaultAnimation));
     }
     if (_particleSystem) {
         _particleSystem->Clear();

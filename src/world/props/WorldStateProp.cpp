@@ -13,7 +13,7 @@ using namespace Engine;
 using enum EnableDisablePreference;
 
 void WorldStateItemDef::Describe(Fields& fields) {
-    fields("worldStateString", worldStateString);
+    fields("worldStateString", worldStateString, "state");
     fields("enableCollider", enableCollider);
     fields("enableRenderer", enableRenderer);
     fields("sprite", sprite);
