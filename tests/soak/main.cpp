@@ -2,11 +2,14 @@
 // that the process holds along the way, with what the changes cost in time. Memory that climbs with each round is a
 // leak. It is a tool to run by hand, not a test: its figures depend on the machine.
 
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/managers/ManagerInitializer.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
 
+#include <chrono>
+#include <ctime>
 #include <fstream>
 
 using namespace Brindlecove;
@@ -16,8 +19,10 @@ using namespace Brindlecove::Testing;
 namespace {
 
 constexpr const char* usage = R"(usage: brindlecove-soak [REGION-CHANGES [RETURNS-TO-TITLE]]   (defaults: 100 and 20)
+       brindlecove-soak --save REGION DATA-DIR
 Prints the resident memory after every tenth region change and every fifth return to the title, and what a region
 change and a start-up take: in frames of play, and in real time with each frame taking at least 1/60 s.
+With --save it leaves a game saved in the region in the data folder instead, for measuring the real game there.
 )";
 
 const std::vector<std::string> regions = {"Yard", "Quay", "Market", "Dunes", "Wreck", "Grotto", "Hall", "Workshop"};
@@ -80,6 +85,10 @@ int main(int argc, char** argv) try {
         fmt::print("{}", usage);
         return 0;
     }
+    if (argc == 4 && std::string_view(argv[1]) == "--save") {
+        const StartedGame game({.region = argv[2]}, {.dataFolder = argv[3]});
+        return game.Errors().empty() ? 0 : 1;
+    }
     const int regionChanges = NumberOr(argc, argv, 1, 100);
     const int returns = NumberOr(argc, argv, 2, 20);
 
@@ -124,6 +133,24 @@ int main(int argc, char** argv) try {
         if (visit % 5 == 0)
             fmt::print("after {} returns to the title: {:.1f} MiB\n", visit, ResidentMiB());
     }
+
+    // What the frames that save the game spend: most of it waits for the disk, so it is timed on the clock and on
+    // the game's own thread apart.
+    std::vector<double> wall;
+    std::vector<double> own;
+    for (int save = 0; save < 20; ++save) {
+        StartedGame::Data().playerName = save % 2 ? "Robin" : "Robyn";
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t ownStart = std::clock();
+        if (!DataManager::Instance()->SavePlayerData())
+            throw std::runtime_error("the game could not be saved");
+        own.push_back(static_cast<double>(std::clock() - ownStart) / CLOCKS_PER_SEC);
+        wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(wall);
+    std::ranges::sort(own);
+    fmt::print("saving the game: median {:.2f} ms, longest {:.2f} ms; of the processor, median {:.2f} ms\n",
+               wall[wall.size() / 2] * 1000, wall.back() * 1000, own[own.size() / 2] * 1000);
 
     changes.Print("region change");
     teardowns.Print("title and tear-down");
