@@ -1,6 +1,8 @@
 /* The yardstick for the game's start-up: a bare SDL window of the game's size that shows one cleared frame, with the
  * same renderer flags as the game. It prints the wall-clock time of that first picture and the peak memory, then
- * stays open for the given seconds (default 1) so that the picture can be seen from outside. */
+ * stays open for the given seconds (default 1) so that the picture can be seen from outside. Given "redraw" after the
+ * seconds, it clears and shows a frame every 1/60 s meanwhile, which is what the driver costs a game that draws
+ * nothing. */
 #include <SDL.h>
 
 #include <stdio.h>
@@ -20,6 +22,7 @@ static void PrintPeakMemory(void) {
 
 int main(int argc, char** argv) {
     const double stay = argc > 1 ? atof(argv[1]) : 1;
+    const int redraw = argc > 2 && strcmp(argv[2], "redraw") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         fprintf(stderr, "bare-window: %s\n", SDL_GetError());
         return 1;
@@ -45,7 +48,13 @@ int main(int argc, char** argv) {
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT)
                 goto done;
-        SDL_Delay(10);
+        if (redraw) {
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+            SDL_Delay(16);
+        } else {
+            SDL_Delay(10);
+        }
     }
 done:
     PrintPeakMemory();
