@@ -80,6 +80,8 @@ void Run::AfterFrame() {
     UpdateChecksum();
     if (Situation::HasArrived() && launch->game.LastFrameSeconds() > slowest.seconds)
         slowest = {launch->game.LastFrameSeconds(), frames, Scenes::ActiveName()};
+    if (Situation::HasArrived() && launch->game.LastFrameProcessorSeconds() > slowestOnProcessor.seconds)
+        slowestOnProcessor = {launch->game.LastFrameProcessorSeconds(), frames, Scenes::ActiveName()};
     if (photographer)
         photographer->Watch(launch->game);
     CheckProgress();

@@ -37,7 +37,8 @@ public:
     /// Prints where the game stands, and leaves a picture of it.
     void ReportSituation();
 
-    /// The frame of play, outside of scene changes, that took the longest in real time.
+    /// The frame of play, outside of scene changes, that took the longest: in real time, or on the game's thread, which
+    /// leaves out waits for the disk and time given to other programs.
     struct SlowestFrame {
         double seconds = 0;
         std::uint64_t frame = 0;
@@ -46,6 +47,7 @@ public:
 
     const Options options;
     SlowestFrame slowest;
+    SlowestFrame slowestOnProcessor;
     std::uint64_t frames = 0;
     std::uint64_t checksum = 0;
 

@@ -70,6 +70,8 @@ int main(int argc, char** argv) try {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     fmt::print("slowest frame of play: {:.2f} ms, frame {} in {}\n", run.slowest.seconds * 1000, run.slowest.frame,
                run.slowest.scene);
+    fmt::print("slowest frame of play on the processor: {:.2f} ms, frame {} in {}\n",
+               run.slowestOnProcessor.seconds * 1000, run.slowestOnProcessor.frame, run.slowestOnProcessor.scene);
     fmt::print("{}: {} quests, {} frames, {:.1f} s, checksum {:016x}\n", passed ? "passed" : "FAILED",
                Situation::QuestsCompleted(), run.frames, elapsed.count(), run.checksum);
     return passed ? 0 : 1;

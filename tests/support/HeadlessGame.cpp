@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <chrono>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -18,6 +19,12 @@ namespace {
 
 auto Containing(std::string_view text) {
     return [text](const std::string& line) { return line.find(text) != line.npos; };
+}
+
+double ThreadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 }
@@ -59,8 +66,10 @@ HeadlessGame::~HeadlessGame() {
 void HeadlessGame::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = ThreadProcessorSeconds();
         application->Step(1.0 / Time::TargetFrameRate());
         lastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        lastFrameProcessorSeconds = ThreadProcessorSeconds() - processorStart;
         if (afterFrame)
             afterFrame();
     }

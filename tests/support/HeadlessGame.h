@@ -55,6 +55,8 @@ public:
     bool QuitRequested() const { return application->QuitRequested(); }
     /// How long the last frame took in real time, without the test's own work between frames.
     double LastFrameSeconds() const { return lastFrameSeconds; }
+    /// The same on the processor, for this thread alone: without waits for the disk or time given to other programs.
+    double LastFrameProcessorSeconds() const { return lastFrameProcessorSeconds; }
 
     /// Stand-ins for the outside services, which succeed unless told otherwise.
     RecordingServices services;
@@ -68,6 +70,7 @@ private:
     std::vector<std::string> errors;
     std::unique_ptr<Engine::Application> application;
     double lastFrameSeconds = 0;
+    double lastFrameProcessorSeconds = 0;
 };
 
 }

@@ -31,13 +31,12 @@ std::unique_ptr<Mixer> Mixer::Open() {
         static_cast<Mixer*>(self)->Mix({reinterpret_cast<StereoSample*>(bytes), count});
     };
 
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         mixer->device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (mixer->device == 0) {
+        // The driver stays: closing it waits for its device watcher to wake, which held up the first picture by a
+        // tenth of a second. Idle, it costs nothing, and it goes with the process.
         Log::Info("No sound device, so the game is silent: {}", SDL_GetError());
-        if (hasDriver)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(mixer->device, 0);

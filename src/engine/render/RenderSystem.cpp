@@ -28,8 +28,10 @@ RenderSystem::RenderSystem(Window& window) : window(window) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnDraw() {
-    if (window.IsVisible())
+    if (window.IsVisible()) {
         GetPainter().Present(BuildFrame(Atlas::Quality::KeepFrameRate));
+        presented.Presented();
+    }
 }
 
 Bitmap RenderSystem::Capture() {

@@ -5,6 +5,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Frame.h"
+#include "engine/render/FrameCounter.h"
 
 #include <memory>
 #include <vector>
@@ -50,6 +51,7 @@ private:
     DrawOrder order;
     Frame frame{atlas};
     std::unique_ptr<Painter> painter;
+    FrameCounter presented;
 };
 
 }
