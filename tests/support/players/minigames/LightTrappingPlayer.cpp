@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
@@ -30,10 +31,29 @@ public:
         const Vec2 position = animal->Owner().Position2D();
         const Vec2 run = NextRun(position, *manager.mazeGenerator);
         const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
-        PlaceLight(position - Normalized(run) * behind);
+        PlaceLight(SpotInSight(*animal, -Normalized(run), behind));
     }
 
 private:
+    /// A light startles only an animal that it sees. One that sits by a wall is lit from nearer, or from aside, so
+    /// that the wall is not in between.
+    static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
+        constexpr float nearest = 0.3f;
+        constexpr float step = 0.2f;
+        const Vec2 position = animal.Owner().Position2D();
+        for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
+            for (float distance = behind; distance >= nearest; distance -= step) {
+                const Vec2 spot = position + Rotated(away, turn) * distance;
+                const std::optional<RayHit> hit =
+                    Physics::Linecast(spot, animal.colliderPosition->Position2D(),
+                                      {.layers = LayerMask::Of({"Characters", "Obstacles"})});
+                if (hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal)
+                    return spot;
+            }
+        }
+        return position + away * behind;
+    }
+
     /// Through the next door when the animal faces it squarely enough, and otherwise to the middle of its room.
     static Vec2 NextRun(Vec2 position, const LTrappingMazeGenerator& maze) {
         constexpr float squareEnough = 0.7f;
