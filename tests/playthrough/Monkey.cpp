@@ -1,14 +1,20 @@
 #include "playthrough/Modes.h"
 
+#include "characters/CharacterInputManager.h"
+#include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Toggle.h"
+#include "foundation/debug/DebugToolsPage.h"
+#include "foundation/scenes/SceneManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
+#include "ui/framework/UIElement.h"
 
 namespace Brindlecove::Testing {
 
@@ -128,17 +134,49 @@ private:
     std::array<Gamepad*, 2> pads;
 };
 
+/// The pause menu's debug tools can free the camera from the player or hide the controls, and both take the control
+/// away until they are undone there.
+bool IsSetAsideByDebugTools() {
+    const Ref<UI::Menus::DebugToolsPage> tools = FindComponent<UI::Menus::DebugToolsPage>(Inactive::Include);
+    const Ref<CameraController2D> camera = CharacterInputManager::Instance()->cam;
+    return (camera && camera->ManualControl()) || (tools && !tools->hudToggle->IsOn());
+}
+
+void UndoDebugTools(Launch& launch) {
+    MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+    launch.hands.Tap(Key::Escape);
+    launch.game.Run(0.5f);
+    mouse.Choose("Debug");
+    const UI::Menus::DebugToolsPage& tools = *FindComponent<UI::Menus::DebugToolsPage>();
+    if (CharacterInputManager::Instance()->cam->ManualControl())
+        mouse.Choose("Exit Camera Mode");
+    if (!tools.hudToggle->IsOn())
+        mouse.Choose("Show controls");
+}
+
 /// One sensible step out of wherever the monkey has left the game.
 void StepTowardsControl(Launch& launch) {
     const std::string scene = Scenes::ActiveName();
-    if (scene == "TitleScreen") {
-        launch.hands.Tap(Key::Enter);
-        launch.game.Run(0.5f);
+    const bool isLoading = SceneManager::Instance() && SceneManager::Instance()->IsLoading();
+    if (scene == "TitleScreen" && !isLoading) {
+        // The monkey may have left a page of the title open, with anything selected, or the first slot emptied.
+        if (!FindComponents<UI::Menus::UIElement>().empty()) {
+            launch.hands.Tap(Key::Escape);
+            launch.game.Run(0.5f);
+        } else {
+            launch.menus.Choose("Buttons/Play");
+            launch.menus.Choose("01");
+            launch.menus.Choose("Answers/Yes");
+        }
+    } else if (scene == "FirstCharacterEditor" && !isLoading) {
+        launch.menus.CreateCharacter();
     } else if (!Situation::HasArrived()) {
         launch.game.Step();
     } else if (UIManager::Instance()->IsMenuOpen()) {
         launch.hands.Tap(Key::Escape);
         launch.game.Run(0.5f);
+    } else if (IsSetAsideByDebugTools()) {
+        UndoDebugTools(launch);
     } else {
         HudPlayer(launch.seat).CloseHotbar();
         launch.player.MakeMove();
@@ -161,6 +199,7 @@ bool CanWalk(Launch& launch) {
 void Monkey(Run& run, const std::vector<std::string>& saves) {
     constexpr int boutsPerLaunch = 4;
     constexpr int longestBoutFrames = 1800;
+    constexpr std::uint64_t patienceMinutes = 10;
     RandomGenerator random(run.options.seed);
     for (std::uint64_t played = 0; played < run.options.monkeyFrames;) {
         Launch& launch = run.Relaunch(saves.at(random.Range(0, Count(saves))));
@@ -173,10 +212,16 @@ void Monkey(Run& run, const std::vector<std::string>& saves) {
             played += run.frames - start;
             monkey.LetGo();
 
-            // The watchdog ends this when control never comes back.
-            run.NoteProgress();
-            while (!CanWalk(launch))
+            // No quest need move on under a monkey, so what is timed is only the way back to control, which may lead
+            // through a dialogue, a fight or a minigame.
+            for (const std::uint64_t letGo = run.frames; !launch.game.QuitRequested() && !CanWalk(launch);) {
+                if (run.frames - letGo > patienceMinutes * 60 * Time::TargetFrameRate())
+                    throw std::runtime_error(
+                        fmt::format("the player has not got control back in {} minutes", patienceMinutes));
+                run.NoteProgress();
                 StepTowardsControl(launch);
+            }
+            run.NoteProgress();
         }
     }
 }
