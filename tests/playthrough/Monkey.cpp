@@ -6,12 +6,16 @@
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/debug/DebugToolsPage.h"
 #include "foundation/scenes/SceneManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIElement.h"
@@ -154,6 +158,26 @@ void UndoDebugTools(Launch& launch) {
         mouse.Choose("Show controls");
 }
 
+/// A click beside the buttons takes the selection away, and then the keys and the sticks have nothing to press, so a
+/// player clicks the line or the comic on.
+bool ClickOnIfNothingSelected(Launch& launch) {
+    const UIManager& ui = *UIManager::Instance();
+    if (EventSystem::Current().Selected())
+        return false;
+    Ref<SceneObject> control;
+    if (ui.comicCutsceneSystem->btnContinue->ActiveInHierarchy())
+        control = ui.comicCutsceneSystem->btnContinue;
+    else if (ui.dialogueSystem->confirmationButton->Owner().ActiveInHierarchy())
+        control = &ui.dialogueSystem->confirmationButton->Owner();
+    else if (ui.dialogueSystem->HasChoices())
+        control = ui.dialogueSystem->choiceButtons.front();
+    if (!control)
+        return false;
+    launch.hands.Click(ScreenPointOf(*control));
+    launch.game.Run(0.5f);
+    return true;
+}
+
 /// One sensible step out of wherever the monkey has left the game.
 void StepTowardsControl(Launch& launch) {
     const std::string scene = Scenes::ActiveName();
@@ -177,7 +201,7 @@ void StepTowardsControl(Launch& launch) {
         launch.game.Run(0.5f);
     } else if (IsSetAsideByDebugTools()) {
         UndoDebugTools(launch);
-    } else {
+    } else if (!ClickOnIfNothingSelected(launch)) {
         HudPlayer(launch.seat).CloseHotbar();
         launch.player.MakeMove();
     }
