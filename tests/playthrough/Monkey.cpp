@@ -194,11 +194,12 @@ void StepTowardsControl(Launch& launch) {
         }
     } else if (scene == "FirstCharacterEditor" && !isLoading) {
         launch.menus.CreateCharacter();
-    } else if (!Situation::HasArrived()) {
-        launch.game.Step();
-    } else if (UIManager::Instance()->IsMenuOpen()) {
+    } else if (UIManager::Instance() && UIManager::Instance()->IsMenuOpen()) {
+        // Even on the way to another scene: the pause menu stops the fade.
         launch.hands.Tap(Key::Escape);
         launch.game.Run(0.5f);
+    } else if (!Situation::HasArrived()) {
+        launch.game.Step();
     } else if (IsSetAsideByDebugTools()) {
         UndoDebugTools(launch);
     } else if (!ClickOnIfNothingSelected(launch)) {
