@@ -6,6 +6,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
@@ -194,6 +195,13 @@ void StepTowardsControl(Launch& launch) {
         }
     } else if (scene == "FirstCharacterEditor" && !isLoading) {
         launch.menus.CreateCharacter();
+    } else if (scene == "CharacterEditor" && !isLoading) {
+        // The wardrobe is left by its cancel button, which asks first.
+        if (std::ranges::none_of(FindComponents<Text>(),
+                                 [](const Ref<Text>& text) { return text->GetText() == "Yes!"; }))
+            launch.menus.Cancel("Close");
+        else
+            launch.menus.Choose("Yes!");
     } else if (UIManager::Instance() && UIManager::Instance()->IsMenuOpen()) {
         // Even on the way to another scene: the pause menu stops the fade.
         launch.hands.Tap(Key::Escape);
