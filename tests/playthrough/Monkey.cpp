@@ -18,8 +18,10 @@
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
+#include "support/players/HubPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIElement.h"
+#include "ui/sandbox/SandboxUI.h"
 
 namespace Brindlecove::Testing {
 
@@ -139,6 +141,16 @@ private:
     std::array<Gamepad*, 2> pads;
 };
 
+/// Whether a control of that name, or with that label, is showing, as for `FindOnScreen`.
+bool IsOnScreen(std::string_view pathOrLabel) {
+    const std::string ending = "/" + std::string(pathOrLabel);
+    return std::ranges::any_of(FindComponents<Text>(),
+                               [pathOrLabel](const Ref<Text>& text) { return text->GetText() == pathOrLabel; }) ||
+           std::ranges::any_of(FindComponents<RectTransform>(), [&ending](const Ref<RectTransform>& rect) {
+               return ("/" + rect->Owner().Path()).ends_with(ending);
+           });
+}
+
 /// The pause menu's debug tools can free the camera from the player or hide the controls, and both take the control
 /// away until they are undone there.
 bool IsSetAsideByDebugTools() {
@@ -149,8 +161,11 @@ bool IsSetAsideByDebugTools() {
 
 void UndoDebugTools(Launch& launch) {
     MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+    HudPlayer(launch.seat).CloseHotbar();
     launch.hands.Tap(Key::Escape);
     launch.game.Run(0.5f);
+    if (!UIManager::Instance()->IsMenuOpen())
+        return;
     mouse.Choose("Debug");
     const UI::Menus::DebugToolsPage& tools = *FindComponent<UI::Menus::DebugToolsPage>();
     if (CharacterInputManager::Instance()->cam->ManualControl())
@@ -184,21 +199,29 @@ void StepTowardsControl(Launch& launch) {
     const std::string scene = Scenes::ActiveName();
     const bool isLoading = SceneManager::Instance() && SceneManager::Instance()->IsLoading();
     if (scene == "TitleScreen" && !isLoading) {
-        // The monkey may have left a page of the title open, with anything selected, or the first slot emptied.
-        if (!FindComponents<UI::Menus::UIElement>().empty()) {
+        // The monkey may have left a page of the title open, with anything selected, or the first slot emptied. The
+        // selection may also be where the keys cannot steer it from, so the mouse is used.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        if (IsOnScreen("Answers/Yes")) {
+            mouse.Choose("Answers/Yes");
+        } else if (!FindComponents<UI::Menus::UIElement>().empty()) {
             launch.hands.Tap(Key::Escape);
             launch.game.Run(0.5f);
         } else {
-            launch.menus.Choose("Buttons/Play");
-            launch.menus.Choose("01");
-            launch.menus.Choose("Answers/Yes");
+            mouse.Choose("Buttons/Play");
+            if (IsOnScreen("01")) {
+                mouse.Choose("01");
+            } else {
+                // The title can be left dimmed with no page showing, and then only the cancel key brings it round.
+                launch.hands.Tap(Key::Escape);
+                launch.game.Run(0.5f);
+            }
         }
     } else if (scene == "FirstCharacterEditor" && !isLoading) {
         launch.menus.CreateCharacter();
     } else if (scene == "CharacterEditor" && !isLoading) {
         // The wardrobe is left by its cancel button, which asks first.
-        if (std::ranges::none_of(FindComponents<Text>(),
-                                 [](const Ref<Text>& text) { return text->GetText() == "Yes!"; }))
+        if (!IsOnScreen("Yes!"))
             launch.menus.Cancel("Close");
         else
             launch.menus.Choose("Yes!");
@@ -208,6 +231,9 @@ void StepTowardsControl(Launch& launch) {
         launch.game.Run(0.5f);
     } else if (!Situation::HasArrived()) {
         launch.game.Step();
+    } else if (UIManager::Instance()->SandboxUI() && UIManager::Instance()->SandboxUI()->IsOpen()) {
+        HubPlayer(launch.seat).CloseLawn();
+        launch.game.Run(0.5f);
     } else if (IsSetAsideByDebugTools()) {
         UndoDebugTools(launch);
     } else if (!ClickOnIfNothingSelected(launch)) {
