@@ -31,7 +31,9 @@ void UIElement::Initialize() {
     _canvasGroup->SetInteractable(false);
     Owner().SetActive(true);
     Utilities::WaitOneFrame(this, [this] {
-        Owner().SetActive(false);
+        // A press in the frame in which the scene starts may have shown the page already, and it stays.
+        if (!_canvasGroup->Interactable())
+            Owner().SetActive(false);
         _canvasGroup->SetAlpha(1);
     });
 }
