@@ -202,7 +202,11 @@ void StepTowardsControl(Launch& launch) {
         // The monkey may have left a page of the title open, with anything selected, or the first slot emptied. The
         // selection may also be where the keys cannot steer it from, so the mouse is used.
         MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
-        if (IsOnScreen("Answers/Yes")) {
+        // The answers that close the save menu's questions without losing the game.
+        constexpr std::array<std::string_view, 2> safeAnswers{"Keep it", "All right"};
+        if (const auto answer = std::ranges::find_if(safeAnswers, IsOnScreen); answer != safeAnswers.end()) {
+            mouse.Choose(*answer);
+        } else if (IsOnScreen("Answers/Yes")) {
             mouse.Choose("Answers/Yes");
         } else if (!FindComponents<UI::Menus::UIElement>().empty()) {
             launch.hands.Tap(Key::Escape);
