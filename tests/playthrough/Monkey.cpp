@@ -164,13 +164,16 @@ void UndoDebugTools(Launch& launch) {
     HudPlayer(launch.seat).CloseHotbar();
     launch.hands.Tap(Key::Escape);
     launch.game.Run(0.5f);
-    if (!UIManager::Instance()->IsMenuOpen())
+    if (!IsOnScreen("Debug"))
         return;
     mouse.Choose("Debug");
-    const UI::Menus::DebugToolsPage& tools = *FindComponent<UI::Menus::DebugToolsPage>();
+    // Another page may be on top, and the next step closes it.
+    const Ref<UI::Menus::DebugToolsPage> tools = FindComponent<UI::Menus::DebugToolsPage>();
+    if (!tools)
+        return;
     if (CharacterInputManager::Instance()->cam->ManualControl())
         mouse.Choose("Exit Camera Mode");
-    if (!tools.hudToggle->IsOn())
+    if (!tools->hudToggle->IsOn())
         mouse.Choose("Show controls");
 }
 
