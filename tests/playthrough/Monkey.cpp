@@ -152,11 +152,10 @@ bool IsOnScreen(std::string_view pathOrLabel) {
 }
 
 /// The pause menu's debug tools can free the camera from the player or hide the controls, and both take the control
-/// away until they are undone there.
+/// away until they are undone there. Nothing else hides the controls without locking them too.
 bool IsSetAsideByDebugTools() {
-    const Ref<UI::Menus::DebugToolsPage> tools = FindComponent<UI::Menus::DebugToolsPage>(Inactive::Include);
-    const Ref<CameraController2D> camera = CharacterInputManager::Instance()->cam;
-    return (camera && camera->ManualControl()) || (tools && !tools->hudToggle->IsOn());
+    const CharacterInputManager& input = *CharacterInputManager::Instance();
+    return (input.cam && input.cam->ManualControl()) || (input.IsInputHidden() && !input.IsInputLocked());
 }
 
 void UndoDebugTools(Launch& launch) {
