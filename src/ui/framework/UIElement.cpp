@@ -52,9 +52,13 @@ void UIElement::Show() {
 
 void UIElement::Hide(bool) {
     CloseEvent.Raise();
+    // A selection elsewhere, as on a line of dialogue that began meanwhile, stays.
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    const bool holdsSelection = selected && selected->IsInside(Owner());
     Owner().SetActive(false);
     _canvasGroup->SetInteractable(false);
-    EventSystem::Current().SetSelected(nullptr);
+    if (holdsSelection)
+        EventSystem::Current().SetSelected(nullptr);
 }
 
 }
