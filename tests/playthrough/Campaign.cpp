@@ -6,6 +6,7 @@
 #include "playthrough/Situation.h"
 #include "quests/QuestGraph.h"
 #include "quests/nodes/rewards/PopupNodes.h"
+#include "ui/UIManager.h"
 #include "ui/pause/PauseMenuController.h"
 
 namespace Brindlecove::Testing {
@@ -30,9 +31,11 @@ std::optional<Json> SaveThroughThePauseMenu(Launch& launch) {
     if (!Situation::HasControl())
         return std::nullopt;
     launch.menus.Pause();
+    if (!UIManager::Instance()->IsMenuOpen())
+        return std::nullopt;
     const Ref<SceneObject> selected = EventSystem::Current().Selected();
     if (!selected || !selected->IsInside(FindComponent<UI::Menus::PauseMenuController>()->Owner())) {
-        launch.menus.Cancel("Close");
+        launch.menus.Cancel("Keep playing");
         return std::nullopt;
     }
     launch.menus.Choose("Save game");
