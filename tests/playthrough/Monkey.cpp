@@ -226,11 +226,9 @@ void StepTowardsControl(Launch& launch) {
     } else if (scene == "FirstCharacterEditor" && !isLoading) {
         launch.menus.CreateCharacter();
     } else if (scene == "CharacterEditor" && !isLoading) {
-        // The wardrobe is left by its cancel button, which asks first.
-        if (!IsOnScreen("Yes!"))
-            launch.menus.Cancel("Close");
-        else
-            launch.menus.Choose("Yes!");
+        // The wardrobe is left by its done button, or by the answer to its cancel button's question.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        mouse.Choose(IsOnScreen("Yes!") ? "Yes!" : "Done");
     } else if (UIManager::Instance() && UIManager::Instance()->IsMenuOpen()) {
         // Even on the way to another scene: the pause menu stops the fade.
         launch.hands.Tap(Key::Escape);
