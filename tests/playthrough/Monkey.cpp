@@ -218,7 +218,7 @@ void StepTowardsControl(Launch& launch) {
             if (IsOnScreen("01")) {
                 mouse.Choose("01");
             } else {
-                // The title can be left dimmed with no page showing, and then only the cancel key brings it round.
+                // A press may have gone elsewhere, as into a page that was opening: the cancel key steps back.
                 launch.hands.Tap(Key::Escape);
                 launch.game.Run(0.5f);
             }
