@@ -246,14 +246,16 @@ void StepTowardsControl(Launch& launch) {
     }
 }
 
+/// Whether the player answers the keys: walks, or at least turns, since enemies may hem a player in.
 bool CanWalk(Launch& launch) {
     return std::ranges::any_of(std::array{Key::S, Key::A, Key::W, Key::D}, [&launch](Key key) {
         if (!Situation::HasControl())
             return false;
         const Ref<SceneObject> player = StartedGame::Player().Owner();
         const Vec2 start = player->Position2D();
+        const bool facedRight = player->LocalScale().x > 0;
         launch.hands.Hold(key, 0.3f);
-        return player && Distance(player->Position2D(), start) > 0.3f;
+        return player && (Distance(player->Position2D(), start) > 0.3f || (player->LocalScale().x > 0) != facedRight);
     });
 }
 
