@@ -224,7 +224,12 @@ void StepTowardsControl(Launch& launch) {
             }
         }
     } else if (scene == "FirstCharacterEditor" && !isLoading) {
-        launch.menus.CreateCharacter();
+        // From the naming page the way is the usual one; from further on, the new player stays and is done.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        if (IsOnScreen("Robin"))
+            launch.menus.CreateCharacter();
+        else
+            mouse.Choose(IsOnScreen("Yes!") ? "ConfirmExit/Panel/No" : "Done");
     } else if (scene == "CharacterEditor" && !isLoading) {
         // The wardrobe is left by its done button, or by the answer to its cancel button's question.
         MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
