@@ -1,10 +1,13 @@
 #include "playthrough/Modes.h"
 
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
 #include "quests/QuestGraph.h"
 #include "quests/nodes/rewards/PopupNodes.h"
+#include "ui/UIManager.h"
+#include "ui/pause/PauseMenuController.h"
 
 namespace Brindlecove::Testing {
 
@@ -21,9 +24,20 @@ void StartNewGame(Run& run) {
     launch.menus.CreateCharacter();
 }
 
-Json SaveThroughThePauseMenu(Launch& launch) {
+/// Nothing when the moment has passed: a line that begins as the menu opens takes the selection from it, and the menu
+/// is closed again.
+std::optional<Json> SaveThroughThePauseMenu(Launch& launch) {
     launch.player.LetGo();
+    if (!Situation::HasControl())
+        return std::nullopt;
     launch.menus.Pause();
+    if (!UIManager::Instance()->IsMenuOpen())
+        return std::nullopt;
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    if (!selected || !selected->IsInside(FindComponent<UI::Menus::PauseMenuController>()->Owner())) {
+        launch.menus.Cancel("Keep playing");
+        return std::nullopt;
+    }
     launch.menus.Choose("Save game");
     std::string error;
     return Json::Parse(Run::StoredSave(), error).value();
@@ -78,8 +92,9 @@ std::vector<std::string> PlayCampaign(Run& run) {
     const bool keepsSaves = !run.options.savesFolder.empty() || run.options.monkeyFrames > 0;
     while (!Situation::IsCampaignOver()) {
         run.Current().player.MakeMove();
-        if (keepsSaves && Situation::HasControl() && stagesSaved.insert(Situation::QuestStage()).second)
-            SaveThroughThePauseMenu(run.Current());
+        if (keepsSaves && Situation::HasControl() && !stagesSaved.contains(Situation::QuestStage()) &&
+            SaveThroughThePauseMenu(run.Current()))
+            stagesSaved.insert(Situation::QuestStage());
         AddUnique(saves, Run::StoredSave());
     }
     return saves;
@@ -100,11 +115,13 @@ void ResumeEverywhere(Run& run) {
             if (savePointsResumed.insert(fmt::format("{} {} {}", Situation::QuestsCompleted(), data.currentQuest, node))
                     .second)
                 QuitAndResume(run);
-        } else if (Situation::HasControl() && stagesResumed.insert(stage).second) {
-            const Json before = SaveThroughThePauseMenu(run.Current());
-            QuitAndResume(run);
-            if (Situation::HasControl())
-                RequireSameHoldings(before, SaveThroughThePauseMenu(run.Current()));
+        } else if (Situation::HasControl() && !stagesResumed.contains(stage)) {
+            if (const std::optional<Json> before = SaveThroughThePauseMenu(run.Current())) {
+                stagesResumed.insert(stage);
+                QuitAndResume(run);
+                if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current()))
+                    RequireSameHoldings(*before, *after);
+            }
         }
         knownSave = Run::StoredSave();
     }

@@ -1,14 +1,27 @@
 #include "playthrough/Modes.h"
 
+#include "characters/CharacterInputManager.h"
+#include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "engine/content/Scenes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
+#include "foundation/debug/DebugToolsPage.h"
+#include "foundation/scenes/SceneManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
+#include "support/players/HubPlayer.h"
 #include "ui/UIManager.h"
+#include "ui/framework/UIElement.h"
+#include "ui/sandbox/SandboxUI.h"
 
 namespace Brindlecove::Testing {
 
@@ -128,31 +141,126 @@ private:
     std::array<Gamepad*, 2> pads;
 };
 
+/// Whether a control of that name, or with that label, is showing, as for `FindOnScreen`.
+bool IsOnScreen(std::string_view pathOrLabel) {
+    const std::string ending = "/" + std::string(pathOrLabel);
+    return std::ranges::any_of(FindComponents<Text>(),
+                               [pathOrLabel](const Ref<Text>& text) { return text->GetText() == pathOrLabel; }) ||
+           std::ranges::any_of(FindComponents<RectTransform>(), [&ending](const Ref<RectTransform>& rect) {
+               return ("/" + rect->Owner().Path()).ends_with(ending);
+           });
+}
+
+/// The pause menu's debug tools can free the camera from the player or hide the controls, and both take the control
+/// away until they are undone there. Nothing else hides the controls without locking them too.
+bool IsSetAsideByDebugTools() {
+    const CharacterInputManager& input = *CharacterInputManager::Instance();
+    return (input.cam && input.cam->ManualControl()) || (input.IsInputHidden() && !input.IsInputLocked());
+}
+
+void UndoDebugTools(Launch& launch) {
+    MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+    HudPlayer(launch.seat).CloseHotbar();
+    launch.hands.Tap(Key::Escape);
+    launch.game.Run(0.5f);
+    if (!IsOnScreen("Debug"))
+        return;
+    mouse.Choose("Debug");
+    // Another page may be on top, and the next step closes it.
+    const Ref<UI::Menus::DebugToolsPage> tools = FindComponent<UI::Menus::DebugToolsPage>();
+    if (!tools)
+        return;
+    if (CharacterInputManager::Instance()->cam->ManualControl())
+        mouse.Choose("Exit Camera Mode");
+    if (!tools->hudToggle->IsOn())
+        mouse.Choose("Show controls");
+}
+
+/// A click beside the buttons takes the selection away, and then the keys and the sticks have nothing to press, so a
+/// player clicks the line or the comic on.
+bool ClickOnIfNothingSelected(Launch& launch) {
+    const UIManager& ui = *UIManager::Instance();
+    if (EventSystem::Current().Selected())
+        return false;
+    Ref<SceneObject> control;
+    if (ui.comicCutsceneSystem->btnContinue->ActiveInHierarchy())
+        control = ui.comicCutsceneSystem->btnContinue;
+    else if (ui.dialogueSystem->confirmationButton->Owner().ActiveInHierarchy())
+        control = &ui.dialogueSystem->confirmationButton->Owner();
+    else if (ui.dialogueSystem->HasChoices())
+        control = ui.dialogueSystem->choiceButtons.front();
+    if (!control)
+        return false;
+    launch.hands.Click(ScreenPointOf(*control));
+    launch.game.Run(0.5f);
+    return true;
+}
+
 /// One sensible step out of wherever the monkey has left the game.
 void StepTowardsControl(Launch& launch) {
     const std::string scene = Scenes::ActiveName();
-    if (scene == "TitleScreen") {
-        launch.hands.Tap(Key::Enter);
+    const bool isLoading = SceneManager::Instance() && SceneManager::Instance()->IsLoading();
+    if (scene == "TitleScreen" && !isLoading) {
+        // The monkey may have left a page of the title open, with anything selected, or the first slot emptied. The
+        // selection may also be where the keys cannot steer it from, so the mouse is used.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        // The answers that close the save menu's questions without losing the game.
+        constexpr std::array<std::string_view, 2> safeAnswers{"Keep it", "All right"};
+        if (const auto answer = std::ranges::find_if(safeAnswers, IsOnScreen); answer != safeAnswers.end()) {
+            mouse.Choose(*answer);
+        } else if (IsOnScreen("Answers/Yes")) {
+            mouse.Choose("Answers/Yes");
+        } else if (!FindComponents<UI::Menus::UIElement>().empty()) {
+            launch.hands.Tap(Key::Escape);
+            launch.game.Run(0.5f);
+        } else {
+            mouse.Choose("Buttons/Play");
+            if (IsOnScreen("01")) {
+                mouse.Choose("01");
+            } else {
+                // A press may have gone elsewhere, as into a page that was opening: the cancel key steps back.
+                launch.hands.Tap(Key::Escape);
+                launch.game.Run(0.5f);
+            }
+        }
+    } else if (scene == "FirstCharacterEditor" && !isLoading) {
+        // From the naming page the way is the usual one; from further on, the new player stays and is done.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        if (IsOnScreen("Robin"))
+            launch.menus.CreateCharacter();
+        else
+            mouse.Choose(IsOnScreen("Yes!") ? "ConfirmExit/Panel/No" : "Done");
+    } else if (scene == "CharacterEditor" && !isLoading) {
+        // The wardrobe is left by its done button, or by the answer to its cancel button's question.
+        MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);
+        mouse.Choose(IsOnScreen("Yes!") ? "Yes!" : "Done");
+    } else if (UIManager::Instance() && UIManager::Instance()->IsMenuOpen()) {
+        // Even on the way to another scene: the pause menu stops the fade.
+        launch.hands.Tap(Key::Escape);
         launch.game.Run(0.5f);
     } else if (!Situation::HasArrived()) {
         launch.game.Step();
-    } else if (UIManager::Instance()->IsMenuOpen()) {
-        launch.hands.Tap(Key::Escape);
+    } else if (UIManager::Instance()->SandboxUI() && UIManager::Instance()->SandboxUI()->IsOpen()) {
+        HubPlayer(launch.seat).CloseLawn();
         launch.game.Run(0.5f);
-    } else {
+    } else if (IsSetAsideByDebugTools()) {
+        UndoDebugTools(launch);
+    } else if (!ClickOnIfNothingSelected(launch)) {
         HudPlayer(launch.seat).CloseHotbar();
         launch.player.MakeMove();
     }
 }
 
+/// Whether the player answers the keys: walks, or at least turns, since enemies may hem a player in.
 bool CanWalk(Launch& launch) {
     return std::ranges::any_of(std::array{Key::S, Key::A, Key::W, Key::D}, [&launch](Key key) {
         if (!Situation::HasControl())
             return false;
         const Ref<SceneObject> player = StartedGame::Player().Owner();
         const Vec2 start = player->Position2D();
+        const bool facedRight = player->LocalScale().x > 0;
         launch.hands.Hold(key, 0.3f);
-        return player && Distance(player->Position2D(), start) > 0.3f;
+        return player && (Distance(player->Position2D(), start) > 0.3f || (player->LocalScale().x > 0) != facedRight);
     });
 }
 
@@ -161,6 +269,7 @@ bool CanWalk(Launch& launch) {
 void Monkey(Run& run, const std::vector<std::string>& saves) {
     constexpr int boutsPerLaunch = 4;
     constexpr int longestBoutFrames = 1800;
+    constexpr std::uint64_t patienceMinutes = 10;
     RandomGenerator random(run.options.seed);
     for (std::uint64_t played = 0; played < run.options.monkeyFrames;) {
         Launch& launch = run.Relaunch(saves.at(random.Range(0, Count(saves))));
@@ -173,10 +282,16 @@ void Monkey(Run& run, const std::vector<std::string>& saves) {
             played += run.frames - start;
             monkey.LetGo();
 
-            // The watchdog ends this when control never comes back.
-            run.NoteProgress();
-            while (!CanWalk(launch))
+            // No quest need move on under a monkey, so what is timed is only the way back to control, which may lead
+            // through a dialogue, a fight or a minigame.
+            for (const std::uint64_t letGo = run.frames; !launch.game.QuitRequested() && !CanWalk(launch);) {
+                if (run.frames - letGo > patienceMinutes * 60 * Time::TargetFrameRate())
+                    throw std::runtime_error(
+                        fmt::format("the player has not got control back in {} minutes", patienceMinutes));
+                run.NoteProgress();
                 StepTowardsControl(launch);
+            }
+            run.NoteProgress();
         }
     }
 }

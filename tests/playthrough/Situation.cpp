@@ -3,6 +3,9 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
+#include "characters/entities/EntityStats.h"
+#include "characters/states/CharacterStateDef.h"
+#include "characters/states/CharacterStateResolver.h"
 #include "engine/Engine.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -70,6 +73,11 @@ std::string Describe() {
         const Vec2 position = input.playerCharacter->Owner().Position2D();
         text += fmt::format("\nplayer at ({:.1f}, {:.1f}), {} enemies", position.x, position.y,
                             Count(EntityManager::Instance()->enemies));
+        if (const Ref<EntityStats> stats = input.playerCharacter->Stats())
+            text += fmt::format("; health {}", stats->Health());
+        text += "; states:";
+        for (const auto& state : input.playerCharacter->stateResolver->States())
+            text += " " + state->id;
     }
     return text;
 }

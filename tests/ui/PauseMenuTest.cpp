@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "foundation/scenes/SceneManager.h"
@@ -37,6 +38,19 @@ TEST(PauseMenu, ShowsTheSavingIconOnlyForASaveThatReachedTheDisk) {
     EXPECT_EQ(Time::Scale(), 1);
     // The store tries again when the game ends.
     std::filesystem::remove(folder.Path() / "data");
+}
+
+// A line of dialogue that begins as the menu opens takes the selection, and must keep it when the menu closes, or
+// neither the keys nor a gamepad could read on.
+TEST(PauseMenu, ClosingLeavesASelectionOutsideTheMenuAlone) {
+    StartedGame game;
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    player.Pause();
+    const Ref<SceneObject> outside = FindOnScreen("Controls/Action");
+    EventSystem::Current().SetSelected(outside);
+    player.Cancel("Close");
+    EXPECT_FALSE(UIManager::Instance()->IsMenuOpen());
+    EXPECT_EQ(EventSystem::Current().Selected(), outside);
 }
 
 TEST(PauseMenu, GoesHomeFromAnotherLevelButNotFromHome) {

@@ -191,6 +191,18 @@ TEST_F(Title, TheLastOfManySlotsScrollsIntoViewWithItsDropdown) {
     EXPECT_GT(ScreenPointOf("Answers/Yes").y, ScreenPointOf("List", {0, 0}).y);
 }
 
+// A press in the frame in which the title appears reaches the start button before the save menu has begun.
+TEST_F(Title, TheSaveMenuOpenedBeforeItBeginsStillShowsItsSlots) {
+    game.LoadScene("TitleScreen");
+    FindComponent<SaveMenuController>()->Open();
+    game.Step(2);
+    EXPECT_TRUE(FindComponent<SaveSelectPage>());
+    hands.Tap(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(FindComponent<SaveMenuController>()->IsOpen());
+    EXPECT_EQ(SelectedName(), "Play");
+}
+
 TEST_F(Title, MusicMutedInTheSettingsIsStillMutedAtTheNextLaunch) {
     const auto volume = [] { return FindComponent<TitleScreenMusic>()->AudioSource()->Volume(); };
     Open();

@@ -5,6 +5,8 @@
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
+#include "world/props/Door.h"
+#include "world/props/PushableProp.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ namespace Brindlecove::Testing {
 using namespace Engine;
 
 // A path leads through the centres of cells, and a walker who cannot reach one gives up. Where this fails, paint the
-// cell in the map's Collision layer or make the scenery's collider smaller.
+// cell in the map's Collision layer, make the scenery's collider smaller, or make a prop a PathfindingObstacle.
 TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
     StartedGame game;
     const Ref<SceneManager> scenes = SceneManager::Instance();
@@ -21,6 +23,14 @@ TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
         scenes->GoToRegion(region, "default");
         game.AwaitArrival();
         const Ref<SceneObject> scenery = FindObject("Region");
+        const Ref<SceneObject> story = FindObject("Story");
+        // Gates and crates are left out of the grid, since they open and move.
+        const auto standsFast = [&](const Collider2D& collider) {
+            const SceneObject& owner = collider.Owner();
+            return owner.IsInside(*scenery) ||
+                   (story && owner.IsInside(*story) && !collider.IsTrigger() && !owner.GetComponent<Door>() &&
+                    !owner.GetComponentInParent<PushableProp>());
+        };
         const Rect feet = game.Player().GetComponent<CircleCollider2D>()->Bounds();
         const Vec2 offset = feet.Center() - game.Player().Owner().Position2D();
         for (const auto& cell : scenes->worldGrid->Nodes()) {
@@ -28,8 +38,8 @@ TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
                 continue;
             const Vec2 center = scenes->worldGrid->WorldPointFromNode(cell);
             for (const Ref<Collider2D>& collider : Physics::OverlapCircle(center + offset, feet.Width() / 2)) {
-                EXPECT_FALSE(collider->Owner().IsInside(*scenery)) << fmt::format(
-                    "{} at ({}, {}) in {}", collider->Owner().Name(), center.x, center.y, region->Name());
+                EXPECT_FALSE(standsFast(*collider)) << fmt::format("{} at ({}, {}) in {}", collider->Owner().Name(),
+                                                                   center.x, center.y, region->Name());
             }
         }
     }

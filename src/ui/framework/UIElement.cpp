@@ -31,7 +31,9 @@ void UIElement::Initialize() {
     _canvasGroup->SetInteractable(false);
     Owner().SetActive(true);
     Utilities::WaitOneFrame(this, [this] {
-        Owner().SetActive(false);
+        // A press in the frame in which the scene starts may have shown the page already, and it stays.
+        if (!_canvasGroup->Interactable())
+            Owner().SetActive(false);
         _canvasGroup->SetAlpha(1);
     });
 }
@@ -50,9 +52,13 @@ void UIElement::Show() {
 
 void UIElement::Hide(bool) {
     CloseEvent.Raise();
+    // A selection elsewhere, as on a line of dialogue that began meanwhile, stays.
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    const bool holdsSelection = selected && selected->IsInside(Owner());
     Owner().SetActive(false);
     _canvasGroup->SetInteractable(false);
-    EventSystem::Current().SetSelected(nullptr);
+    if (holdsSelection)
+        EventSystem::Current().SetSelected(nullptr);
 }
 
 }

@@ -101,8 +101,15 @@ bool Walker::WalkTo(Vec2 goal, float within, float timeLimit) {
     // Paths from neighbouring cells can lead through each other, so a route is kept for as long as it gets on.
     constexpr float patience = 1;
     constexpr float nearEnough = 0.45f;
+    // Scenery may stand between two free cells, where the grid sees none: a player who stops short steps aside.
+    constexpr float stuckSeconds = 0.5f;
+    constexpr float sidestepSeconds = 0.3f;
     std::vector<Vec2> route;
     float replanAt = 0;
+    float checkAt = Time::UnscaledNow() + stuckSeconds;
+    Vec2 checkedPosition = player->Position2D();
+    float sidestepUntil = 0;
+    float sidestepTurn = 90;
     while (!isDone() && Time::UnscaledNow() < deadline) {
         const Vec2 position = player->Position2D();
         if (Time::UnscaledNow() >= replanAt) {
@@ -113,7 +120,17 @@ bool Walker::WalkTo(Vec2 goal, float within, float timeLimit) {
             route.pop_back();
             replanAt = Time::UnscaledNow() + patience;
         }
-        Steer(Normalized(route.back() - position));
+        const Vec2 direction = Normalized(route.back() - position);
+        if (Time::UnscaledNow() >= checkAt) {
+            constexpr float stillness = 0.05f;
+            if (Distance(position, checkedPosition) < stillness) {
+                sidestepUntil = Time::UnscaledNow() + sidestepSeconds;
+                sidestepTurn = -sidestepTurn;
+            }
+            checkedPosition = position;
+            checkAt = Time::UnscaledNow() + stuckSeconds;
+        }
+        Steer(Time::UnscaledNow() < sidestepUntil ? Rotated(direction, sidestepTurn) : direction);
     }
     const bool arrived = isDone();
     Steer(Vec2(0));

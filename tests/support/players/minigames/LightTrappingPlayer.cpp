@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
@@ -30,14 +31,14 @@ public:
         const Vec2 position = animal->Owner().Position2D();
         const Vec2 run = Unstuck(position, NextRun(position, *manager.mazeGenerator));
         const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
-        PlaceLight(position - Normalized(run) * behind);
+        PlaceLight(SpotInSight(*animal, -Normalized(run), behind));
     }
 
 private:
     /// An animal that a light left where it was, against a corner, is driven at an ever wider angle to either side.
     Vec2 Unstuck(Vec2 position, Vec2 run) {
         constexpr float barelyMoved = 0.25f;
-        constexpr float turnPerTry = glm::radians(35.f);
+        constexpr float turnPerTry = 35;
         constexpr int widestTurn = 3;
         timesStuck = Distance(position, lastPosition) < barelyMoved ? timesStuck + 1 : 0;
         lastPosition = position;
@@ -45,7 +46,26 @@ private:
             return run;
         const float side = timesStuck % 2 == 1 ? 1.f : -1.f;
         const float angle = side * turnPerTry * static_cast<float>(std::min((timesStuck + 1) / 2, widestTurn));
-        return {std::cos(angle) * run.x - std::sin(angle) * run.y, std::sin(angle) * run.x + std::cos(angle) * run.y};
+        return Rotated(run, angle);
+    }
+
+    /// A light startles only an animal that it sees. One that sits by a wall is lit from nearer, or from aside, so
+    /// that the wall is not in between.
+    static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
+        constexpr float nearest = 0.3f;
+        constexpr float step = 0.2f;
+        const Vec2 position = animal.Owner().Position2D();
+        for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
+            for (float distance = behind; distance >= nearest; distance -= step) {
+                const Vec2 spot = position + Rotated(away, turn) * distance;
+                const std::optional<RayHit> hit =
+                    Physics::Linecast(spot, animal.colliderPosition->Position2D(),
+                                      {.layers = LayerMask::Of({"Characters", "Obstacles"})});
+                if (hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal)
+                    return spot;
+            }
+        }
+        return position + away * behind;
     }
 
     /// Through the next door when the animal faces it squarely enough, and otherwise to the middle of its room.
