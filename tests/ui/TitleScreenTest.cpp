@@ -5,12 +5,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/TitleScreenMusic.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/saves/SaveLoadService.h"
+#include "foundation/utilities/ExtensionMethods.h"
 #include "quests/GameKickoff.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
@@ -18,6 +20,7 @@
 #include "ui/title/SaveMenuController.h"
 #include "ui/title/SaveSelectPage.h"
 #include "ui/title/SaveSlotElement.h"
+#include "ui/widgets/NotificationUI.h"
 
 #include <gmock/gmock.h>
 
@@ -97,6 +100,27 @@ TEST_F(Title, EnterThreeTimesStartsTheFirstSlotThroughTheBootTextAndTheLoadingSc
     EXPECT_THAT(FindOnScreen("Step")->GetComponent<Text>()->GetText(), testing::EndsWith("."));
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Loading"; }));
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "FirstCharacterEditor"; }));
+}
+
+TEST_P(TitleByDevice, TheHelpButtonShowsANoteThatClosesByItselfOrWhenAMenuOpens) {
+    Open();
+    const Ref<CanvasGroup> group = FindComponent<NotificationUI>()->GetComponent<CanvasGroup>();
+    const Ref<SceneObject> caption = FindOnScreen("Title/Buttons")->Find("HelpCaption");
+    ASSERT_FALSE(ExtensionMethods::IsVisible(*group));
+    ASSERT_FALSE(caption->ActiveSelf());
+
+    player.Choose("Buttons/Help");
+    EXPECT_TRUE(ExtensionMethods::IsVisible(*group));
+    EXPECT_TRUE(caption->ActiveSelf());
+    game.Run(9);
+    EXPECT_TRUE(ExtensionMethods::IsVisible(*group));
+    game.Run(1.5f);
+    EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
+
+    player.Choose("Buttons/Help");
+    player.Choose("Buttons/Settings");
+    EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
+    EXPECT_FALSE(caption->ActiveSelf());
 }
 
 TEST_P(TitleByDevice, DeletesOnlyTheChosenSlotAndOnlyOnceConfirmed) {

@@ -66,6 +66,16 @@ TEST(Widgets, ANotificationHidesItselfOnceUnlessItHasNoCooldown) {
     EXPECT_EQ(hidings, 1);
 }
 
+TEST(Widgets, ANotificationWithoutATweenOrAnAudioManagerStillClosesByItself) {
+    HeadlessGame game(WithCanvas(R"({"name": "Note", "components": {"NotificationUI": {"autoCloseCooldown": 2}}})"));
+    const auto note = game.Spawn("Templates/Test")->GetComponentInChildren<NotificationUI>();
+    int hidings = 0;
+    note->onHidden.Add(note.Get(), [&] { ++hidings; });
+    note->Show();
+    game.Run(2.2f);
+    EXPECT_EQ(hidings, 1);
+}
+
 TEST(Widgets, AWrappedFieldIsEnteredBySubmitAndLeftBySubmitOrCancel) {
     StartedGame game(
         {},

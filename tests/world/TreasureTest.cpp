@@ -99,7 +99,12 @@ TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
     ASSERT_TRUE(walker.WalkTo(Marker("garden"), 0.3f, 20));
     ASSERT_TRUE(walker.WalkTo(chest->Owner().Position2D() - Vec2(0, 0.6f)));
     ASSERT_TRUE(game.RunUntil([&chest] { return chest->Opened(); }, 2));
+    // The light that bursts from the opened lid is put out again by its own clip.
+    const Ref<SceneObject> glint = chest->Owner().Find("Glint");
+    ASSERT_TRUE(glint && !glint->ActiveSelf());
+    EXPECT_TRUE(game.RunUntil([&glint] { return glint->ActiveSelf(); }, 1));
     game.Run(1.5f);
+    EXPECT_FALSE(glint->ActiveSelf());
     const int coins = Count(FindComponents<CurrencyDropEntity>());
     ASSERT_GT(coins, 0);
 
@@ -116,6 +121,7 @@ TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
     game.Restart();
     game.Run(1);
     EXPECT_TRUE(Chest("quay-garden")->Opened());
+    EXPECT_FALSE(Chest("quay-garden")->Owner().Find("Glint")->ActiveSelf());
     EXPECT_TRUE(FindComponents<CurrencyDropEntity>().empty());
 }
 

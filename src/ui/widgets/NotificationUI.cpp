@@ -65,8 +65,11 @@ void NotificationUI::Refresh() {
 
 void NotificationUI::Show() {
     ExtensionMethods::SetVisible(*canvasGroup, true);
-    tween->StartTween(Tween2D::TweenDirection::Normal, Tween2D::TweenFrom::LastRecorded, 0);
-    AudioManager::Instance()->Play(openSoundEffect);
+    // The title screen comes before the managers, and a panel may simply appear: neither may leave it open for good.
+    if (tween)
+        tween->StartTween(Tween2D::TweenDirection::Normal, Tween2D::TweenFrom::LastRecorded, 0);
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->Play(openSoundEffect);
     currentAutoCloseCooldown = autoCloseCooldown;
 }
 
