@@ -118,6 +118,25 @@ TEST_F(HotbarTest, EveryWayOfClosingGivesThePlayersMapBack) {
     }
 }
 
+// The debug tools hide the controls without locking them. A trigger that asks for an item then opens the bag where
+// neither the cancel nor the hotbar action can reach it, and the player's map would be gone for good.
+TEST_F(HotbarTest, HiddenControlsKeepTheBagShutAndThePlayersMap) {
+    CharacterInputManager& input = *CharacterInputManager::Instance();
+    input.AddInputHideRequest(&hud);
+    game.Step();
+    hud.ExpandHotbar();
+    game.Step();
+    EXPECT_FALSE(hotbar.isExpanded);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+
+    input.RemoveInputHideRequest(&hud);
+    game.Step();
+    hud.ExpandHotbar();
+    EXPECT_EQ(Map(), "UI");
+    hands.Tap(Key::Escape);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
 TEST_F(HotbarTest, AMenuOverTheBarHasTheKeysToItself) {
     hands.Tap(Key::Tab);
     UIManager::Instance()->notifications->GoldReward(1);

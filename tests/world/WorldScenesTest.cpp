@@ -5,6 +5,7 @@
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
+#include "world/props/BreakableProp.h"
 #include "world/props/Door.h"
 #include "world/props/PushableProp.h"
 
@@ -23,13 +24,17 @@ TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
         scenes->GoToRegion(region, "default");
         game.AwaitArrival();
         const Ref<SceneObject> scenery = FindObject("Region");
-        const Ref<SceneObject> story = FindObject("Story");
-        // Gates and crates are left out of the grid, since they open and move.
+        // The story's characters and the props, such as chests, are placed on top of the scenery.
+        const auto isPlaced = [](const SceneObject& owner) {
+            const std::string path = owner.Path();
+            return path.starts_with("Story/") || path.starts_with("Props/");
+        };
+        // Gates, crates and what breaks are left out of the grid, since they open, move and go.
         const auto standsFast = [&](const Collider2D& collider) {
             const SceneObject& owner = collider.Owner();
             return owner.IsInside(*scenery) ||
-                   (story && owner.IsInside(*story) && !collider.IsTrigger() && !owner.GetComponent<Door>() &&
-                    !owner.GetComponentInParent<PushableProp>());
+                   (isPlaced(owner) && !collider.IsTrigger() && !owner.GetComponent<Door>() &&
+                    !owner.GetComponentInParent<PushableProp>() && !owner.GetComponentInParent<BreakableProp>());
         };
         const Rect feet = game.Player().GetComponent<CircleCollider2D>()->Bounds();
         const Vec2 offset = feet.Center() - game.Player().Owner().Position2D();

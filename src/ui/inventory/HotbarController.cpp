@@ -52,7 +52,9 @@ void HotbarController::OnDeactivated() {
 }
 
 void HotbarController::Expand() {
-    if (inputService->CurrentActionMap() == inputService->Controls().UI())
+    // A bag opened while hidden, as when the debug tools hide the controls and a trigger asks for an item, would hold
+    // the "UI" map where neither the cancel nor the hotbar action reaches it.
+    if (inputService->CurrentActionMap() == inputService->Controls().UI() || !IsWithinReach())
         return;
     ExpandablePanel::Expand();
     HoldInput();

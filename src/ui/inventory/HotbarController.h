@@ -30,7 +30,7 @@ class HotbarTab;
 class HotbarController : public ExpandablePanel {
 public:
     void Describe(Engine::Fields& fields) override;
-    /// Does nothing while the "UI" map is current.
+    /// Does nothing while the "UI" map is current, or while the bag is hidden or under a menu.
     void Expand() override;
     void Shrink() override;
     void SetButtonIcons(const Services::UIButtonIconSet& icons);
