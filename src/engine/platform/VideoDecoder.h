@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The contract between the engine and the video module (src/video-module/). The module alone links the video
+// The contract between the engine and the video module (platform/video-module/). The module alone links the video
 // libraries, which are too heavy to load at every start.
 
 namespace Brindlecove::Engine {

@@ -29,26 +29,12 @@ public:
         constexpr float nearest = 0.5f;
         constexpr float furthest = 1.5f;
         const Vec2 position = animal->Owner().Position2D();
-        const Vec2 run = Unstuck(position, NextRun(position, *manager.mazeGenerator));
+        const Vec2 run = NextRun(position, *manager.mazeGenerator);
         const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
         PlaceLight(SpotInSight(*animal, -Normalized(run), behind));
     }
 
 private:
-    /// An animal that a light left where it was, against a corner, is driven at an ever wider angle to either side.
-    Vec2 Unstuck(Vec2 position, Vec2 run) {
-        constexpr float barelyMoved = 0.25f;
-        constexpr float turnPerTry = 35;
-        constexpr int widestTurn = 3;
-        timesStuck = Distance(position, lastPosition) < barelyMoved ? timesStuck + 1 : 0;
-        lastPosition = position;
-        if (timesStuck == 0)
-            return run;
-        const float side = timesStuck % 2 == 1 ? 1.f : -1.f;
-        const float angle = side * turnPerTry * static_cast<float>(std::min((timesStuck + 1) / 2, widestTurn));
-        return Rotated(run, angle);
-    }
-
     /// A light startles only an animal that it sees. One that sits by a wall is lit from nearer, or from aside, so
     /// that the wall is not in between.
     static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
@@ -96,9 +82,6 @@ private:
         cursor.MoveTo(onScreen());
         cursor.Click(onScreen());
     }
-
-    Vec2 lastPosition{std::numeric_limits<float>::max()};
-    int timesStuck = 0;
 };
 
 }
