@@ -92,7 +92,7 @@ Ref<Character> EntityManager::CreateCharacter(const Ref<CharacterDef>& def, Vec2
     character->actionOrigin = Utilities::FindChildRecursive(*object, "actionOrigin");
     if (def->attackTemplate)
         character->attackTemplate = def->attackTemplate;
-    Utilities::SetLayerWithChildren(*object, character->entityGroup == "enemy" ? "Enemies" : "Characters");
+    Utilities::SetLayerWithChildren(*object, character->entityGroup == Entity::enemyGroup ? "Enemies" : "Characters");
 
     character->InitializeStateResolver();
     entities.emplace_back(character);

@@ -82,6 +82,8 @@ Routine PartyController::Expand(float distance) {
         // This routine outlives the scene; the character does not.
         if (!character)
             co_return;
+        // The walk scales the already scaled direction once more, so a member ends up `distance` squared away, and
+        // its record says so.
         const Vec2 destination = character->Owner().Position2D() + direction * distance;
         EntityManager::Instance()->SetTempCharacterPositionInfo(member, SceneManager::Instance()->currentRegion, "",
                                                                 destination);

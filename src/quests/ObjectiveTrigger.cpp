@@ -5,7 +5,6 @@
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/SkillDef.h"

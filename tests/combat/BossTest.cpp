@@ -5,7 +5,6 @@
 #include "combat/boss/BossPunchAttack.h"
 #include "combat/boss/BossSummonAttack.h"
 #include "engine/render/SpriteRenderer.h"
-#include "foundation/scenes/PositionMarker.h"
 
 #include <gtest/gtest.h>
 

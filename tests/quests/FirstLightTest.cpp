@@ -1,10 +1,8 @@
 #include "characters/CharacterInputManager.h"
-#include "engine/core/Lists.h"
 #include "foundation/data/DataManager.h"
 #include "quests/QuestEventNode.h"
 #include "quests/QuestManager.h"
 #include "support/players/QuestPlayer.h"
-#include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 

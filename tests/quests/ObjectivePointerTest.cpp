@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "foundation/definitions/CharacterDef.h"
-#include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"

@@ -1,7 +1,6 @@
 #include "characters/EntityManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
-#include "foundation/definitions/LevelDef.h"
 #include "quests/QuestGame.h"
 
 namespace Brindlecove::Testing {

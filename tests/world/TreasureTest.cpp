@@ -1,5 +1,4 @@
 #include "characters/EntityManager.h"
-#include "characters/entities/EntityStats.h"
 #include "characters/movement/AStarGrid.h"
 #include "combat/SkillGame.h"
 #include "foundation/data/DataManager.h"

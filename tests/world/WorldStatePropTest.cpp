@@ -1,6 +1,5 @@
 #include "world/props/WorldStateProp.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"

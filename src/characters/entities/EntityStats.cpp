@@ -8,6 +8,13 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+namespace {
+
+/// A hit varies by up to a quarter of its amount either way.
+constexpr int spreadDivisor = 4;
+
+}
+
 void EntityStats::Describe(Fields& fields) {
     fields("_entityDef", _entityDef);
 }
@@ -56,7 +63,7 @@ void EntityStats::Heal(int amount) {
 void EntityStats::DoDamage(int damageAmount) {
     if (_health == 0)
         return;
-    const int spread = damageAmount / 4;
+    const int spread = damageAmount / spreadDivisor;
     const int dealt = std::max(damageAmount + Random::Range(-spread, spread) - _defense, 1);
     SetHealth(_health - dealt);
     DamageEvent.Raise(dealt);

@@ -3,7 +3,6 @@
 #include "characters/movement/PathfindingObstacle.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/scenes/SceneManager.h"
 

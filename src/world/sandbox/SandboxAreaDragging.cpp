@@ -4,7 +4,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/definitions/ItemDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "ui/UIManager.h"
 #include "ui/sandbox/SandboxUI.h"

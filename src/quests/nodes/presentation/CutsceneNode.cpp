@@ -1,7 +1,6 @@
 #include "quests/nodes/presentation/CutsceneNode.h"
 
 #include "engine/Engine.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "foundation/audio/AudioManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"

@@ -4,7 +4,6 @@
 #include "characters/animation/Tween2D.h"
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/definitions/ItemDef.h"
