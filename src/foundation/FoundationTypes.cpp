@@ -38,7 +38,6 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
               AudioManagerTester, TitleScreenMusic>();
     // The audio manager puts one on each sound it starts.
     types.AddMadeByCode<ManagedAudio>();
-    types.Add<CharacterMapDef>();
     types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();
     types.Add<CheatManager, UI::Menus::DebugToolsPage>();
