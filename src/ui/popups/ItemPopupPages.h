@@ -26,6 +26,7 @@ class FlippableCard;
 
 namespace Brindlecove::UI::Menus {
 
+/// Shows a collected card, which the player can turn over, under the name of its level.
 class CollectableCardPage : public UIElement {
 public:
     void Describe(Engine::Fields& fields) override;
