@@ -16,16 +16,16 @@ void SceneManager::AddTemporaryState(const std::string& state) {
         onWorldStatesChanged.Raise();
 }
 
+void SceneManager::RemoveTemporaryState(const std::string& state) {
+    if (RemoveFirst(temporaryStates, state))
+        onWorldStatesChanged.Raise();
+}
+
 void SceneManager::AddPermanentState(const std::string& state) {
     if (!AddUnique(permanentStates, state))
         return;
     DataManager::Instance()->playerData.worldPermanentStates.push_back(state);
     onWorldStatesChanged.Raise();
-}
-
-void SceneManager::RemoveTemporaryState(const std::string& state) {
-    if (RemoveFirst(temporaryStates, state))
-        onWorldStatesChanged.Raise();
 }
 
 void SceneManager::RemovePermanentState(const std::string& state) {
