@@ -38,12 +38,11 @@ void RegisterFoundationTypes(Engine::TypeRegistry& types) {
               AudioManagerTester, TitleScreenMusic>();
     // The audio manager puts one on each sound it starts.
     types.AddMadeByCode<ManagedAudio>();
-    types.Add<CharacterMapDef>();
-    types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<DataManager>();
     types.Add<CheatManager, UI::Menus::DebugToolsPage>();
     types.Add<CharacterDef, CharacterMapDef, CollectableCardDef, CollectableItemDef, DeployableItemDef, EntityDef,
               LevelDef, RegionDef, ResourceItemDef, RewardDef, SkillDef, StatUpgrade>();
+    types.Add<Services::PlayerControlsInputService, UI::VirtualMouse>();
     types.Add<InventoryManager, ItemContainer>();
     types.Add<GameManager, LocalizationManager, ManagerInitializer, ManagerInitTest, Startup>();
     types.Add<PlayerDataPreset, Services::SaveLoadService>();

@@ -71,6 +71,9 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::Menus::QuestPage>();
     types.Add<UI::Menus::ConfirmExitPage, UI::Menus::ExitGameConfirmPage, UI::Menus::PauseMenuController,
               UI::Menus::PauseMenuPage, UI::Menus::SettingsController, UI::Menus::SettingsPage>();
+    types.Add<UI::FlippableCard, UI::Menus::AllCollectablesFoundPage, UI::Menus::CollectableCardPage,
+              UI::Menus::ItemDetailsPage, UI::Menus::ItemPopupsController, UI::Menus::NewCollectablePage,
+              UI::Menus::NewRewardPage>();
     types.Add<SandboxUI>();
     types.Add<VendingItem, UI::VendingCategory, UI::Menus::ParentalGatePage, UI::Menus::VendingErrorPage,
               UI::Menus::VendingMachineController, UI::Menus::VendingMachinePage>();
@@ -78,9 +81,6 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
               UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();
     types.Add<DinamicQuestModal, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
-    types.Add<UI::FlippableCard, UI::Menus::AllCollectablesFoundPage, UI::Menus::CollectableCardPage,
-              UI::Menus::ItemDetailsPage, UI::Menus::ItemPopupsController, UI::Menus::NewCollectablePage,
-              UI::Menus::NewRewardPage>();
 }
 
 }

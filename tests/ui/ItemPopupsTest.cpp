@@ -1,4 +1,6 @@
 #include "characters/entities/Character.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/definitions/ItemDef.h"
@@ -92,6 +94,15 @@ TEST_F(ItemPopups, TheDetailsPageClaimsACompleteSetOnceAndStepsBackToIt) {
     ASSERT_TRUE(Shows<ItemDetailsPage>());
     EXPECT_FALSE(details->ClaimButton()->Owner().ActiveSelf());
     EXPECT_THAT(StartedGame::Data().claimedRewards, testing::ElementsAre("ShipwrightsCrown"));
+}
+
+TEST(CollectableContent, TheCheckWantsATextForThePieces) {
+    HeadlessGame game(
+        {.files = {{"Assets/Test/Mute.json", R"({"type": "CollectableItemDef", "maxStackSize": 2})"},
+                   {"Assets/Test/Told.json",
+                    R"({"type": "CollectableItemDef", "maxStackSize": 2, "_descriptions": ["A piece."]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Test/Mute", "Assets/Test/Told"});
+    EXPECT_EQ(game.TakeErrors("a collectable needs a text for its pieces"), 1);
 }
 
 }

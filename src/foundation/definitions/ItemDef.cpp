@@ -1,6 +1,7 @@
 #include "foundation/definitions/ItemDef.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
 #include "engine/render/Sprite.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/definitions/RewardDef.h"
@@ -35,6 +36,11 @@ void CollectableItemDef::Describe(Fields& fields) {
     fields("_sprites", _sprites);
     fields("_descriptions", _descriptions);
     fields("_reward", _reward);
+}
+
+void CollectableItemDef::Validate(Validator& validator) const {
+    // The page of a piece just found shows one of them.
+    validator.Require(!_descriptions.empty(), "a collectable needs a text for its pieces");
 }
 
 void CollectableCardDef::Describe(Fields& fields) {

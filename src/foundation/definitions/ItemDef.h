@@ -59,6 +59,7 @@ public:
 class CollectableItemDef : public ItemDef {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     const std::vector<Engine::Ref<Engine::Sprite>>& Sprites() const { return _sprites; }
     const std::vector<std::string>& Descriptions() const { return _descriptions; }

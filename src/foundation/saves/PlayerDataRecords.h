@@ -53,6 +53,7 @@ struct DeployedItemInfo {
     std::array<int, 2> position{};
 };
 
+/// The outfit maps that the story has put on every character of one definition.
 struct CharacterMapInfo {
     void Describe(Engine::Fields& fields);
 
@@ -64,6 +65,7 @@ struct CharacterMapInfo {
     std::vector<std::string> characterMapNames;
 };
 
+/// The states that the story has given every character of one definition.
 struct CharacterStateInfo {
     void Describe(Engine::Fields& fields);
 

@@ -97,8 +97,8 @@ public:
 
     bool HasState(std::string_view state) const;
     void AddTemporaryState(const std::string& state);
-    void AddPermanentState(const std::string& state);
     void RemoveTemporaryState(const std::string& state);
+    void AddPermanentState(const std::string& state);
     void RemovePermanentState(const std::string& state);
 
     // The running world scene

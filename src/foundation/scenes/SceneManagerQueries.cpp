@@ -2,7 +2,6 @@
 
 #include "characters/EntityManager.h"
 #include "engine/Engine.h"
-#include "foundation/data/DataManager.h"
 #include "foundation/scenes/PositionMarker.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 
@@ -66,34 +65,6 @@ Vec3 SceneManager::GetTransitionTriggerPositionByTargetRegion(const Ref<RegionDe
             return exit->Owner().Position();
     }
     return Vec3(0.f);
-}
-
-bool SceneManager::HasState(std::string_view state) const {
-    return Contains(permanentStates, state) || Contains(temporaryStates, state);
-}
-
-void SceneManager::AddTemporaryState(const std::string& state) {
-    if (AddUnique(temporaryStates, state))
-        onWorldStatesChanged.Raise();
-}
-
-void SceneManager::AddPermanentState(const std::string& state) {
-    if (!AddUnique(permanentStates, state))
-        return;
-    DataManager::Instance()->playerData.worldPermanentStates.push_back(state);
-    onWorldStatesChanged.Raise();
-}
-
-void SceneManager::RemoveTemporaryState(const std::string& state) {
-    if (RemoveFirst(temporaryStates, state))
-        onWorldStatesChanged.Raise();
-}
-
-void SceneManager::RemovePermanentState(const std::string& state) {
-    if (!RemoveFirst(permanentStates, state))
-        return;
-    RemoveFirst(DataManager::Instance()->playerData.worldPermanentStates, state);
-    onWorldStatesChanged.Raise();
 }
 
 }

@@ -9,6 +9,7 @@
 #include "minigames/alchemy/AlchemyIngredientPotion.h"
 #include "minigames/alchemy/AlchemyItem_Spoon.h"
 #include "minigames/alchemy/AlchemyTemperaturePointer.h"
+#include "minigames/framework/Draws.h"
 #include "minigames/framework/MinigameEndingController.h"
 
 namespace Brindlecove {
@@ -18,13 +19,9 @@ using namespace Engine;
 namespace {
 
 std::vector<std::string> Shuffled(const std::vector<std::string>& names) {
-    RandomGenerator generator = Random::NewGenerator();
-    std::multimap<int, std::string> byKey;
-    for (const std::string& name : names)
-        byKey.emplace(generator.Range(0, std::numeric_limits<int>::max()), name);
     std::vector<std::string> shuffled;
-    for (const auto& [key, name] : byKey)
-        shuffled.push_back(name);
+    for (const int index : ShuffledOrder(Count(names)))
+        shuffled.push_back(names[index]);
     return shuffled;
 }
 

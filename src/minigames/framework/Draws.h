@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Brindlecove {
 
 /// Draws again and again until a value is accepted, and returns it. When nothing acceptable is left to draw, it gives
@@ -12,5 +14,9 @@ auto DrawUntil(Draw draw, Test accept) {
         value = draw();
     return value;
 }
+
+/// The numbers below `count` in a random order, which a generator of its own decides: each number gets a random key,
+/// and the keys are sorted.
+std::vector<int> ShuffledOrder(int count);
 
 }

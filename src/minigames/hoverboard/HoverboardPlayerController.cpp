@@ -10,6 +10,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "minigames/framework/SceneSound.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/hoverboard/HoverboardAudio.h"
 #include "minigames/hoverboard/HoverboardManager.h"
@@ -117,8 +118,7 @@ void HoverboardPlayerController::SetPositionOnGround() {
     if (!canMove)
         return;
     GlideToLane();
-    if (const Ref<AudioClip> sound = HoverboardAudio::Instance()->changeLine)
-        AudioManager::Instance()->Play(sound->Name(), volume);
+    PlaySceneSound(HoverboardAudio::Instance()->changeLine, volume);
     MinigameHelpManager::Instance()->ResetTimeInteraction();
     MinigameHelpManager::Instance()->ReleaseAllActionsInList();
 }

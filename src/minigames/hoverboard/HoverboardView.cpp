@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/framework/SmoothDamp.h"
 #include "minigames/hoverboard/HoverboardManager.h"
 
 namespace Brindlecove {
@@ -15,16 +16,8 @@ void HoverBoardCameraFollow::Describe(Fields& fields) {
 }
 
 void HoverBoardCameraFollow::OnFrame() {
-    constexpr float shortestTime = 1e-4f;
-    // One step of a critically damped spring.
-    const float stiffness = 2 / std::max(smoothTime, shortestTime);
-    const float decay = std::exp(-stiffness * Time::Delta());
-    const float goal = target->Position().x + xOffset;
     Vec3 position = Owner().Position();
-    const float gap = position.x - goal;
-    const float push = (velocity + stiffness * gap) * Time::Delta();
-    velocity = (velocity - stiffness * push) * decay;
-    position.x = goal + (gap + push) * decay;
+    position.x = SmoothDamp(position.x, target->Position().x + xOffset, velocity, smoothTime);
     Owner().SetPosition(position);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "foundation/audio/AudioManager.h"
 
 namespace Brindlecove {
 
@@ -13,11 +12,6 @@ void LTrappingAudio::Describe(Fields& fields) {
     fields("noPowerLights", noPowerLights);
     fields("useLight", useLight);
     fields("saveAnimal", saveAnimal);
-}
-
-void LTrappingAudio::Play(const Ref<AudioClip>& clip) {
-    if (clip)
-        AudioManager::Instance()->Play(clip->Name(), volume);
 }
 
 }

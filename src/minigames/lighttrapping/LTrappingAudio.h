@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/framework/SceneInstance.h"
+#include "minigames/framework/SceneSound.h"
 
 namespace Brindlecove::Engine {
 class AudioClip;
@@ -15,17 +16,14 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
-    void PlayNoPowerLights() const { Play(noPowerLights); }
-    void PlayUseLight() const { Play(useLight); }
-    void PlaySaveAnimal() const { Play(saveAnimal); }
+    void PlayNoPowerLights() const { PlaySceneSound(noPowerLights, volume); }
+    void PlayUseLight() const { PlaySceneSound(useLight, volume); }
+    void PlaySaveAnimal() const { PlaySceneSound(saveAnimal, volume); }
 
     Engine::Ref<Engine::AudioClip> music;
     Engine::Ref<Engine::AudioClip> noPowerLights;
     Engine::Ref<Engine::AudioClip> useLight;
     Engine::Ref<Engine::AudioClip> saveAnimal;
-
-private:
-    static void Play(const Engine::Ref<Engine::AudioClip>& clip);
 };
 
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "foundation/audio/AudioManager.h"
+#include "minigames/framework/SceneSound.h"
 
 namespace Brindlecove {
 
@@ -10,8 +10,7 @@ using namespace Engine;
 
 void MedicineAudio::Play(Clip MedicineAudio::*effect) {
     constexpr float volume = 0.5f;
-    if (const Clip& clip = (*Instance()).*effect)
-        AudioManager::Instance()->Play(clip->Name(), volume);
+    PlaySceneSound((*Instance()).*effect, volume);
 }
 
 void MedicineAudio::Describe(Fields& fields) {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/events/Handlers.h"
+#include "minigames/framework/SmoothDamp.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/medicine/MedicineAudio.h"
@@ -20,16 +21,6 @@ namespace {
 
 constexpr std::string_view tableTag = "Player";
 constexpr float flightHome = 0.75f;
-
-/// One frame of a critically damped spring, which lags about `smoothTime` seconds behind its target.
-Vec3 SmoothDamp(Vec3 position, Vec3 target, Vec3& velocity, float smoothTime) {
-    const float stiffness = 2 / smoothTime;
-    const float decay = std::exp(-stiffness * Time::Delta());
-    const Vec3 offset = position - target;
-    const Vec3 drift = (velocity + stiffness * offset) * Time::Delta();
-    velocity = (velocity - stiffness * drift) * decay;
-    return target + (offset + drift) * decay;
-}
 
 }
 

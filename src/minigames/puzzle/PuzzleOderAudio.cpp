@@ -2,15 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
-#include "foundation/audio/AudioManager.h"
+#include "minigames/framework/SceneSound.h"
 
 namespace Brindlecove {
 
 using namespace Engine;
 
 void PuzzleOderAudio::Play(Clip PuzzleOderAudio::*sound) {
-    if (const Clip& clip = (*Instance()).*sound)
-        AudioManager::Instance()->Play(clip->Name());
+    PlaySceneSound((*Instance()).*sound);
 }
 
 void PuzzleOderAudio::Describe(Fields& fields) {

@@ -12,25 +12,11 @@
 #include "minigames/puzzle/PuzzleOderAudio.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
 
-#include <limits>
-#include <numeric>
-
 namespace Brindlecove {
 
 using namespace Engine;
 
 namespace {
-
-/// The numbers below `count`, in a random order.
-std::vector<int> Shuffled(int count) {
-    RandomGenerator generator = Random::NewGenerator();
-    std::vector<int> keys(count);
-    std::ranges::generate(keys, [&] { return generator.Range(0, std::numeric_limits<int>::max()); });
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, {}, [&](int entry) { return keys[entry]; });
-    return order;
-}
 
 bool IsSolved(const std::vector<int>& order) {
     return std::ranges::is_sorted(order);
@@ -78,7 +64,7 @@ void PuzzleOrderManager::OnBegin() {
 
 void PuzzleOrderManager::CreatePuzzleOrder() {
     pieces = piecesParent->GetComponentsInChildren<PuzzleOrderPiece>();
-    puzzleOrder = DrawUntil([this] { return Shuffled(totalPieces); }, std::not_fn(IsSolved));
+    puzzleOrder = DrawUntil([this] { return ShuffledOrder(totalPieces); }, std::not_fn(IsSolved));
     puzzleAnswer = puzzleOrder;
     ConfigurePieces();
 }

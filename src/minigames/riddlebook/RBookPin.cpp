@@ -24,11 +24,14 @@ bool RBookPin::IsInFront() const {
 }
 
 void RBookPin::CreateLine(std::string name, Color color) {
+    // The line tapers from the pin to a point at the sphere's centre.
+    constexpr float widthAtPin = 0.07f;
+    constexpr float widthAtCentre = 0.001f;
     line = CreateObject(std::move(name))->AddComponent<LineRenderer>();
     line->Owner().SetPosition(Owner().Position());
     line->material = lineMaterial;
-    line->startWidth = 0.07f;
-    line->endWidth = 0.001f;
+    line->startWidth = widthAtPin;
+    line->endWidth = widthAtCentre;
     line->colorGradient.colorKeys = {{color, 0}, {color, 1}};
     UpdateLine();
 }

@@ -26,6 +26,7 @@ struct AchievementCondition {
     bool contributesToProgress = true;
 };
 
+/// What one check of an achievement found.
 struct AchievementStatus {
     /// One of the achievement's counters is not tracked, so the rest says nothing.
     bool shouldNotReportProgress = false;

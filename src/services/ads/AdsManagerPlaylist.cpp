@@ -1,6 +1,7 @@
+#include "services/ads/AdsManager.h"
+
 #include "engine/Engine.h"
 #include "engine/platform/WebAddress.h"
-#include "services/ads/AdsManager.h"
 
 #include <charconv>
 

@@ -14,21 +14,12 @@
 #include "foundation/definitions/SkillDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "ui/editor/Options.h"
+#include "ui/hud/Prompt.h"
 #include "ui/pause/ExitPages.h"
 
 namespace Brindlecove::UI::CharacterEditor {
 
 using namespace Engine;
-
-namespace {
-
-void ShowPrompt(Image& image, const Ref<Sprite>& prompt) {
-    image.Owner().SetActive(static_cast<bool>(prompt));
-    if (prompt)
-        image.SetSprite(prompt);
-}
-
-}
 
 void CharacterEditorManager::Describe(Fields& fields) {
     fields("playerDef", playerDef);

@@ -22,6 +22,7 @@ public:
     void SetButtonIcons(const Services::UIButtonIconSet&) override {}
 };
 
+/// A titled message, such as the sandbox's how-to.
 class MessagePage : public NotificationPage {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -63,6 +64,7 @@ private:
     Engine::Ref<Engine::Text> _questName;
 };
 
+/// Stops the game while the gamepad in use is gone.
 class ControllerDisconnectedPage : public NotificationPage {};
 
 }

@@ -26,6 +26,7 @@ class FlippableCard;
 
 namespace Brindlecove::UI::Menus {
 
+/// Shows a collected card, which the player can turn over, under the name of its level.
 class CollectableCardPage : public UIElement {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -103,6 +104,7 @@ private:
     Engine::Ref<Engine::Text> _itemName;
 };
 
+/// Follows the last piece of a set, and offers the set's reward.
 class AllCollectablesFoundPage : public IllustratedPage {
 public:
     /// Declares the operation `OnClaimButton` too.
@@ -115,6 +117,7 @@ public:
     Engine::Event<Engine::Ref<RewardDef>> ClaimEvent;
 };
 
+/// Presents a stat upgrade that has been picked up, or a reward that has been claimed.
 class NewRewardPage : public IllustratedPage {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -11,6 +11,7 @@
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/utilities/ExtensionMethods.h"
 #include "services/store/PurchaseManager.h"
+#include "ui/hud/Prompt.h"
 #include "ui/store/VendingCategory.h"
 #include "ui/store/VendingItem.h"
 #include "ui/widgets/UIVisibilityTab.h"
@@ -18,15 +19,6 @@
 namespace Brindlecove::UI::Menus {
 
 using namespace Engine;
-
-namespace {
-
-void ShowPrompt(Image& image, const Ref<Sprite>& sprite) {
-    image.SetSprite(sprite);
-    image.Owner().SetActive(static_cast<bool>(sprite));
-}
-
-}
 
 void VendingMachinePage::Describe(Fields& fields) {
     UIElement::Describe(fields);

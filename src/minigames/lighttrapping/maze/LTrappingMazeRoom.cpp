@@ -21,7 +21,7 @@ void LTrappingMazeRoom::Describe(Fields& fields) {
 
 void LTrappingMazeRoom::Validate(Validator& validator) const {
     validator.Require(Owner().Tag() == roomTag && Owner().ChildCount() > 0 && Owner().Child(0).Tag() == roomTag,
-                      "and its first child must be tagged \"MazeRoom\", or the maze is never complete");
+                      "a room and its first child must be tagged \"MazeRoom\", or the maze is never complete");
     validator.Require(exitLight && exitTrigger, "needs an exit light and an exit trigger");
     validator.Require(static_cast<bool>(GetComponentInChildren<MinigameHelpAction>()), "needs a hint");
 }
