@@ -67,6 +67,25 @@ Tween JumpIn(Space space, SceneObject& object, Vec3 end, float height, int hops,
     return Custom(object, duration, begin).SetEase(Ease::Linear);
 }
 
+Quat RotationIn(Space space, const SceneObject& object) {
+    return space == Space::World ? object.Rotation() : object.LocalRotation();
+}
+
+void SetRotationIn(Space space, SceneObject& object, Quat rotation) {
+    if (space == Space::World)
+        object.SetRotation(rotation);
+    else
+        object.SetLocalRotation(rotation);
+}
+
+Tween RotateIn(Space space, SceneObject& object, Quat end, float duration) {
+    return Custom(object, duration, [space, &object, end]() -> Writer {
+        return [space, &object, start = RotationIn(space, object), end](float progress) {
+            SetRotationIn(space, object, glm::slerp(start, end, progress));
+        };
+    });
+}
+
 /// The point at a fractional index into a polyline.
 template <class Points>
 auto PointAt(const Points& points, float index) {
@@ -184,11 +203,7 @@ Tween ShakePosition(SceneObject& object, float duration, const Shake& shake) {
 }
 
 Tween Rotate(SceneObject& object, Quat end, float duration) {
-    return Custom(object, duration, [&object, end]() -> Writer {
-        return [&object, start = object.Rotation(), end](float progress) {
-            object.SetRotation(glm::slerp(start, end, progress));
-        };
-    });
+    return RotateIn(Space::World, object, end, duration);
 }
 
 Tween Rotate(SceneObject& object, Vec3 eulerAngles, float duration) {
@@ -196,11 +211,7 @@ Tween Rotate(SceneObject& object, Vec3 eulerAngles, float duration) {
 }
 
 Tween LocalRotate(SceneObject& object, Quat end, float duration) {
-    return Custom(object, duration, [&object, end]() -> Writer {
-        return [&object, start = object.LocalRotation(), end](float progress) {
-            object.SetLocalRotation(glm::slerp(start, end, progress));
-        };
-    });
+    return RotateIn(Space::Local, object, end, duration);
 }
 
 Tween LocalRotate(SceneObject& object, Vec3 eulerAngles, float duration) {
