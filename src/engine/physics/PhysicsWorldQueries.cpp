@@ -1,7 +1,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SolidCells.h"
-#include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/SolidCells.h"
-#include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
 
