@@ -67,21 +67,16 @@ Tween JumpIn(Space space, SceneObject& object, Vec3 end, float height, int hops,
     return Custom(object, duration, begin).SetEase(Ease::Linear);
 }
 
-Quat RotationIn(Space space, const SceneObject& object) {
-    return space == Space::World ? object.Rotation() : object.LocalRotation();
-}
-
-void SetRotationIn(Space space, SceneObject& object, Quat rotation) {
-    if (space == Space::World)
-        object.SetRotation(rotation);
-    else
-        object.SetLocalRotation(rotation);
-}
-
 Tween RotateIn(Space space, SceneObject& object, Quat end, float duration) {
-    return Custom(object, duration, [space, &object, end]() -> Writer {
-        return [space, &object, start = RotationIn(space, object), end](float progress) {
-            SetRotationIn(space, object, glm::slerp(start, end, progress));
+    const bool inWorld = space == Space::World;
+    return Custom(object, duration, [inWorld, &object, end]() -> Writer {
+        const Quat start = inWorld ? object.Rotation() : object.LocalRotation();
+        return [inWorld, &object, start, end](float progress) {
+            const Quat rotation = glm::slerp(start, end, progress);
+            if (inWorld)
+                object.SetRotation(rotation);
+            else
+                object.SetLocalRotation(rotation);
         };
     });
 }
