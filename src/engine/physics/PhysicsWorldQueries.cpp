@@ -1,5 +1,6 @@
-#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/SceneObject.h"
 #include "engine/physics/SolidCells.h"
 
 #include <algorithm>
