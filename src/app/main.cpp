@@ -6,8 +6,10 @@
 #include "engine/platform/OutsideServices.h"
 #include "services/clients/CrashReportOptions.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 using namespace Brindlecove;
 using namespace Brindlecove::Engine;

@@ -156,6 +156,20 @@ TEST_F(Tweening, JumpsCurvesAndTurnsTakeTheRightWay) {
     EXPECT_EQ(drop->Position(), Vec3(2, 0, 0));
 }
 
+TEST_F(Tweening, WorldAndLocalTurnsEndInTheirOwnSpace) {
+    object->SetAngle(90);
+    const Ref<SceneObject> inWorld = CreateObject("in world");
+    const Ref<SceneObject> inParent = CreateObject("in parent");
+    inWorld->SetParent(object);
+    inParent->SetParent(object);
+    Tweens::Rotate(*inWorld, Vec3(0, 0, 30), 0.5f);
+    Tweens::LocalRotate(*inParent, Vec3(0, 0, 30), 0.5f);
+    game.Step(31);
+    EXPECT_NEAR(inWorld->Angle(), 30, 0.01f);
+    EXPECT_NEAR(inParent->LocalAngle(), 30, 0.01f);
+    EXPECT_NEAR(inParent->Angle(), 120, 0.01f);
+}
+
 TEST_F(Tweening, InterfaceTweensShareAnImageAndTheNewestWins) {
     Image& image = *object->AddComponent<Image>();
     RectTransform& rect = image.GetRectTransform();

@@ -5,10 +5,15 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
 
+#include <cstdio>
+#include <vector>
+
 using namespace Brindlecove;
 using namespace Brindlecove::Engine;
 
 namespace {
+
+constexpr int badUsageStatus = 2;
 
 int Check(const std::filesystem::path& content) {
     int faults = 0;
@@ -46,7 +51,7 @@ int main(int argc, char** argv) try {
     if (arguments.size() == 2 && arguments[0] == "--content")
         return Check(arguments[1]);
     std::fputs("usage: brindlecove-check [--content DIR]\n", stderr);
-    return 2;
+    return badUsageStatus;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "brindlecove-check: %s\n", failure.what());
     return 1;

@@ -6,6 +6,9 @@
 #include "engine/content/Fields.h"
 #include "engine/graph/Node.h"
 
+#include <cstdio>
+#include <map>
+
 using namespace Brindlecove;
 using namespace Brindlecove::Engine;
 

@@ -9,12 +9,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdio>
 #include <sstream>
 
 using namespace Brindlecove;
 using namespace Brindlecove::Engine;
 
 namespace {
+
+constexpr int badUsageStatus = 2;
 
 constexpr const char* usage = R"(usage: brindlecove-view SCENE-OR-TEMPLATE PICTURE.png [options]
   --frames N          frames to run first (at least 2, the default)
@@ -153,7 +156,7 @@ int main(int argc, char** argv) try {
     if (const std::optional<Options> options = ReadOptions({argv + 1, argv + argc}))
         return View(*options);
     std::fputs(usage, stderr);
-    return 2;
+    return badUsageStatus;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "brindlecove-view: %s\n", failure.what());
     return 1;

@@ -1,7 +1,7 @@
 #include "engine/animation/PoseMixer.h"
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 
 namespace Brindlecove::Engine {
 

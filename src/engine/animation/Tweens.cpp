@@ -67,6 +67,20 @@ Tween JumpIn(Space space, SceneObject& object, Vec3 end, float height, int hops,
     return Custom(object, duration, begin).SetEase(Ease::Linear);
 }
 
+Tween RotateIn(Space space, SceneObject& object, Quat end, float duration) {
+    const bool inWorld = space == Space::World;
+    return Custom(object, duration, [inWorld, &object, end]() -> Writer {
+        const Quat start = inWorld ? object.Rotation() : object.LocalRotation();
+        return [inWorld, &object, start, end](float progress) {
+            const Quat rotation = glm::slerp(start, end, progress);
+            if (inWorld)
+                object.SetRotation(rotation);
+            else
+                object.SetLocalRotation(rotation);
+        };
+    });
+}
+
 /// The point at a fractional index into a polyline.
 template <class Points>
 auto PointAt(const Points& points, float index) {
@@ -184,11 +198,7 @@ Tween ShakePosition(SceneObject& object, float duration, const Shake& shake) {
 }
 
 Tween Rotate(SceneObject& object, Quat end, float duration) {
-    return Custom(object, duration, [&object, end]() -> Writer {
-        return [&object, start = object.Rotation(), end](float progress) {
-            object.SetRotation(glm::slerp(start, end, progress));
-        };
-    });
+    return RotateIn(Space::World, object, end, duration);
 }
 
 Tween Rotate(SceneObject& object, Vec3 eulerAngles, float duration) {
@@ -196,11 +206,7 @@ Tween Rotate(SceneObject& object, Vec3 eulerAngles, float duration) {
 }
 
 Tween LocalRotate(SceneObject& object, Quat end, float duration) {
-    return Custom(object, duration, [&object, end]() -> Writer {
-        return [&object, start = object.LocalRotation(), end](float progress) {
-            object.SetLocalRotation(glm::slerp(start, end, progress));
-        };
-    });
+    return RotateIn(Space::Local, object, end, duration);
 }
 
 Tween LocalRotate(SceneObject& object, Vec3 eulerAngles, float duration) {

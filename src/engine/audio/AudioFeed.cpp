@@ -25,8 +25,4 @@ void AudioFeed::SetVolume(float volume) {
     voice->volume = volume;
 }
 
-void AudioFeed::SetPaused(bool paused) {
-    voice->paused = paused;
-}
-
 }

@@ -20,7 +20,6 @@ public:
     /// Takes left and right values in turn.
     void Push(std::span<const float> interleaved);
     void SetVolume(float volume);
-    void SetPaused(bool paused);
 
 private:
     std::shared_ptr<QueueReader> queue;

@@ -1,8 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Voice.h"
+#include "engine/content/Fields.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/System.h"
 
+#include <optional>
 #include <vector>
 
 namespace Brindlecove::Engine {

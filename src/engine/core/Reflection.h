@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -56,15 +55,6 @@ template <class Enum>
 constexpr std::string_view EnumName(Enum value) {
     const auto index = static_cast<std::size_t>(value);
     return index < enumNames<Enum>.size() ? enumNames<Enum>[index] : std::string_view{};
-}
-
-template <class Enum>
-constexpr std::optional<Enum> EnumFromName(std::string_view name) {
-    for (std::size_t index = 0; index < enumNames<Enum>.size(); ++index) {
-        if (!name.empty() && enumNames<Enum>[index] == name)
-            return static_cast<Enum>(index);
-    }
-    return std::nullopt;
 }
 
 }

@@ -1,4 +1,3 @@
-#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 
 namespace Brindlecove::Engine {

@@ -34,10 +34,6 @@ std::string_view Inside(std::string_view text, char open, char close) {
 InputControl::InputControl(InputDevice& device, std::string name, Kind kind, std::string usage)
     : device(device), name(std::move(name)), kind(kind), usage(std::move(usage)) {}
 
-float InputControl::Magnitude() const {
-    return glm::length(value);
-}
-
 bool InputControl::WasPressedThisFrame() const {
     return pressedInUpdate == device.system->update;
 }

@@ -35,7 +35,6 @@ public:
     const std::string& Usage() const { return usage; }
 
     Vec2 Value() const { return value; }
-    float Magnitude() const;
     bool IsPressed() const { return value.x >= pressPoint; }
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;

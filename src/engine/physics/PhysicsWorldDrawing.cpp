@@ -1,6 +1,7 @@
+#include "engine/physics/PhysicsWorld.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
-#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/SceneObject.h"
 #include "engine/physics/SolidCells.h"
-#include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
 

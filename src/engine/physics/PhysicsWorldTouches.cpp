@@ -1,8 +1,8 @@
-#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/SceneObject.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/SolidCells.h"
-#include "engine/physics/TilemapCollider2D.h"
 
 #include <algorithm>
 

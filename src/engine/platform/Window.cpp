@@ -110,10 +110,6 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
     return {pixel.x, static_cast<float>(pixelSize.y) - pixel.y};
 }
 
-Vec2 Window::ToWindowPoint(Vec2 screenPoint) const {
-    return Vec2(screenPoint.x, static_cast<float>(pixelSize.y) - screenPoint.y) * (Vec2(pointSize) / Vec2(pixelSize));
-}
-
 SDL_Renderer* Window::NativeRenderer() {
     if (!native->renderer)
         native->Open("", headless);

@@ -33,9 +33,8 @@ public:
     /// False while nobody can see the window: headless, hidden or minimised.
     bool IsVisible() const;
 
-    /// Converts a position in a mouse event (window points from the upper left) to a screen point, and back.
+    /// Converts a position in a mouse event (window points from the upper left) to a screen point.
     Vec2 ToScreenPoint(Vec2 windowPoint) const;
-    Vec2 ToWindowPoint(Vec2 screenPoint) const;
 
     SDL_Renderer* NativeRenderer();
 
