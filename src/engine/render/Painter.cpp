@@ -74,7 +74,7 @@ void Painter::FollowAtlas() {
 
 void Painter::Paint(const Frame& frame, SDL_Texture* target) {
     FollowAtlas();
-    const bool hasLights = !frame.lights.Batches().empty();
+    const bool hasLights = frame.ambientLight.has_value();
     if (hasLights)
         PaintLightMap(frame);
 
@@ -120,7 +120,7 @@ void Painter::PaintLightMap(const Frame& frame) {
     SDL_SetRenderTarget(renderer, lightMap.get());
     const Vec2 scale = Vec2(size) / Vec2(frame.size);
     SDL_RenderSetScale(renderer, scale.x, scale.y);
-    Clear(Color::Black());
+    Clear(*frame.ambientLight);
     Paint(frame.lights);
 }
 
