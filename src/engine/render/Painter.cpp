@@ -115,7 +115,14 @@ void Painter::PaintLightMap(const Frame& frame) {
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
         lightMapSize = size;
-        SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
+        // The map holds half the light, so that light can double the art's brightness. Where the renderer blends as
+        // asked, the picture becomes picture × map + map × picture in one pass.
+        const SDL_BlendMode doubled =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        doublesInOnePass = SDL_SetTextureBlendMode(lightMap.get(), doubled) == 0;
+        if (!doublesInOnePass)
+            SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
     }
     SDL_SetRenderTarget(renderer, lightMap.get());
     const Vec2 scale = Vec2(size) / Vec2(frame.size);
@@ -126,9 +133,11 @@ void Painter::PaintLightMap(const Frame& frame) {
 
 void Painter::ApplyLightMap() {
     SDL_RenderCopy(renderer, lightMap.get(), nullptr, nullptr);
+    if (doublesInOnePass)
+        return;
 
-    // This mode gives picture × (colour + 1 - alpha), so clear white doubles it. Unlike a custom mode, every driver has
-    // it.
+    // Elsewhere the map has only multiplied. This mode gives picture × (colour + 1 - alpha), so clear white doubles
+    // it, and every renderer has it.
     static_assert(Frame::brightestLight == 2);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL);
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 0);
