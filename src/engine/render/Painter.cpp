@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,10 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-/// Light is smooth, so on a larger screen the map is stretched. Any coarser, and the edges of shadows show steps.
+/// Light is smooth, so the light map has a pixel for every two of the screen's each way, and on a large screen fewer:
+/// the edge of a shadow blurs over a few pixels more, which does not show, and painting and blending the map costs a
+/// software renderer a quarter as much.
+constexpr int screenPixelsPerLightPixel = 2;
 constexpr int tallestLightMap = 1080;
 
 /// Screen points have y up, the card's pixels y down.
@@ -110,7 +114,7 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::PaintLightMap(const Frame& frame) {
-    const int height = std::min(frame.size.y, tallestLightMap);
+    const int height = std::clamp(frame.size.y / screenPixelsPerLightPixel, 1, tallestLightMap);
     const Vec2i size(std::max(1, frame.size.x * height / frame.size.y), height);
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
