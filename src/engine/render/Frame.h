@@ -2,6 +2,8 @@
 
 #include "engine/render/DrawList.h"
 
+#include <optional>
+
 namespace Brindlecove::Engine {
 
 /// All that makes one picture, in the order in which it is painted.
@@ -16,7 +18,10 @@ struct Frame {
     Vec2i size{0};
     Color background;
     DrawList lit;
-    /// Painted into a light map, which multiplies what has been drawn so far. Empty in a scene without lights.
+    /// The colour of the light map before the lights are painted into it. None in a scene without lights, which has no
+    /// light map.
+    std::optional<Color> ambientLight;
+    /// Painted into a light map, which multiplies what has been drawn so far.
     DrawList lights;
     DrawList unlit;
 };

@@ -142,28 +142,28 @@ void DrawPointLight(DrawList& list, const Light2D& light, std::span<const Edge> 
 
 }
 
-void DrawLights(DrawList& list, std::span<Light2D* const> lights, std::span<ShadowCaster2D* const> casters) {
-    if (lights.empty())
-        return;
-    list.SetBlendMode(BlendMode::Additive);
-
-    list.SetScreenTransform();
-    const Rect screen = {Vec2(0), list.ScreenSize()};
+Color DrawLights(DrawList& list, std::span<Light2D* const> lights, std::span<ShadowCaster2D* const> casters) {
+    Color ambient = Color::Black();
     bool isDaylight = true;
     for (const Light2D* light : lights) {
         if (light->lightType == LightType::Global) {
-            list.AddRect(screen, InLightMap(light->color, light->intensity));
+            // The channels add up as the map's blending would add them: nothing below black, and at most white.
+            const Color color = InLightMap(light->color, light->intensity);
+            const auto add = [](float sum, float channel) { return std::min(sum + (channel > 0 ? channel : 0), 1.0f); };
+            ambient = {add(ambient.r, color.r), add(ambient.g, color.g), add(ambient.b, color.b), 1};
             isDaylight = false;
         }
     }
     if (isDaylight)
-        list.AddRect(screen, InLightMap(Color::White(), 1));
+        ambient = InLightMap(Color::White(), 1);
 
+    list.SetBlendMode(BlendMode::Additive);
     list.SetTransform();
     const std::vector<Edge> edges = WorldEdges(casters);
     for (const Light2D* light : lights)
         if (light->lightType == LightType::Point)
             DrawPointLight(list, *light, edges);
+    return ambient;
 }
 
 }

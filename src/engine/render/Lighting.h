@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Color.h"
+
 #include <span>
 
 namespace Brindlecove::Engine {
@@ -8,8 +10,9 @@ class DrawList;
 class Light2D;
 class ShadowCaster2D;
 
-/// Adds the shapes of the light map: the scene's ambient light, and a fan for each point light that ends at the
-/// casters.
-void DrawLights(DrawList& list, std::span<Light2D* const> lights, std::span<ShadowCaster2D* const> casters);
+/// Adds a fan for each point light that ends at the casters to the light map, and returns the scene's ambient light:
+/// the light map's colour where no point light reaches. The painter clears the map to that colour, since a clear costs
+/// a software renderer next to nothing and a rectangle over the whole screen does not.
+Color DrawLights(DrawList& list, std::span<Light2D* const> lights, std::span<ShadowCaster2D* const> casters);
 
 }

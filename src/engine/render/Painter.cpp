@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,10 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-/// Light is smooth, so on a larger screen the map is stretched. Any coarser, and the edges of shadows show steps.
+/// Light is smooth, so the light map has a pixel for every two of the screen's each way, and on a large screen fewer:
+/// the edge of a shadow blurs over a few pixels more, which does not show, and painting and blending the map costs a
+/// software renderer a quarter as much.
+constexpr int screenPixelsPerLightPixel = 2;
 constexpr int tallestLightMap = 1080;
 
 /// Screen points have y up, the card's pixels y down.
@@ -74,7 +78,7 @@ void Painter::FollowAtlas() {
 
 void Painter::Paint(const Frame& frame, SDL_Texture* target) {
     FollowAtlas();
-    const bool hasLights = !frame.lights.Batches().empty();
+    const bool hasLights = frame.ambientLight.has_value();
     if (hasLights)
         PaintLightMap(frame);
 
@@ -110,25 +114,34 @@ void Painter::Paint(const DrawList& list) {
 }
 
 void Painter::PaintLightMap(const Frame& frame) {
-    const int height = std::min(frame.size.y, tallestLightMap);
+    const int height = std::clamp(frame.size.y / screenPixelsPerLightPixel, 1, tallestLightMap);
     const Vec2i size(std::max(1, frame.size.x * height / frame.size.y), height);
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
         lightMapSize = size;
-        SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
+        // The map holds half the light, so that light can double the art's brightness. Where the renderer blends as
+        // asked, the picture becomes picture × map + map × picture in one pass.
+        const SDL_BlendMode doubled =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        doublesInOnePass = SDL_SetTextureBlendMode(lightMap.get(), doubled) == 0;
+        if (!doublesInOnePass)
+            SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
     }
     SDL_SetRenderTarget(renderer, lightMap.get());
     const Vec2 scale = Vec2(size) / Vec2(frame.size);
     SDL_RenderSetScale(renderer, scale.x, scale.y);
-    Clear(Color::Black());
+    Clear(*frame.ambientLight);
     Paint(frame.lights);
 }
 
 void Painter::ApplyLightMap() {
     SDL_RenderCopy(renderer, lightMap.get(), nullptr, nullptr);
+    if (doublesInOnePass)
+        return;
 
-    // This mode gives picture × (colour + 1 - alpha), so clear white doubles it. Unlike a custom mode, every driver has
-    // it.
+    // Elsewhere the map has only multiplied. This mode gives picture × (colour + 1 - alpha), so clear white doubles
+    // it, and every renderer has it.
     static_assert(Frame::brightestLight == 2);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MUL);
     SDL_SetRenderDrawColor(renderer, 255, 255, 255, 0);

@@ -39,6 +39,8 @@ private:
     std::map<int, Texture> pages;
     Texture lightMap;
     Vec2i lightMapSize{0};
+    /// Whether applying the light map doubles the picture's brightness as well, or a second pass does.
+    bool doublesInOnePass = false;
 };
 
 }

@@ -51,8 +51,9 @@ const Frame& RenderSystem::BuildFrame(Atlas::Quality quality) {
     for (const auto& [renderer, isLit] : order.Sort(renderers, groups))
         if (camera || renderer->IsOverlay())
             Draw(*renderer, isLit ? frame.lit : frame.unlit);
-    if (camera)
-        DrawLights(frame.lights, lights, shadowCasters);
+    frame.ambientLight.reset();
+    if (camera && !lights.empty())
+        frame.ambientLight = DrawLights(frame.lights, lights, shadowCasters);
 
     afterDraw.Raise();
     return frame;

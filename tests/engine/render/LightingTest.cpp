@@ -37,6 +37,11 @@ TEST_F(Lighting, LightsFadeAndAddUpAndLeaveTheInterfaceAlone) {
     EXPECT_EQ(colors(), "GG?KW");
     night->color = Studio::red;
     EXPECT_EQ(colors(), "YY?RW");
+    const Ref<Light2D> dusk = CreateObject("Dusk")->AddComponent<Light2D>();
+    dusk->lightType = LightType::Global;
+    dusk->color = Studio::green;
+    EXPECT_EQ(colors(), "YYYYW") << "global lights add up too";
+    dusk->SetEnabled(false);
     night->SetEnabled(false);
     EXPECT_EQ(colors(), "WWWWW") << "without a global light it is day";
 }
