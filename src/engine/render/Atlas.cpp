@@ -116,8 +116,11 @@ Picture Atlas::PictureOf(const LiveBitmap& live) {
     Entry& entry = entries[{live.Id(), 0}];
     if (entry.picture.width != bitmap.width || entry.picture.height != bitmap.height)
         entry = Place(bitmap, true);
-    else if (entry.version != live.Version())
+    else if (entry.version != live.Version()) {
         entry.page->uploads.assign(1, {Vec2i(0), WithMargin(bitmap)});
+        if (uploader)
+            uploader(*entry.page);
+    }
     entry.version = live.Version();
     entry.page->lastUsed = frame;
     return entry.picture;
@@ -127,7 +130,7 @@ Picture Atlas::WhiteOn(int page) const {
     const auto found = pages.find(page);
     if (found == pages.end() || !found->second.isShared)
         return {};
-    return {page, whiteSize, whiteSize, Vec2(whiteSize / 2.0f / sharedPageSize), Vec2(0)};
+    return {page, whiteSize, whiteSize, Vec2(whiteSize / 2.0f) / Vec2(found->second.size), Vec2(0)};
 }
 
 std::int64_t Atlas::PixelCount() const {
@@ -155,6 +158,8 @@ Atlas::Entry Atlas::Place(const Bitmap& bitmap, bool alone) {
     const auto put = [&](Page& page, Vec2i corner) {
         page.uploads.push_back({corner, WithMargin(bitmap)});
         page.lastUsed = frame;
+        if (uploader)
+            uploader(page);
         const Vec2 lowerLeft(corner.x + margin, corner.y + margin + bitmap.height);
         const Vec2 extent(bitmap.width, -bitmap.height);
         return Entry{{page.id, bitmap.width, bitmap.height, lowerLeft / Vec2(page.size), extent / Vec2(page.size)},

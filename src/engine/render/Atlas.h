@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -14,12 +15,16 @@ class Sprite;
 
 /// Packs the bitmaps that are being drawn into a few large pages, so that many can be drawn in one call.
 ///
-/// It only keeps the books: the `Painter` holds a texture for each page and takes the new pixels from here. When the
-/// pages outgrow their budget, those that have gone unused for longest are dropped.
+/// It only keeps the books: the `Painter` holds a texture for each page and takes the new pixels from here, as soon as
+/// they are placed when it has asked to be told. When the pages outgrow their budget, those that have gone unused for
+/// longest are dropped.
 class Atlas {
 public:
-    static constexpr int sharedPageSize = 2048;
-    static constexpr std::int64_t defaultBudget = std::int64_t{12} * sharedPageSize * sharedPageSize;
+    /// A texture takes all its memory however little of it is used, so a scene that fills part of a page wastes less
+    /// with small pages.
+    static constexpr int sharedPageSize = 1024;
+    /// About 24 MiB of textures, more than a scene draws. Beyond it, pages that the last frame did not draw are let go.
+    static constexpr std::int64_t defaultBudget = std::int64_t{6} * sharedPageSize * sharedPageSize;
 
     /// Pixels that have yet to reach a page's texture.
     struct Upload {
@@ -59,6 +64,9 @@ public:
     Picture WhiteOn(int page) const;
 
     std::map<int, Page>& Pages() { return pages; }
+    /// Hands each page to `uploader` as soon as it has new pixels, so that they need not wait in memory for the next
+    /// picture; it is expected to clear the page's uploads.
+    void SetUploader(std::function<void(Page&)> uploader) { this->uploader = std::move(uploader); }
     std::int64_t PixelCount() const;
 
 private:
@@ -83,6 +91,7 @@ private:
     int nextPage = 0;
     std::map<int, Page> pages;
     std::unordered_map<PictureKey, Entry, KeyHash> entries;
+    std::function<void(Page&)> uploader;
 };
 
 }

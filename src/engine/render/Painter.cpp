@@ -28,7 +28,14 @@ void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {}
+Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {
+    // Pixels that wait for the next picture add up: a scene's first frame would hold all of them at once.
+    atlas.SetUploader([this](Atlas::Page& page) { Upload(page); });
+}
+
+Painter::~Painter() {
+    atlas.SetUploader(nullptr);
+}
 
 void Painter::Present(const Frame& frame) {
     Paint(frame, nullptr);
@@ -59,17 +66,19 @@ Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
 
 void Painter::FollowAtlas() {
     std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
-    for (auto& [id, page] : atlas.Pages()) {
-        Texture& texture = pages[id];
-        if (!texture)
-            texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
-        for (const auto& [corner, bitmap] : page.uploads) {
-            const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
-            SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(),
-                              bitmap.width * static_cast<int>(sizeof(Pixel)));
-        }
-        page.uploads.clear();
+    for (auto& [id, page] : atlas.Pages())
+        Upload(page);
+}
+
+void Painter::Upload(Atlas::Page& page) {
+    Texture& texture = pages[page.id];
+    if (!texture)
+        texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
+    for (const auto& [corner, bitmap] : page.uploads) {
+        const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
     }
+    page.uploads.clear();
 }
 
 void Painter::Paint(const Frame& frame, SDL_Texture* target) {

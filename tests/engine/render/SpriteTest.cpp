@@ -184,6 +184,22 @@ TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
     EXPECT_LE(widths.size(), 5u);
 }
 
+TEST(Atlas, ABitmapTooLargeToShareAPageGetsOneOfItsOwn) {
+    Atlas atlas;
+    const std::pair<Vec2i, bool> cases[] = {
+        {{300, 300}, true}, {{600, 100}, false}, {{2000, 30}, false}, {{20, 20}, true}};
+    for (const auto& [size, isShared] : cases) {
+        const Picture picture = atlas.Add({1, static_cast<std::uint64_t>(size.x)}, Bitmap(size.x, size.y));
+        const Atlas::Page& page = atlas.Pages().at(picture.page);
+        EXPECT_EQ(page.isShared, isShared) << size.x;
+        EXPECT_EQ(page.size, isShared ? Vec2i(Atlas::sharedPageSize) : size + 2) << size.x;
+        const Vec2 far = picture.uvOrigin + picture.uvSize;
+        EXPECT_TRUE(glm::all(glm::greaterThan(glm::min(picture.uvOrigin, far), Vec2(0)))) << size.x;
+        EXPECT_TRUE(glm::all(glm::lessThan(glm::max(picture.uvOrigin, far), Vec2(1)))) << size.x;
+    }
+    EXPECT_EQ(atlas.Pages().size(), 3u) << "the small ones share a page";
+}
+
 TEST(Atlas, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
     constexpr std::int64_t page = Atlas::sharedPageSize * Atlas::sharedPageSize;
     Atlas atlas(2 * page);
