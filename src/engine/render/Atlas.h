@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
 
     /// Pictures that were handed out before this call may no longer be used.
     void BeginFrame(Quality quality = Quality::Exact);
+    /// Sprites only get their places while a frame is drawn; here they are rasterised, all at once on several threads,
+    /// and handed to the uploader. It is done at the latest in the next `BeginFrame`, but the sprites must still be
+    /// there then.
+    void RasteriseWaiting();
 
     std::optional<Picture> Find(PictureKey key);
     Picture Add(PictureKey key, const Bitmap& bitmap);
@@ -80,8 +85,20 @@ private:
         std::size_t operator()(PictureKey key) const { return key.source * 0x9e3779b97f4a7c15 + key.variant; }
     };
 
+    /// A sprite's place, booked for a bitmap that is still to be rasterised.
+    struct Waiting {
+        const Sprite* sprite = nullptr;
+        int page = 0;
+        Vec2i corner{0};
+        Vec2i size{0};
+    };
+
     Page& AddPage(Vec2i size, bool isShared);
+    /// Room for a bitmap of this size; `corner` is where its framed copy goes on the page.
+    Entry Book(Vec2i size, bool alone, Vec2i& corner);
+    void Put(Page& page, Vec2i corner, const Bitmap& bitmap);
     Entry Place(const Bitmap& bitmap, bool alone);
+    void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();
 
@@ -91,6 +108,7 @@ private:
     int nextPage = 0;
     std::map<int, Page> pages;
     std::unordered_map<PictureKey, Entry, KeyHash> entries;
+    std::vector<Waiting> waiting;
     std::function<void(Page&)> uploader;
 };
 

@@ -53,6 +53,7 @@ const Frame& RenderSystem::BuildFrame(Atlas::Quality quality) {
             Draw(*renderer, isLit ? frame.lit : frame.unlit);
     if (camera)
         DrawLights(frame.lights, lights, shadowCasters);
+    atlas.RasteriseWaiting();
 
     afterDraw.Raise();
     return frame;

@@ -2,8 +2,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Svg.h"
 
 #include "Studio.h"
+
+#include <array>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -198,6 +201,55 @@ TEST(Atlas, ABitmapTooLargeToShareAPageGetsOneOfItsOwn) {
         EXPECT_TRUE(glm::all(glm::lessThan(glm::max(picture.uvOrigin, far), Vec2(1)))) << size.x;
     }
     EXPECT_EQ(atlas.Pages().size(), 3u) << "the small ones share a page";
+}
+
+TEST(Atlas, ALargeSpriteIsRasterisedInPartsThatFillItsPlace) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    atlas.BeginFrame();
+    const Picture picture = atlas.PictureOf(sprite, 3);
+    EXPECT_TRUE(atlas.Pages().at(picture.page).uploads.empty()) << "nothing is rasterised while the frame is drawn";
+    atlas.RasteriseWaiting();
+
+    const auto& uploads = atlas.Pages().at(picture.page).uploads;
+    ASSERT_EQ(uploads.size(), 1u);
+    const Bitmap& framed = uploads[0].bitmap;
+    EXPECT_EQ(framed.width, picture.width + 2);
+    EXPECT_EQ(framed.height, picture.height + 2);
+    EXPECT_GT(picture.width * picture.height, 300'000) << "enough for several parts";
+    EXPECT_EQ(std::ranges::count(framed.pixels, Pixel{255, 255, 255, 255}), framed.width * framed.height);
+}
+
+TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
+    // Short edges only: along a long slanted one the rasteriser drifts by a fraction of a pixel from where it starts,
+    // which in parts is the top of each part.
+    const std::string shapes =
+        R"(<path d="M20.3 10.6h30v25.2h-30z" fill="#c83"/><path d="M70 20l5 5-5 5-5-5z" fill="#38c"/>)";
+    const std::string svgs[] = {
+        R"(<svg width="97" height="61">)" + shapes + "</svg>",
+        R"(<svg width="50" height="30" viewBox="-3,2, 100,60">)" + shapes + "</svg>",
+    };
+    // What shows on screen: the colour times its cover.
+    const auto shown = [](Pixel pixel) {
+        return std::array<int, 4>{pixel.r * pixel.a / 255, pixel.g * pixel.a / 255, pixel.b * pixel.a / 255, pixel.a};
+    };
+    for (const std::string& svg : svgs) {
+        const Bitmap whole = Svg::Rasterise(svg, 131, 83);
+        for (const int rows : {1, 7, 40}) {
+            Bitmap parts(131, 83);
+            for (int first = 0; first < parts.height; first += rows)
+                Svg::RasteriseRows(svg, parts, first, std::min(rows, parts.height - first));
+            Svg::FinishRows(parts);
+
+            int worst = 0;
+            for (std::size_t at = 0; at < whole.pixels.size(); ++at)
+                for (int channel = 0; channel < 4; ++channel)
+                    worst =
+                        std::max(worst, std::abs(shown(whole.pixels[at])[channel] - shown(parts.pixels[at])[channel]));
+            EXPECT_LE(worst, 8) << rows << " rows a part, " << svg;
+        }
+    }
 }
 
 TEST(Atlas, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
