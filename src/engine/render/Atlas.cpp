@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <thread>
+#include <utility>
 
 namespace Brindlecove::Engine {
 
@@ -31,6 +32,8 @@ constexpr std::int64_t pixelsPerFrame = 250'000;
 constexpr std::int64_t pixelsPerPart = 65'536;
 constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
+/// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
+constexpr std::int64_t pixelsToFrameLater = 65'536;
 
 std::int64_t Area(Vec2i size) {
     return std::int64_t{size.x} * size.y;
@@ -184,8 +187,7 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         // A sprite that cannot be drawn keeps its place, clear.
         if (bitmap.IsEmpty())
             bitmap = Bitmap(sprite.size.x, sprite.size.y);
-        Put(pages.at(sprite.page), sprite.corner, bitmap);
-        bitmap = {};
+        Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
     }
 }
 
@@ -251,8 +253,11 @@ Atlas::Entry Atlas::Book(Vec2i size, bool alone, Vec2i& corner) {
     return book(page, *Reserve(page, framed));
 }
 
-void Atlas::Put(Page& page, Vec2i corner, const Bitmap& bitmap) {
-    page.uploads.push_back({corner, WithMargin(bitmap)});
+void Atlas::Put(Page& page, Vec2i corner, Bitmap bitmap) {
+    if (Area({bitmap.width, bitmap.height}) < pixelsToFrameLater)
+        page.uploads.push_back({corner, WithMargin(bitmap)});
+    else
+        page.uploads.push_back({corner, std::move(bitmap), true});
     if (uploader)
         uploader(page);
 }

@@ -31,6 +31,9 @@ public:
     struct Upload {
         Vec2i corner;
         Bitmap bitmap;
+        /// A large bitmap comes without the frame that copies its edge, to spare a copy of it in memory: the frame is
+        /// for the uploader to draw, one pixel wide, with its corner at `corner`.
+        bool needsFrame = false;
     };
 
     struct Page {
@@ -96,7 +99,7 @@ private:
     Page& AddPage(Vec2i size, bool isShared);
     /// Room for a bitmap of this size; `corner` is where its framed copy goes on the page.
     Entry Book(Vec2i size, bool alone, Vec2i& corner);
-    void Put(Page& page, Vec2i corner, const Bitmap& bitmap);
+    void Put(Page& page, Vec2i corner, Bitmap bitmap);
     Entry Place(const Bitmap& bitmap, bool alone);
     void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);

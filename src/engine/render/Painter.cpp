@@ -74,9 +74,28 @@ void Painter::Upload(Atlas::Page& page) {
     Texture& texture = pages[page.id];
     if (!texture)
         texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
-    for (const auto& [corner, bitmap] : page.uploads) {
-        const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
-        SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    for (const auto& [corner, bitmap, needsFrame] : page.uploads) {
+        const auto copy = [&](Vec2i to, Vec2i size, Vec2i from) {
+            const SDL_Rect area{to.x, to.y, size.x, size.y};
+            SDL_UpdateTexture(texture.get(), &area, &bitmap.At(from.x, from.y),
+                              bitmap.width * static_cast<int>(sizeof(Pixel)));
+        };
+        const Vec2i size(bitmap.width, bitmap.height);
+        if (!needsFrame) {
+            copy(corner, size, Vec2i(0));
+            continue;
+        }
+        // Each side of the frame repeats the edge beside it, and each corner the bitmap's corner.
+        const Vec2i inside = corner + 1;
+        const Vec2i beyond = inside + size;
+        const Vec2i last = size - 1;
+        copy(inside, size, Vec2i(0));
+        copy({corner.x, inside.y}, {1, size.y}, {0, 0});
+        copy({beyond.x, inside.y}, {1, size.y}, {last.x, 0});
+        copy({inside.x, corner.y}, {size.x, 1}, {0, 0});
+        copy({inside.x, beyond.y}, {size.x, 1}, {0, last.y});
+        for (const Vec2i& side : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)})
+            copy(corner + (beyond - corner) * side, Vec2i(1), last * side);
     }
     page.uploads.clear();
 }

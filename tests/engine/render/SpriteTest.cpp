@@ -214,11 +214,12 @@ TEST(Atlas, ALargeSpriteIsRasterisedInPartsThatFillItsPlace) {
 
     const auto& uploads = atlas.Pages().at(picture.page).uploads;
     ASSERT_EQ(uploads.size(), 1u);
-    const Bitmap& framed = uploads[0].bitmap;
-    EXPECT_EQ(framed.width, picture.width + 2);
-    EXPECT_EQ(framed.height, picture.height + 2);
+    const Bitmap& bitmap = uploads[0].bitmap;
+    EXPECT_TRUE(uploads[0].needsFrame) << "too large to copy for a frame";
+    EXPECT_EQ(bitmap.width, picture.width);
+    EXPECT_EQ(bitmap.height, picture.height);
     EXPECT_GT(picture.width * picture.height, 300'000) << "enough for several parts";
-    EXPECT_EQ(std::ranges::count(framed.pixels, Pixel{255, 255, 255, 255}), framed.width * framed.height);
+    EXPECT_EQ(std::ranges::count(bitmap.pixels, Pixel{255, 255, 255, 255}), bitmap.width * bitmap.height);
 }
 
 TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
