@@ -196,10 +196,16 @@ Picture Atlas::PictureOf(const LiveBitmap& live) {
     if (bitmap.IsEmpty())
         return {};
 
-    Entry& entry = entries[{live.Id(), 0}];
-    if (entry.picture.width != bitmap.width || entry.picture.height != bitmap.height)
-        entry = Place(bitmap, true);
-    else if (entry.version != live.Version()) {
+    const PictureKey key{live.Id(), 0};
+    const auto old = entries.find(key);
+    if (old == entries.end() || old->second.picture.width != bitmap.width ||
+        old->second.picture.height != bitmap.height) {
+        // Placing it can drop its old page, and the entry with it.
+        const Entry placed = Place(bitmap, true);
+        entries[key] = placed;
+    }
+    Entry& entry = entries[key];
+    if (entry.version != live.Version()) {
         entry.page->uploads.clear();
         Put(*entry.page, Vec2i(0), bitmap);
     }
@@ -223,6 +229,16 @@ std::int64_t Atlas::PixelCount() const {
 }
 
 Atlas::Page& Atlas::AddPage(Vec2i size, bool isShared) {
+    // A scene's first frame can add a whole scene's pages before the next frame lets the last scene's go, so stale
+    // pages make room here already. Those that the last frame drew may still be drawn in this one.
+    while (!pages.empty() && PixelCount() + Area(size) > pixelBudget) {
+        const Page& stalest =
+            std::ranges::min_element(pages, {}, [](const auto& page) { return page.second.lastUsed; })->second;
+        if (stalest.lastUsed + 1 >= frame)
+            break;
+        Drop(stalest.id);
+    }
+
     Page& page = pages[nextPage];
     page.id = nextPage++;
     page.size = size;

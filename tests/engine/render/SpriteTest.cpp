@@ -253,6 +253,25 @@ TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
     }
 }
 
+TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
+    const Bitmap bitmap(1000, 1000);
+    Atlas atlas(3 * 1002 * 1002);
+    atlas.BeginFrame();
+    atlas.Add({1, 1}, bitmap);
+    atlas.Add({1, 2}, bitmap);
+    atlas.BeginFrame();
+    EXPECT_TRUE(atlas.Find({1, 2}));
+    atlas.BeginFrame();
+    atlas.Add({1, 3}, bitmap);
+    atlas.Add({1, 4}, bitmap);
+    EXPECT_LE(atlas.PixelCount(), 3 * 1002 * 1002);
+    EXPECT_FALSE(atlas.Find({1, 1})) << "unused for two frames";
+    EXPECT_TRUE(atlas.Find({1, 2})) << "drawn in the last frame";
+
+    Atlas tiny(10);
+    EXPECT_TRUE(tiny.Add({1, 1}, bitmap)) << "a bitmap larger than the whole budget still gets a page";
+}
+
 TEST(Atlas, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
     constexpr std::int64_t page = Atlas::sharedPageSize * Atlas::sharedPageSize;
     Atlas atlas(2 * page);
