@@ -20,7 +20,25 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/events/EventSystem.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Brindlecove::Engine {
+
+namespace {
+
+/// Bitmaps of a few megabytes come and go while scenes load. From a fixed size on, the allocator maps each block by
+/// itself and gives it back when it is freed. Left alone, it raises that size to the largest block freed so far, and
+/// from then on keeps the memory of every freed bitmap, and of the threads that rasterised it, for good.
+void ReturnLargeBlocks() {
+#if defined(__GLIBC__)
+    constexpr int largeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
+}
 
 std::filesystem::path DefaultContentFolder() {
     const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -32,6 +50,7 @@ std::filesystem::path DefaultContentFolder() {
 }
 
 Application::Application(const ApplicationOptions& options) : runtime(options.logListener) {
+    ReturnLargeBlocks();
     const std::filesystem::path& content = options.contentFolders.at(0);
     if (std::error_code ignored; !std::filesystem::is_regular_file(content / "Project.json", ignored))
         throw std::runtime_error("the game's content is not in " + content.string());

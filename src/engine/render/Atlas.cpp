@@ -1,10 +1,14 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Svg.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <utility>
 
 namespace Brindlecove::Engine {
 
@@ -23,6 +27,17 @@ constexpr int smallestStep = -8;
 constexpr int largestStep = 6;
 /// About as many pixels as can be rasterised in a few milliseconds.
 constexpr std::int64_t pixelsPerFrame = 250'000;
+/// A scene's first frame can have a few million pixels to rasterise. Parts of this size spread them over threads, and
+/// each batch is uploaded before the next is drawn, so that few bitmaps wait in memory at once.
+constexpr std::int64_t pixelsPerPart = 65'536;
+constexpr std::int64_t pixelsPerBatch = 1'048'576;
+constexpr unsigned mostThreads = 8;
+/// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
+constexpr std::int64_t pixelsToFrameLater = 65'536;
+
+std::int64_t Area(Vec2i size) {
+    return std::int64_t{size.x} * size.y;
+}
 
 int StepFor(float scale) {
     constexpr float tolerance = 0.02f;
@@ -70,6 +85,7 @@ std::optional<Vec2i> Reserve(Atlas::Page& page, Vec2i size) {
 Atlas::Atlas(std::int64_t pixelBudget) : pixelBudget(pixelBudget) {}
 
 void Atlas::BeginFrame(Quality quality) {
+    RasteriseWaiting();
     KeepToBudget();
     ++frame;
     pixelsLeftToRasterise = quality == Quality::Exact ? std::numeric_limits<std::int64_t>::max() : pixelsPerFrame;
@@ -104,8 +120,75 @@ Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
                     return *picture;
 
     const Vec2i size = SizeAtStep(sprite, wanted);
-    pixelsLeftToRasterise -= size.x * size.y;
-    return Add(keyAt(wanted), sprite.Rasterise(size.x, size.y));
+    pixelsLeftToRasterise -= Area(size);
+    Vec2i corner;
+    const Entry& entry = entries[keyAt(wanted)] = Book(size, std::max(size.x, size.y) > largestShared, corner);
+    waiting.push_back({&sprite, entry.page->id, corner, size});
+    return entry.picture;
+}
+
+void Atlas::RasteriseWaiting() {
+    for (std::size_t first = 0; first < waiting.size();) {
+        std::size_t end = first + 1;
+        for (std::int64_t pixels = Area(waiting[first].size);
+             end < waiting.size() && pixels + Area(waiting[end].size) <= pixelsPerBatch; ++end)
+            pixels += Area(waiting[end].size);
+        RasteriseAll(std::span(waiting).subspan(first, end - first));
+        first = end;
+    }
+    waiting.clear();
+}
+
+void Atlas::RasteriseAll(std::span<const Waiting> batch) {
+    struct Part {
+        std::size_t bitmap;
+        int first, count;
+    };
+    std::vector<Bitmap> bitmaps;
+    std::vector<Part> parts;
+    std::int64_t pixels = 0;
+    for (const Waiting& sprite : batch) {
+        const int rows = static_cast<int>(std::max<std::int64_t>(1, pixelsPerPart / sprite.size.x));
+        for (int first = 0; first < sprite.size.y; first += rows)
+            parts.push_back({bitmaps.size(), first, std::min(rows, sprite.size.y - first)});
+        bitmaps.emplace_back(sprite.size.x, sprite.size.y);
+        pixels += Area(sprite.size);
+    }
+
+    // A fault is logged on this thread, where the sprite is rasterised once more for it.
+    std::vector<std::atomic<bool>> failed(bitmaps.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t part = next++; part < parts.size(); part = next++) {
+            const auto& [bitmap, first, count] = parts[part];
+            try {
+                batch[bitmap].sprite->RasteriseRows(bitmaps[bitmap], first, count);
+            } catch (const std::exception&) {
+                failed[bitmap] = true;
+            }
+        }
+    };
+    const unsigned threads =
+        pixels < 2 * pixelsPerPart ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, mostThreads);
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 1; helper < std::min<std::size_t>(threads, parts.size()); ++helper)
+            helpers.emplace_back(work);
+        work();
+    }
+
+    for (std::size_t index = 0; index < batch.size(); ++index) {
+        const Waiting& sprite = batch[index];
+        Bitmap& bitmap = bitmaps[index];
+        if (failed[index])
+            bitmap = sprite.sprite->Rasterise(sprite.size.x, sprite.size.y);
+        else
+            Svg::FinishRows(bitmap);
+        // A sprite that cannot be drawn keeps its place, clear.
+        if (bitmap.IsEmpty())
+            bitmap = Bitmap(sprite.size.x, sprite.size.y);
+        Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
+    }
 }
 
 Picture Atlas::PictureOf(const LiveBitmap& live) {
@@ -113,11 +196,19 @@ Picture Atlas::PictureOf(const LiveBitmap& live) {
     if (bitmap.IsEmpty())
         return {};
 
-    Entry& entry = entries[{live.Id(), 0}];
-    if (entry.picture.width != bitmap.width || entry.picture.height != bitmap.height)
-        entry = Place(bitmap, true);
-    else if (entry.version != live.Version())
-        entry.page->uploads.assign(1, {Vec2i(0), WithMargin(bitmap)});
+    const PictureKey key{live.Id(), 0};
+    const auto old = entries.find(key);
+    if (old == entries.end() || old->second.picture.width != bitmap.width ||
+        old->second.picture.height != bitmap.height) {
+        // Placing it can drop its old page, and the entry with it.
+        const Entry placed = Place(bitmap, true);
+        entries[key] = placed;
+    }
+    Entry& entry = entries[key];
+    if (entry.version != live.Version()) {
+        entry.page->uploads.clear();
+        Put(*entry.page, Vec2i(0), bitmap);
+    }
     entry.version = live.Version();
     entry.page->lastUsed = frame;
     return entry.picture;
@@ -127,7 +218,7 @@ Picture Atlas::WhiteOn(int page) const {
     const auto found = pages.find(page);
     if (found == pages.end() || !found->second.isShared)
         return {};
-    return {page, whiteSize, whiteSize, Vec2(whiteSize / 2.0f / sharedPageSize), Vec2(0)};
+    return {page, whiteSize, whiteSize, Vec2(whiteSize / 2.0f) / Vec2(found->second.size), Vec2(0)};
 }
 
 std::int64_t Atlas::PixelCount() const {
@@ -138,6 +229,16 @@ std::int64_t Atlas::PixelCount() const {
 }
 
 Atlas::Page& Atlas::AddPage(Vec2i size, bool isShared) {
+    // A scene's first frame can add a whole scene's pages before the next frame lets the last scene's go, so stale
+    // pages make room here already. Those that the last frame drew may still be drawn in this one.
+    while (!pages.empty() && PixelCount() + Area(size) > pixelBudget) {
+        const Page& stalest =
+            std::ranges::min_element(pages, {}, [](const auto& page) { return page.second.lastUsed; })->second;
+        if (stalest.lastUsed + 1 >= frame)
+            break;
+        Drop(stalest.id);
+    }
+
     Page& page = pages[nextPage];
     page.id = nextPage++;
     page.size = size;
@@ -147,29 +248,43 @@ Atlas::Page& Atlas::AddPage(Vec2i size, bool isShared) {
     return page;
 }
 
-Atlas::Entry Atlas::Place(const Bitmap& bitmap, bool alone) {
-    if (bitmap.IsEmpty())
-        return {};
-
-    const Vec2i size(bitmap.width + 2 * margin, bitmap.height + 2 * margin);
-    const auto put = [&](Page& page, Vec2i corner) {
-        page.uploads.push_back({corner, WithMargin(bitmap)});
+Atlas::Entry Atlas::Book(Vec2i size, bool alone, Vec2i& corner) {
+    const Vec2i framed = size + 2 * margin;
+    const auto book = [&](Page& page, Vec2i at) {
+        corner = at;
         page.lastUsed = frame;
-        const Vec2 lowerLeft(corner.x + margin, corner.y + margin + bitmap.height);
-        const Vec2 extent(bitmap.width, -bitmap.height);
-        return Entry{{page.id, bitmap.width, bitmap.height, lowerLeft / Vec2(page.size), extent / Vec2(page.size)},
-                     &page};
+        const Vec2 lowerLeft(at.x + margin, at.y + margin + size.y);
+        const Vec2 extent(size.x, -size.y);
+        return Entry{{page.id, size.x, size.y, lowerLeft / Vec2(page.size), extent / Vec2(page.size)}, &page};
     };
     if (alone)
-        return put(AddPage(size, false), Vec2i(0));
+        return book(AddPage(framed, false), Vec2i(0));
 
     // The newest page comes first: what appears together is then drawn together, and old pages can fall out of use.
     for (auto page = pages.rbegin(); page != pages.rend(); ++page)
         if (page->second.isShared)
-            if (const auto corner = Reserve(page->second, size))
-                return put(page->second, *corner);
+            if (const auto at = Reserve(page->second, framed))
+                return book(page->second, *at);
     Page& page = AddPage(Vec2i(sharedPageSize), true);
-    return put(page, *Reserve(page, size));
+    return book(page, *Reserve(page, framed));
+}
+
+void Atlas::Put(Page& page, Vec2i corner, Bitmap bitmap) {
+    if (Area({bitmap.width, bitmap.height}) < pixelsToFrameLater)
+        page.uploads.push_back({corner, WithMargin(bitmap)});
+    else
+        page.uploads.push_back({corner, std::move(bitmap), true});
+    if (uploader)
+        uploader(page);
+}
+
+Atlas::Entry Atlas::Place(const Bitmap& bitmap, bool alone) {
+    if (bitmap.IsEmpty())
+        return {};
+    Vec2i corner;
+    const Entry entry = Book({bitmap.width, bitmap.height}, alone, corner);
+    Put(*entry.page, corner, bitmap);
+    return entry;
 }
 
 void Atlas::Drop(int page) {

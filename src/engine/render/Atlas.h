@@ -3,8 +3,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -14,17 +16,24 @@ class Sprite;
 
 /// Packs the bitmaps that are being drawn into a few large pages, so that many can be drawn in one call.
 ///
-/// It only keeps the books: the `Painter` holds a texture for each page and takes the new pixels from here. When the
-/// pages outgrow their budget, those that have gone unused for longest are dropped.
+/// It only keeps the books: the `Painter` holds a texture for each page and takes the new pixels from here, as soon as
+/// they are placed when it has asked to be told. When the pages outgrow their budget, those that have gone unused for
+/// longest are dropped.
 class Atlas {
 public:
-    static constexpr int sharedPageSize = 2048;
-    static constexpr std::int64_t defaultBudget = std::int64_t{12} * sharedPageSize * sharedPageSize;
+    /// A texture takes all its memory however little of it is used, so a scene that fills part of a page wastes less
+    /// with small pages.
+    static constexpr int sharedPageSize = 1024;
+    /// About 24 MiB of textures, more than a scene draws. Beyond it, pages that the last frame did not draw are let go.
+    static constexpr std::int64_t defaultBudget = std::int64_t{6} * sharedPageSize * sharedPageSize;
 
     /// Pixels that have yet to reach a page's texture.
     struct Upload {
         Vec2i corner;
         Bitmap bitmap;
+        /// A large bitmap comes without the frame that copies its edge, to spare a copy of it in memory: the frame is
+        /// for the uploader to draw, one pixel wide, with its corner at `corner`.
+        bool needsFrame = false;
     };
 
     struct Page {
@@ -49,6 +58,10 @@ public:
 
     /// Pictures that were handed out before this call may no longer be used.
     void BeginFrame(Quality quality = Quality::Exact);
+    /// Sprites only get their places while a frame is drawn; here they are rasterised, all at once on several threads,
+    /// and handed to the uploader. It is done at the latest in the next `BeginFrame`, but the sprites must still be
+    /// there then.
+    void RasteriseWaiting();
 
     std::optional<Picture> Find(PictureKey key);
     Picture Add(PictureKey key, const Bitmap& bitmap);
@@ -59,6 +72,9 @@ public:
     Picture WhiteOn(int page) const;
 
     std::map<int, Page>& Pages() { return pages; }
+    /// Hands each page to `uploader` as soon as it has new pixels, so that they need not wait in memory for the next
+    /// picture; it is expected to clear the page's uploads.
+    void SetUploader(std::function<void(Page&)> uploader) { this->uploader = std::move(uploader); }
     std::int64_t PixelCount() const;
 
 private:
@@ -72,8 +88,20 @@ private:
         std::size_t operator()(PictureKey key) const { return key.source * 0x9e3779b97f4a7c15 + key.variant; }
     };
 
+    /// A sprite's place, booked for a bitmap that is still to be rasterised.
+    struct Waiting {
+        const Sprite* sprite = nullptr;
+        int page = 0;
+        Vec2i corner{0};
+        Vec2i size{0};
+    };
+
     Page& AddPage(Vec2i size, bool isShared);
+    /// Room for a bitmap of this size; `corner` is where its framed copy goes on the page.
+    Entry Book(Vec2i size, bool alone, Vec2i& corner);
+    void Put(Page& page, Vec2i corner, Bitmap bitmap);
     Entry Place(const Bitmap& bitmap, bool alone);
+    void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();
 
@@ -83,6 +111,8 @@ private:
     int nextPage = 0;
     std::map<int, Page> pages;
     std::unordered_map<PictureKey, Entry, KeyHash> entries;
+    std::vector<Waiting> waiting;
+    std::function<void(Page&)> uploader;
 };
 
 }

@@ -32,7 +32,14 @@ void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {}
+Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {
+    // Pixels that wait for the next picture add up: a scene's first frame would hold all of them at once.
+    atlas.SetUploader([this](Atlas::Page& page) { Upload(page); });
+}
+
+Painter::~Painter() {
+    atlas.SetUploader(nullptr);
+}
 
 void Painter::Present(const Frame& frame) {
     Paint(frame, nullptr);
@@ -63,17 +70,38 @@ Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
 
 void Painter::FollowAtlas() {
     std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
-    for (auto& [id, page] : atlas.Pages()) {
-        Texture& texture = pages[id];
-        if (!texture)
-            texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
-        for (const auto& [corner, bitmap] : page.uploads) {
-            const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
-            SDL_UpdateTexture(texture.get(), &area, bitmap.pixels.data(),
+    for (auto& [id, page] : atlas.Pages())
+        Upload(page);
+}
+
+void Painter::Upload(Atlas::Page& page) {
+    Texture& texture = pages[page.id];
+    if (!texture)
+        texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
+    for (const auto& [corner, bitmap, needsFrame] : page.uploads) {
+        const auto copy = [&](Vec2i to, Vec2i size, Vec2i from) {
+            const SDL_Rect area{to.x, to.y, size.x, size.y};
+            SDL_UpdateTexture(texture.get(), &area, &bitmap.At(from.x, from.y),
                               bitmap.width * static_cast<int>(sizeof(Pixel)));
+        };
+        const Vec2i size(bitmap.width, bitmap.height);
+        if (!needsFrame) {
+            copy(corner, size, Vec2i(0));
+            continue;
         }
-        page.uploads.clear();
+        // Each side of the frame repeats the edge beside it, and each corner the bitmap's corner.
+        const Vec2i inside = corner + 1;
+        const Vec2i beyond = inside + size;
+        const Vec2i last = size - 1;
+        copy(inside, size, Vec2i(0));
+        copy({corner.x, inside.y}, {1, size.y}, {0, 0});
+        copy({beyond.x, inside.y}, {1, size.y}, {last.x, 0});
+        copy({inside.x, corner.y}, {size.x, 1}, {0, 0});
+        copy({inside.x, beyond.y}, {size.x, 1}, {0, last.y});
+        for (const Vec2i& side : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)})
+            copy(corner + (beyond - corner) * side, Vec2i(1), last * side);
     }
+    page.uploads.clear();
 }
 
 void Painter::Paint(const Frame& frame, SDL_Texture* target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Frame.h"
 
 #include <map>
@@ -14,6 +15,9 @@ namespace Brindlecove::Engine {
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, Atlas& atlas);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     /// Shows the frame in the window.
     void Present(const Frame& frame);
@@ -28,6 +32,7 @@ private:
 
     Texture MakeTexture(Vec2i size, int access);
     void FollowAtlas();
+    void Upload(Atlas::Page& page);
     void Paint(const Frame& frame, SDL_Texture* target);
     void Paint(const DrawList& list);
     void PaintLightMap(const Frame& frame);

@@ -54,6 +54,7 @@ const Frame& RenderSystem::BuildFrame(Atlas::Quality quality) {
     frame.ambientLight.reset();
     if (camera && !lights.empty())
         frame.ambientLight = DrawLights(frame.lights, lights, shadowCasters);
+    atlas.RasteriseWaiting();
 
     afterDraw.Raise();
     return frame;

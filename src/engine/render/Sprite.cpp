@@ -8,6 +8,7 @@
 
 #include <array>
 #include <sstream>
+#include <stdexcept>
 
 namespace Brindlecove::Engine {
 
@@ -76,6 +77,12 @@ Bitmap Sprite::Rasterise(int width, int height) const {
     if (!svg.empty())
         Guarded(*this, Path(), [&] { bitmap = Svg::Rasterise(svg, width, height); });
     return bitmap;
+}
+
+void Sprite::RasteriseRows(Bitmap& into, int first, int count) const {
+    if (svg.empty())
+        throw std::runtime_error("the picture is empty");
+    Svg::RasteriseRows(svg, into, first, count);
 }
 
 }

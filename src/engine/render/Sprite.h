@@ -30,6 +30,9 @@ public:
 
     /// The picture stretched to exactly this size; empty, with an error in the log, when it cannot be drawn.
     Bitmap Rasterise(int width, int height) const;
+    /// Some rows of the picture stretched to `into`'s size, so that parts can be drawn on several threads: see
+    /// `Svg::RasteriseRows`. It throws where `Rasterise` logs, and touches nothing but `into`.
+    void RasteriseRows(Bitmap& into, int first, int count) const;
     std::uint64_t PictureSourceId() const { return pictureSourceId; }
 
 protected:

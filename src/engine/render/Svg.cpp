@@ -1,10 +1,14 @@
 #include "engine/render/Svg.h"
 
+#include "engine/core/Math.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace Brindlecove::Engine::Svg {
@@ -69,30 +73,71 @@ std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_
     return std::nullopt;
 }
 
-Bitmap Rasterise(std::string svg, int width, int height) {
+namespace {
+
+/// The loader's own scaling keeps the proportions, which leaves a half-covered row: a seam between tiles. So the
+/// picture is stretched through its view box, here only the part of it that covers the rows wanted.
+void StretchRows(std::string& svg, Vec2i size, int first, int count) {
     const auto ownWidth = RootAttribute(svg, "width");
     const auto ownHeight = RootAttribute(svg, "height");
     if (!ownWidth || !ownHeight)
         throw std::runtime_error("the picture has no width and height");
 
-    // The loader's own scaling keeps the proportions, which leaves a half-covered row: a seam between tiles.
-    if (!RootAttribute(svg, "viewBox"))
+    const bool isWhole = first == 0 && count == size.y;
+    const auto viewBox = RootAttribute(svg, "viewBox");
+    if (!viewBox)
         SetRootAttribute(svg, "viewBox", fmt::format("0 0 {} {}", *ownWidth, *ownHeight));
-    SetRootAttribute(svg, "width", std::to_string(width));
-    SetRootAttribute(svg, "height", std::to_string(height));
+    if (!isWhole) {
+        std::string text(*RootAttribute(svg, "viewBox"));
+        std::ranges::replace(text, ',', ' ');
+        std::istringstream numbers(text);
+        std::array<double, 4> box{};
+        for (double& number : box)
+            numbers >> number;
+        if (numbers.fail())
+            throw std::runtime_error("the picture's view box is not four numbers");
+        const double rowHeight = box[3] / size.y;
+        SetRootAttribute(svg, "viewBox",
+                         fmt::format("{} {} {} {}", box[0], box[1] + first * rowHeight, box[2], count * rowHeight));
+    }
+    SetRootAttribute(svg, "width", std::to_string(size.x));
+    SetRootAttribute(svg, "height", std::to_string(count));
     SetRootAttribute(svg, "preserveAspectRatio", "none");
+}
+
+}
+
+Bitmap Rasterise(std::string svg, int width, int height) {
+    Bitmap bitmap(width, height);
+    RasteriseRows(std::move(svg), bitmap, 0, height);
+    FinishRows(bitmap);
+    return bitmap;
+}
+
+void RasteriseRows(std::string svg, Bitmap& into, int first, int count) {
+    // The loader gives clear pixels the colour of a shape beside them. One row more on each side lets it see the
+    // shapes across a seam.
+    if (into.IsEmpty() || first < 0 || count < 1 || first + count > into.height)
+        throw std::runtime_error(fmt::format("there are no rows {} to {} to draw", first, first + count));
+    const int top = std::max(first - 1, 0);
+    const int bottom = std::min(first + count + 1, into.height);
+    StretchRows(svg, {into.width, into.height}, top, bottom - top);
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> text(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(text.get()), SDL_FreeSurface);
     if (!surface)
         throw std::runtime_error(SDL_GetError());
+    if (surface->w != into.width || surface->h != bottom - top)
+        throw std::runtime_error("the picture came out at another size");
 
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    const auto* rows = static_cast<const std::uint8_t*>(surface->pixels) + (first - top) * surface->pitch;
+    SDL_ConvertPixels(surface->w, count, surface->format->format, rows, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                      &into.At(0, first), into.width * static_cast<int>(sizeof(Pixel)));
+}
+
+void FinishRows(Bitmap& bitmap) {
     SpreadColorToCorners(bitmap);
-    return bitmap;
 }
 
 }

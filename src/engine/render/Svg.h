@@ -15,4 +15,11 @@ std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_
 /// Draws the picture stretched to exactly this size. Throws `std::runtime_error` when it cannot.
 Bitmap Rasterise(std::string svg, int width, int height);
 
+/// Draws the rows from `first` to `first + count` of the picture stretched to `into`'s size, into those rows, so that
+/// a large picture can be drawn in parts at once. Once all parts are in, `FinishRows` gives what `Rasterise` gives,
+/// but that long slanted edges stray less: the rasteriser drifts along an edge from the top of each part. Throws
+/// `std::runtime_error` when it cannot.
+void RasteriseRows(std::string svg, Bitmap& into, int first, int count);
+void FinishRows(Bitmap& bitmap);
+
 }

@@ -2,8 +2,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Svg.h"
 
 #include "Studio.h"
+
+#include <array>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -182,6 +185,91 @@ TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
         widths.insert(width);
     }
     EXPECT_LE(widths.size(), 5u);
+}
+
+TEST(Atlas, ABitmapTooLargeToShareAPageGetsOneOfItsOwn) {
+    Atlas atlas;
+    const std::pair<Vec2i, bool> cases[] = {
+        {{300, 300}, true}, {{600, 100}, false}, {{2000, 30}, false}, {{20, 20}, true}};
+    for (const auto& [size, isShared] : cases) {
+        const Picture picture = atlas.Add({1, static_cast<std::uint64_t>(size.x)}, Bitmap(size.x, size.y));
+        const Atlas::Page& page = atlas.Pages().at(picture.page);
+        EXPECT_EQ(page.isShared, isShared) << size.x;
+        EXPECT_EQ(page.size, isShared ? Vec2i(Atlas::sharedPageSize) : size + 2) << size.x;
+        const Vec2 far = picture.uvOrigin + picture.uvSize;
+        EXPECT_TRUE(glm::all(glm::greaterThan(glm::min(picture.uvOrigin, far), Vec2(0)))) << size.x;
+        EXPECT_TRUE(glm::all(glm::lessThan(glm::max(picture.uvOrigin, far), Vec2(1)))) << size.x;
+    }
+    EXPECT_EQ(atlas.Pages().size(), 3u) << "the small ones share a page";
+}
+
+TEST(Atlas, ALargeSpriteIsRasterisedInPartsThatFillItsPlace) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    atlas.BeginFrame();
+    const Picture picture = atlas.PictureOf(sprite, 3);
+    EXPECT_TRUE(atlas.Pages().at(picture.page).uploads.empty()) << "nothing is rasterised while the frame is drawn";
+    atlas.RasteriseWaiting();
+
+    const auto& uploads = atlas.Pages().at(picture.page).uploads;
+    ASSERT_EQ(uploads.size(), 1u);
+    const Bitmap& bitmap = uploads[0].bitmap;
+    EXPECT_TRUE(uploads[0].needsFrame) << "too large to copy for a frame";
+    EXPECT_EQ(bitmap.width, picture.width);
+    EXPECT_EQ(bitmap.height, picture.height);
+    EXPECT_GT(picture.width * picture.height, 300'000) << "enough for several parts";
+    EXPECT_EQ(std::ranges::count(bitmap.pixels, Pixel{255, 255, 255, 255}), bitmap.width * bitmap.height);
+}
+
+TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
+    // Short edges only: along a long slanted one the rasteriser drifts by a fraction of a pixel from where it starts,
+    // which in parts is the top of each part.
+    const std::string shapes =
+        R"(<path d="M20.3 10.6h30v25.2h-30z" fill="#c83"/><path d="M70 20l5 5-5 5-5-5z" fill="#38c"/>)";
+    const std::string svgs[] = {
+        R"(<svg width="97" height="61">)" + shapes + "</svg>",
+        R"(<svg width="50" height="30" viewBox="-3,2, 100,60">)" + shapes + "</svg>",
+    };
+    // What shows on screen: the colour times its cover.
+    const auto shown = [](Pixel pixel) {
+        return std::array<int, 4>{pixel.r * pixel.a / 255, pixel.g * pixel.a / 255, pixel.b * pixel.a / 255, pixel.a};
+    };
+    for (const std::string& svg : svgs) {
+        const Bitmap whole = Svg::Rasterise(svg, 131, 83);
+        for (const int rows : {1, 7, 40}) {
+            Bitmap parts(131, 83);
+            for (int first = 0; first < parts.height; first += rows)
+                Svg::RasteriseRows(svg, parts, first, std::min(rows, parts.height - first));
+            Svg::FinishRows(parts);
+
+            int worst = 0;
+            for (std::size_t at = 0; at < whole.pixels.size(); ++at)
+                for (int channel = 0; channel < 4; ++channel)
+                    worst =
+                        std::max(worst, std::abs(shown(whole.pixels[at])[channel] - shown(parts.pixels[at])[channel]));
+            EXPECT_LE(worst, 8) << rows << " rows a part, " << svg;
+        }
+    }
+}
+
+TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
+    const Bitmap bitmap(1000, 1000);
+    Atlas atlas(3 * 1002 * 1002);
+    atlas.BeginFrame();
+    atlas.Add({1, 1}, bitmap);
+    atlas.Add({1, 2}, bitmap);
+    atlas.BeginFrame();
+    EXPECT_TRUE(atlas.Find({1, 2}));
+    atlas.BeginFrame();
+    atlas.Add({1, 3}, bitmap);
+    atlas.Add({1, 4}, bitmap);
+    EXPECT_LE(atlas.PixelCount(), 3 * 1002 * 1002);
+    EXPECT_FALSE(atlas.Find({1, 1})) << "unused for two frames";
+    EXPECT_TRUE(atlas.Find({1, 2})) << "drawn in the last frame";
+
+    Atlas tiny(10);
+    EXPECT_TRUE(tiny.Add({1, 1}, bitmap)) << "a bitmap larger than the whole budget still gets a page";
 }
 
 TEST(Atlas, StaysWithinItsBudgetAndKeepsWhatIsInUse) {
