@@ -119,7 +119,7 @@ void DialogueSystem::Refresh() {
 }
 
 bool DialogueSystem::PlayerSpeaks() const {
-    return speaker && speaker->id == "player";
+    return speaker && speaker->id == CharacterDef::playerId;
 }
 
 void DialogueSystem::PlayVoice() {
