@@ -91,7 +91,7 @@ void DialogueSystem::Validate(Validator& validator) const {
 }
 
 Services::PlayerControlsInputService& DialogueSystem::InputService() {
-    return *CharacterInputManager::Instance()->InputService();
+    return *CharacterInputManager::FindInputService();
 }
 
 void DialogueSystem::OnBegin() {
