@@ -12,6 +12,11 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+Ref<Services::PlayerControlsInputService> CharacterInputManager::FindInputService() {
+    const Ref<CharacterInputManager> manager = Instance();
+    return manager ? manager->InputService() : nullptr;
+}
+
 void CharacterInputManager::Describe(Fields& fields) {
     fields("_inputService", _inputService);
 }

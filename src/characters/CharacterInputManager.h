@@ -31,6 +31,8 @@ public:
     void Validate(Engine::Validator& validator) const override;
 
     const Engine::Ref<Services::PlayerControlsInputService>& InputService() const { return _inputService; }
+    /// The input service of the running manager; none while there is no manager.
+    static Engine::Ref<Services::PlayerControlsInputService> FindInputService();
 
     void BindToCharacter(const Engine::Ref<Character>& character);
     void BindCamera();

@@ -211,6 +211,11 @@ Vec2 EntityManager::PlayerPosition() const {
     return playerCharacter->Owner().Position2D();
 }
 
+Ref<Character> EntityManager::FindPlayer() {
+    const Ref<EntityManager> entities = Instance();
+    return entities ? entities->playerCharacter : nullptr;
+}
+
 bool EntityManager::TryEnemyAttack(const Ref<CombatAIAgent>& agent) {
     if (Count(attackingEnemies) >= numMaxAttackingEnemies)
         return false;

@@ -66,6 +66,8 @@ public:
     bool TryGetCharacterLocation(const Engine::Ref<CharacterDef>& def, Engine::Vec2& location) const;
     bool IsCharacterInstantiated(const Engine::Ref<CharacterDef>& def) const;
     Engine::Vec2 PlayerPosition() const;
+    /// The player character, or none while there is no entity manager or no player in the scene.
+    static Engine::Ref<Character> FindPlayer();
 
     // Enemies
 

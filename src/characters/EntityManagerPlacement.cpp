@@ -59,7 +59,7 @@ void SetGlobalCharacterPositionInfo(const CharacterDef& def, const Ref<RegionDef
 }
 
 std::optional<Placement> EntityManager::GetGlobalCharacterPositionInfo(const Ref<CharacterDef>& def) const {
-    if (def->id == "player") {
+    if (def->id == CharacterDef::playerId) {
         Placement record;
         record.characterDefName = def->Name();
         if (const Ref<RegionDef> region = CurrentRegion())

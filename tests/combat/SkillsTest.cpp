@@ -173,6 +173,22 @@ TEST(GravityGun, PushesOnlyWhatIsAheadAndWithTheGoldMagnetWorksGoldAllAround) {
     }
 }
 
+TEST(GravityGun, StillPushesAfterASpellInThePool) {
+    SkillGame game({"gravitygun"});
+    game.hands.Hold(Key::D, 0.1f);
+    game.Step();
+    game.Player().Owner().SetActive(false);
+    game.Step();
+    game.Player().Owner().SetActive(true);
+    game.Step();
+    const Vec2 start = game.Position();
+    const Ref<SceneObject> ahead = PlaceNearPlayer("Templates/Props/PushCrate", {2.5f, 0});
+
+    game.hands.Tap(game.skillKey);
+    game.Run(1.5f);
+    EXPECT_GT(ahead->Position().x, start.x + 3);
+}
+
 TEST(CoinMagnet, DrawsInTheCoinsWithinTheRangeThatItHadAsItBegan) {
     struct Case {
         std::vector<std::string> skills;

@@ -21,11 +21,6 @@ float ShareOfTheWay(float delay) {
     return Clamp01(1 - std::pow(delay, Time::Delta()));
 }
 
-Ref<Services::PlayerControlsInputService> FindInputService() {
-    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
-    return input ? input->InputService() : nullptr;
-}
-
 }
 
 void CameraController2D::Describe(Fields& fields) {
@@ -117,7 +112,7 @@ void CameraController2D::SetTargetScale(float scale) {
 void CameraController2D::SetManualControl(bool isManual) {
     if (std::exchange(_manualControl, isManual) == isManual)
         return;
-    const auto service = FindInputService();
+    const auto service = CharacterInputManager::FindInputService();
     if (isManual) {
         CameraScrollTo = ScrollTo::Position;
         _targetScrollPosition = CameraTransform->Position2D();
@@ -155,7 +150,7 @@ void CameraController2D::OnLateFrame() {
 
 // Each frame, because the menu in which the mode is switched brings back the map that it found when it closes.
 void CameraController2D::MatchActionMapToMode() const {
-    const auto service = FindInputService();
+    const auto service = CharacterInputManager::FindInputService();
     if (!service)
         return;
     PlayerControls& controls = service->Controls();

@@ -43,8 +43,14 @@ void Character::OnCreated() {
     targeting = GetComponent<Targeting>();
     animator = GetComponentInChildren<Animator>();
     stateResolver = GetComponent<CharacterStateResolver>();
+}
+
+void Character::OnActivated() {
+    Entity::OnActivated();
     if (Stats())
         Stats()->DamageEvent.Add(this, &Character::OnDamaged);
+    // The broadcaster is found only after creation, so the first time this waits for `OnBegin`.
+    ListenForAttacks();
 }
 
 void Character::InitializeStateResolver() {
@@ -53,18 +59,25 @@ void Character::InitializeStateResolver() {
 }
 
 void Character::OnBegin() {
-    if (animationEventBroadcaster)
-        animationEventBroadcaster->onAnimationEvent.Add(this, &Character::Attack);
+    ListenForAttacks();
     characterMovement->onArrived.Add(this, &Character::OnArrived);
     currentRegenCooldown = characterDef->regenCooldown;
 }
 
 void Character::OnDeactivated() {
-    if (animationEventBroadcaster)
+    if (isListeningForAttacks && animationEventBroadcaster)
         animationEventBroadcaster->onAnimationEvent.Remove(this, &Character::Attack);
+    isListeningForAttacks = false;
     if (Stats())
         Stats()->DamageEvent.Remove(this, &Character::OnDamaged);
     Entity::OnDeactivated();
+}
+
+void Character::ListenForAttacks() {
+    if (isListeningForAttacks || !animationEventBroadcaster)
+        return;
+    animationEventBroadcaster->onAnimationEvent.Add(this, &Character::Attack);
+    isListeningForAttacks = true;
 }
 
 void Character::OnRemoved() {

@@ -95,6 +95,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
     void OnBegin() override;
     void OnFrame() override;
     void OnDeactivated() override;
@@ -109,12 +110,15 @@ private:
     void UpdateTargetContext();
     void Regenerate();
 
+    /// Once for each activation, from whichever of `OnActivated` and `OnBegin` first finds the broadcaster.
+    void ListenForAttacks();
     void OnArrived();
     void OnDamaged(int amount);
     void OnStateAdded(const std::string& state);
     void PlayGrunt(const std::string& sound, std::string_view tagSuffix) const;
 
     Engine::Ref<Achievements::AchievementVariable> _hoverboardTimeVariable;
+    bool isListeningForAttacks = false;
 };
 
 }

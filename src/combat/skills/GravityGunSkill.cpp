@@ -40,14 +40,27 @@ void GravityGunSkill::OnAnimationEvent(const std::string& tag) {
 void GravityGunSkill::OnInitialized() {
     Log::Info("Gravty gun initialized");
     animationEventBroadcaster = character->animationEventBroadcaster;
-    animationEventBroadcaster->onAnimationEvent.Add(this, &GravityGunSkill::OnAnimationEvent);
+    ListenForPush();
     hand = character->actionOrigin;
+}
+
+void GravityGunSkill::OnActivated() {
+    // Before its first activation the skill has not been initialised and knows no broadcaster yet.
+    ListenForPush();
 }
 
 void GravityGunSkill::OnDeactivated() {
     Skill::OnDeactivated();
-    if (animationEventBroadcaster)
+    if (isListening && animationEventBroadcaster)
         animationEventBroadcaster->onAnimationEvent.Remove(this, &GravityGunSkill::OnAnimationEvent);
+    isListening = false;
+}
+
+void GravityGunSkill::ListenForPush() {
+    if (isListening || !animationEventBroadcaster)
+        return;
+    animationEventBroadcaster->onAnimationEvent.Add(this, &GravityGunSkill::OnAnimationEvent);
+    isListening = true;
 }
 
 Routine GravityGunSkill::SkillEffect() {

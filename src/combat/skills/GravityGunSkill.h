@@ -22,15 +22,20 @@ public:
 
 protected:
     void OnInitialized() override;
+    void OnActivated() override;
     void OnDeactivated() override;
     Engine::Routine SkillEffect() override;
 
 private:
     using Colliders = std::vector<Engine::Ref<Engine::Collider2D>>;
 
+    /// Once for each activation.
+    void ListenForPush();
     void Push();
     void PushProps(const Colliders& colliders);
     void AttractGold(const Colliders& colliders) const;
+
+    bool isListening = false;
 };
 
 }

@@ -28,17 +28,13 @@ namespace {
 constexpr std::string_view doneSound = "sfx_pop";
 constexpr std::string_view refusedSound = "sfx_incorrect_ingredient";
 
-Ref<Character> Player() {
-    const Ref<EntityManager> entities = EntityManager::Instance();
-    return entities ? entities->playerCharacter : nullptr;
-}
-
 Ref<EntityStats> PlayerStats() {
-    return Player() ? Player()->Stats() : nullptr;
+    const Ref<Character> player = EntityManager::FindPlayer();
+    return player ? player->Stats() : nullptr;
 }
 
 void MovePlayerTo(Vec2 position) {
-    if (const Ref<Character> player = Player())
+    if (const Ref<Character> player = EntityManager::FindPlayer())
         player->Owner().SetPosition(Vec3(position, 0));
 }
 

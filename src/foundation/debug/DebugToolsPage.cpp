@@ -21,11 +21,6 @@ using namespace Engine;
 
 namespace {
 
-Ref<Character> Player() {
-    const Ref<EntityManager> entities = EntityManager::Instance();
-    return entities ? entities->playerCharacter : nullptr;
-}
-
 Ref<CameraController2D> WorldCamera() {
     const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
     return input ? input->cam : nullptr;
@@ -85,18 +80,20 @@ void DebugToolsPage::OnNametagToggle() {
 }
 
 void DebugToolsPage::OnInvincibilityToggle() {
-    if (const Ref<Character> player = Player())
+    if (const Ref<Character> player = EntityManager::FindPlayer())
         player->invulnerable = invincibilityToggle->IsOn();
 }
 
 void DebugToolsPage::OnHealthOverride() {
-    if (const std::optional<int> health = NumberIn<int>(*healthOverride); health && Player())
-        Player()->Stats()->SetHealth(*health);
+    const Ref<Character> player = EntityManager::FindPlayer();
+    if (const std::optional<int> health = NumberIn<int>(*healthOverride); health && player)
+        player->Stats()->SetHealth(*health);
 }
 
 void DebugToolsPage::OnDamageOverride() {
-    if (const std::optional<int> damage = NumberIn<int>(*damageOverride); damage && Player())
-        Player()->Stats()->SetDamage(*damage);
+    const Ref<Character> player = EntityManager::FindPlayer();
+    if (const std::optional<int> damage = NumberIn<int>(*damageOverride); damage && player)
+        player->Stats()->SetDamage(*damage);
 }
 
 void DebugToolsPage::OnCameraMode() {
@@ -120,7 +117,7 @@ void DebugToolsPage::OnCamSpeed(const std::string& axis) {
 }
 
 void DebugToolsPage::OnActivated() {
-    if (const Ref<Character> player = Player()) {
+    if (const Ref<Character> player = EntityManager::FindPlayer()) {
         ShowNumber(*healthOverride, player->Stats()->Health());
         ShowNumber(*damageOverride, player->Stats()->Damage());
         invincibilityToggle->SetIsOnWithoutNotify(player->invulnerable);

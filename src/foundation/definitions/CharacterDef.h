@@ -3,6 +3,7 @@
 #include "combat/ai/AIProperties.h"
 #include "engine/content/Asset.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -34,7 +35,9 @@ public:
     /// The downloaded rig called `rigName`; failing that, with an error in the log, `rigTemplate`.
     Engine::Ref<Engine::Template> GetRigTemplate() const;
 
-    /// "player" marks the player's definition.
+    /// The `id` that marks the player's definition.
+    static constexpr std::string_view playerId = "player";
+
     std::string id;
     std::string displayName;
     Engine::Ref<Engine::Template> instanceTemplate;

@@ -200,7 +200,7 @@ void SceneManager::StampObstacleInGrid(const PathfindingObstacle& obstacle, bool
 }
 
 Ref<Services::PlayerControlsInputService> SceneManager::InputService() const {
-    return CharacterInputManager::Instance()->InputService();
+    return CharacterInputManager::FindInputService();
 }
 
 }

@@ -12,7 +12,7 @@ namespace Brindlecove {
 using namespace Engine;
 
 Ref<Services::PlayerControlsInputService> MinigameDirectorBase::InputService() {
-    return CharacterInputManager::Instance()->InputService();
+    return CharacterInputManager::FindInputService();
 }
 
 void MinigameDirectorBase::Describe(Fields& fields) {

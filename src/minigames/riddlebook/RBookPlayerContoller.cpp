@@ -15,7 +15,7 @@ namespace Brindlecove {
 using namespace Engine;
 
 Ref<Services::PlayerControlsInputService> RBookPlayerContoller::InputService() {
-    return CharacterInputManager::Instance()->InputService();
+    return CharacterInputManager::FindInputService();
 }
 
 void RBookPlayerContoller::Describe(Fields& fields) {

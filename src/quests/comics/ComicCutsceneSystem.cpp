@@ -32,7 +32,7 @@ void ComicCutsceneSystem::Validate(Validator& validator) const {
 }
 
 Services::PlayerControlsInputService& ComicCutsceneSystem::InputService() {
-    return *CharacterInputManager::Instance()->InputService();
+    return *CharacterInputManager::FindInputService();
 }
 
 void ComicCutsceneSystem::OnCreated() {

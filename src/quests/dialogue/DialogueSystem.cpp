@@ -91,7 +91,7 @@ void DialogueSystem::Validate(Validator& validator) const {
 }
 
 Services::PlayerControlsInputService& DialogueSystem::InputService() {
-    return *CharacterInputManager::Instance()->InputService();
+    return *CharacterInputManager::FindInputService();
 }
 
 void DialogueSystem::OnBegin() {
@@ -119,7 +119,7 @@ void DialogueSystem::Refresh() {
 }
 
 bool DialogueSystem::PlayerSpeaks() const {
-    return speaker && speaker->id == "player";
+    return speaker && speaker->id == CharacterDef::playerId;
 }
 
 void DialogueSystem::PlayVoice() {

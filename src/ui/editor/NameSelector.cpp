@@ -33,13 +33,10 @@ void NameSelector::Describe(Fields& fields) {
     fields.Operation("ConfirmName", this, &NameSelector::ConfirmName);
 }
 
-Ref<Services::PlayerControlsInputService> NameSelector::InputService() const {
-    return CharacterInputManager::Instance()->InputService();
-}
-
 void NameSelector::OnBegin() {
     characterEditor->SetActive(false);
-    InputService()->SetCurrentActionMap(InputService()->Controls().UI());
+    Services::PlayerControlsInputService& input = *CharacterInputManager::FindInputService();
+    input.SetCurrentActionMap(input.Controls().UI());
     nameInput->Select();
 }
 

@@ -7,10 +7,6 @@ class CanvasGroup;
 class InputField;
 }
 
-namespace Brindlecove::Services {
-class PlayerControlsInputService;
-}
-
 namespace Brindlecove {
 
 /// Asks a new player's name, and then makes way for the character editor.
@@ -19,8 +15,6 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     void ConfirmName();
-
-    Engine::Ref<Services::PlayerControlsInputService> InputService() const;
 
     Engine::Ref<Engine::InputField> nameInput;
     Engine::Ref<Engine::CanvasGroup> myCanvas;

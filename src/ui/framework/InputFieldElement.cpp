@@ -16,8 +16,7 @@ void InputFieldElement::Describe(Fields& fields) {
 }
 
 Ref<Services::PlayerControlsInputService> InputFieldElement::InputService() const {
-    const Ref<CharacterInputManager> manager = CharacterInputManager::Instance();
-    return manager ? manager->InputService() : nullptr;
+    return CharacterInputManager::FindInputService();
 }
 
 void InputFieldElement::OnActivated() {

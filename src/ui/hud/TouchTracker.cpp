@@ -9,19 +9,17 @@ namespace Brindlecove::UI::OnScreenControls {
 
 using namespace Engine;
 
-Ref<Services::PlayerControlsInputService> TouchTracker::InputService() const {
-    return CharacterInputManager::Instance()->InputService();
-}
-
 void TouchTracker::OnBegin() {
-    InputService()->ActionMapChangedEvent.Add(this, &TouchTracker::OnActionMapChanged);
-    OnActionMapChanged(InputService()->CurrentActionMap());
+    Services::PlayerControlsInputService& input = *CharacterInputManager::FindInputService();
+    input.ActionMapChangedEvent.Add(this, &TouchTracker::OnActionMapChanged);
+    OnActionMapChanged(input.CurrentActionMap());
 }
 
 void TouchTracker::OnActionMapChanged(InputActionMap* map) {
-    if (!CharacterInputManager::Instance())
+    const Ref<Services::PlayerControlsInputService> input = CharacterInputManager::FindInputService();
+    if (!input)
         return;
-    SetEnabled(map == InputService()->Controls().PlayerCharacter());
+    SetEnabled(map == input->Controls().PlayerCharacter());
     // A finger that stays down must not go on steering the player behind a menu.
     if (!Enabled() && isHolding)
         OnPointerUp({});

@@ -7,10 +7,6 @@ namespace Brindlecove::Engine {
 class InputActionMap;
 }
 
-namespace Brindlecove::Services {
-class PlayerControlsInputService;
-}
-
 namespace Brindlecove::UI::OnScreenControls {
 
 /// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it.
@@ -26,7 +22,6 @@ public:
     /// Whether presses count, which they do under the player's action map. Hides the component's own switch.
     bool Enabled() const { return acceptsPresses; }
     void SetEnabled(bool value) { acceptsPresses = value; }
-    Engine::Ref<Services::PlayerControlsInputService> InputService() const;
 
 protected:
     void OnBegin() override;

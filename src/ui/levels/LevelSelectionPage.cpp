@@ -60,10 +60,6 @@ void LevelSelectionPage::Validate(Validator& validator) const {
     validator.Require(!_levelButtons.empty() && !Contains(_levelButtons, nullptr), "a level button is missing");
 }
 
-Ref<Services::PlayerControlsInputService> LevelSelectionPage::InputService() const {
-    return CharacterInputManager::Instance()->InputService();
-}
-
 void LevelSelectionPage::SetButtonIcons(const Services::UIButtonIconSet& icons) {
     _exitButton->GetImage()->SetSprite(icons.Cancel().secondary);
 }
@@ -101,7 +97,8 @@ void LevelSelectionPage::OnLevelSelect(const Ref<LevelDef>& level) {
 }
 
 void LevelSelectionPage::OnLevelButtonSubmit(const Ref<LevelDef>&) {
-    if (InputService()->CurrentDeviceIs<Gamepad>() || InputService()->CurrentDeviceIs<Keyboard>())
+    const Services::PlayerControlsInputService& input = *CharacterInputManager::FindInputService();
+    if (input.CurrentDeviceIs<Gamepad>() || input.CurrentDeviceIs<Keyboard>())
         OnConfirmButton();
 }
 

@@ -11,10 +11,6 @@ class Template;
 class Text;
 }
 
-namespace Brindlecove::Services {
-class PlayerControlsInputService;
-}
-
 namespace Brindlecove::UI {
 class QuestUIEntry;
 }
@@ -48,7 +44,6 @@ public:
 
     Engine::Ref<Engine::Button> ExitButton() const { return _exitButton; }
     Engine::Ref<Engine::Button> ConfirmButton() const { return _confirmButton; }
-    Engine::Ref<Services::PlayerControlsInputService> InputService() const;
 
     /// The highlighted level's first open quest, or else its last completed one; none when all are locked.
     Engine::Ref<QuestGraph> TargetQuest;

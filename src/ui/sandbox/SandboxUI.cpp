@@ -52,8 +52,7 @@ void SandboxUI::Describe(Fields& fields) {
 }
 
 Ref<PlayerControlsInputService> SandboxUI::InputService() const {
-    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
-    return input ? input->InputService() : nullptr;
+    return CharacterInputManager::FindInputService();
 }
 
 void SandboxUI::OnActivated() {

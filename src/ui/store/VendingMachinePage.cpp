@@ -36,22 +36,18 @@ void VendingMachinePage::Validate(Validator& validator) const {
                       "it needs its canvas group, its exit button and both tab icons");
 }
 
-Ref<Services::PlayerControlsInputService> VendingMachinePage::InputService() const {
-    const Ref<CharacterInputManager> manager = CharacterInputManager::Instance();
-    return manager ? manager->InputService() : nullptr;
-}
-
 void VendingMachinePage::OnActivated() {
     for (const Ref<VendingCategory>& category : _categories)
         category->PurchaseEvent.Add(this, &VendingMachinePage::OnPurchase);
-    InputService()->TabLeftEvent.Add(this, &VendingMachinePage::OnTabLeft);
-    InputService()->TabRightEvent.Add(this, &VendingMachinePage::OnTabRight);
+    Services::PlayerControlsInputService& input = *CharacterInputManager::FindInputService();
+    input.TabLeftEvent.Add(this, &VendingMachinePage::OnTabLeft);
+    input.TabRightEvent.Add(this, &VendingMachinePage::OnTabRight);
 }
 
 void VendingMachinePage::OnDeactivated() {
     for (const Ref<VendingCategory>& category : _categories)
         category->PurchaseEvent.RemoveAll(this);
-    if (const auto input = InputService()) {
+    if (const auto input = CharacterInputManager::FindInputService()) {
         input->TabLeftEvent.RemoveAll(this);
         input->TabRightEvent.RemoveAll(this);
     }

@@ -12,10 +12,6 @@ namespace Brindlecove {
 class GameProduct;
 }
 
-namespace Brindlecove::Services {
-class PlayerControlsInputService;
-}
-
 namespace Brindlecove::UI {
 class VendingCategory;
 }
@@ -45,7 +41,6 @@ public:
     Engine::Ref<Engine::Button> ExitButton() const { return _exitButton; }
     Engine::Ref<Engine::Image> TabLeftIcon() const { return _tabLeftIcon; }
     Engine::Ref<Engine::Image> TabRightIcon() const { return _tabRightIcon; }
-    Engine::Ref<Services::PlayerControlsInputService> InputService() const;
 
     Engine::Event<Engine::Ref<GameProduct>> PurchaseEvent;
 

@@ -2,7 +2,9 @@
 
 #include "characters/EntityManager.h"
 #include "characters/entities/EntityStats.h"
+#include "characters/states/AnimationEventBroadcaster.h"
 #include "characters/states/CharacterStateResolver.h"
+#include "combat/damage/DamageTrigger.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "support/StartedGame.h"
 #include "ui/hud/Nametag.h"
@@ -40,6 +42,26 @@ TEST_F(CharacterTest, AHitStunsStopsAndProtectsForAMoment) {
     game.Run(1);
     EXPECT_FALSE(sailor->invulnerable);
     EXPECT_GT(sailor->Owner().Position().x, position.x + 1);
+}
+
+TEST_F(CharacterTest, OneBackFromThePoolReactsOnceToHitsAndAttackEvents) {
+    sailor->attackTemplate = Content::Load<Template>("Templates/Attacks/Pellet");
+    for (int spell = 0; spell < 2; ++spell) {
+        sailor->Owner().SetActive(false);
+        game.Step();
+        sailor->Owner().SetActive(true);
+        game.Step();
+    }
+
+    const auto attacks = [] { return Count(FindComponents<DamageTrigger>()); };
+    const int before = attacks();
+    sailor->animationEventBroadcaster->AnimationEvent("attack");
+    EXPECT_EQ(attacks(), before + 1);
+
+    stats->DoDamage(1);
+    EXPECT_TRUE(Holds(CharacterStateIds::stunDamage));
+    // The character is the only listener to its stats' hits, so one handler is one reaction.
+    EXPECT_EQ(stats->DamageEvent.HandlerCount(), 1);
 }
 
 TEST_F(CharacterTest, HealthComesBackInTicksTenSecondsAfterTheLastHit) {

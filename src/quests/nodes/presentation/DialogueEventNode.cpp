@@ -47,7 +47,7 @@ void DialogueEventNode::Validate(Validator& validator) const {
 
     if (voiceAudio.empty())
         return;
-    if (speaker && speaker->id == "player") {
+    if (speaker && speaker->id == CharacterDef::playerId) {
         for (const char* voiceSet : {"Bright", "Mellow"})
             validator.RequireName("sound", voiceAudio + voiceSet);
     } else {
