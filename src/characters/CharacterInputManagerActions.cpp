@@ -154,7 +154,8 @@ Ref<Skill> CharacterInputManager::FindSelectedSkill() const {
 }
 
 void CharacterInputManager::ChangeSelectedSkill() {
-    if (IsInputLocked())
+    // Without a player the skills are the last scene's, and the interface that shows them may be gone already.
+    if (IsInputLocked() || !playerCharacter)
         return;
     const Ref<Skill> current = FindSelectedSkill();
     if (selectableSkills.empty() || (current && current->isActive)) {

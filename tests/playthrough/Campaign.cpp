@@ -43,10 +43,13 @@ std::optional<Json> SaveThroughThePauseMenu(Launch& launch) {
     return Json::Parse(Run::StoredSave(), error).value();
 }
 
-/// What a save holds, entry by entry and in no order. Places are left out, since characters walk.
-std::multiset<std::string> HoldingsOf(const Json& save) {
+/// What a save holds, entry by entry and in no order. Places are left out, since characters walk, and so is the key
+/// `leftOut`.
+std::multiset<std::string> HoldingsOf(const Json& save, std::string_view leftOut) {
     std::multiset<std::string> holdings;
     for (const auto& [key, value] : save.AsObject()) {
+        if (key == leftOut)
+            continue;
         if (key == "startingRegion") {
             holdings.insert("region " + value["regionDefName"].AsString());
         } else if (key.ends_with("CharacterPositions")) {
@@ -60,9 +63,10 @@ std::multiset<std::string> HoldingsOf(const Json& save) {
     return holdings;
 }
 
-void RequireSameHoldings(const Json& before, const Json& after) {
+void RequireSameHoldings(const Json& before, const Json& after, std::string_view leftOut = {}) {
     std::vector<std::string> differences;
-    std::ranges::set_symmetric_difference(HoldingsOf(before), HoldingsOf(after), std::back_inserter(differences));
+    std::ranges::set_symmetric_difference(HoldingsOf(before, leftOut), HoldingsOf(after, leftOut),
+                                          std::back_inserter(differences));
     if (!differences.empty()) {
         throw std::runtime_error(fmt::format("resuming has lost or doubled {}\nbefore: {}\nafter: {}",
                                              differences.front(), before.ToText(), after.ToText()));
@@ -105,6 +109,7 @@ void ResumeEverywhere(Run& run) {
     std::set<std::string> stagesResumed;
     std::set<std::string> savePointsResumed;
     std::string knownSave = Run::StoredSave();
+    int comparisons = 0;
     while (!Situation::IsCampaignOver()) {
         run.Current().player.MakeMove();
         const std::string stage = fmt::format("{} {}", Situation::QuestsCompleted(), Situation::QuestStage());
@@ -113,19 +118,30 @@ void ResumeEverywhere(Run& run) {
             const SerializablePlayerData& data = DataManager::Instance()->playerData;
             const int node = data.currentQuestNodes.empty() ? -1 : data.currentQuestNodes.back();
             if (savePointsResumed.insert(fmt::format("{} {} {}", Situation::QuestsCompleted(), data.currentQuest, node))
-                    .second)
+                    .second) {
+                std::string error;
+                const Json before = Json::Parse(Run::StoredSave(), error).value();
                 QuitAndResume(run);
+                // A save point saves while its own node is active, and a resume passes that node again.
+                if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current())) {
+                    RequireSameHoldings(before, *after, "currentQuestNodes");
+                    ++comparisons;
+                }
+            }
         } else if (Situation::HasControl() && !stagesResumed.contains(stage)) {
             if (const std::optional<Json> before = SaveThroughThePauseMenu(run.Current())) {
                 stagesResumed.insert(stage);
                 QuitAndResume(run);
-                if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current()))
+                if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current())) {
                     RequireSameHoldings(*before, *after);
+                    ++comparisons;
+                }
             }
         }
         knownSave = Run::StoredSave();
     }
-    fmt::print("resumed at {} stages and {} save points\n", stagesResumed.size(), savePointsResumed.size());
+    fmt::print("resumed at {} stages and {} save points, and compared the saves before and after {} times\n",
+               stagesResumed.size(), savePointsResumed.size(), comparisons);
 }
 
 }

@@ -200,7 +200,11 @@ bool ClickOnIfNothingSelected(Launch& launch) {
 void StepTowardsControl(Launch& launch) {
     const std::string scene = Scenes::ActiveName();
     const bool isLoading = SceneManager::Instance() && SceneManager::Instance()->IsLoading();
-    if (scene == "TitleScreen" && !isLoading) {
+    if (IsOnScreen("Disconnected/Panel/Continue")) {
+        // A lost gamepad stops the game in any scene, over whatever the steps below would press, until the player
+        // carries on.
+        MenuPlayer(launch.game, launch.hands, MenuDevice::Mouse).Choose("Disconnected/Panel/Continue");
+    } else if (scene == "TitleScreen" && !isLoading) {
         // The monkey may have left a page of the title open, with anything selected, or the first slot emptied. The
         // selection may also be where the keys cannot steer it from, so the mouse is used.
         MenuPlayer mouse(launch.game, launch.hands, MenuDevice::Mouse);

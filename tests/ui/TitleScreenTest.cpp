@@ -278,6 +278,25 @@ TEST(TitleWithAPreset, ANewGameStartsFromThePresetChosenOnTheTitle) {
     EXPECT_TRUE(preset->data.characterParty.empty());
 }
 
+TEST(TitleAfterAGame, TheNextSkillKeyIsIgnoredWhileTheManagersGo) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) {
+        data.skillsUnlocked = data.skillsActive = {"skill_gravitygun", "skill_hoverboard"};
+    }});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    player.Pause();
+    player.Choose("Quit to title");
+    game.hands.Click(ScreenPointOf("Leave"));
+    // The managers go one a frame, the interface before the player's input, so a press each frame finds the gap.
+    for (int frame = 0; frame < 60 && !FindComponents<ManagerBase>(Inactive::Include).empty(); ++frame) {
+        game.hands.Press(Key::C);
+        game.Step();
+        game.hands.Release(Key::C);
+        game.Step();
+    }
+    EXPECT_TRUE(FindComponents<ManagerBase>(Inactive::Include).empty());
+    EXPECT_EQ(game.TakeErrors(""), 0);
+}
+
 TEST(TitleAfterAGame, QuittingLeavesNoManagerSoundOrSubscriptionBehind) {
     StartedGame game;
     MenuPlayer player(game, game.hands, MenuDevice::Keyboard);

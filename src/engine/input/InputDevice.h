@@ -31,8 +31,6 @@ public:
     /// Its path inside the device: "buttonSouth", "dpad/down", "touch0/press".
     const std::string& Name() const { return name; }
     Kind GetKind() const { return kind; }
-    /// What it is for on any device ("Submit", "Cancel"), or empty.
-    const std::string& Usage() const { return usage; }
 
     Vec2 Value() const { return value; }
     bool IsPressed() const { return value.x >= pressPoint; }
@@ -55,6 +53,7 @@ private:
     InputDevice& device;
     std::string name;
     Kind kind;
+    /// What it is for on any device ("Submit", "Cancel"), or empty.
     std::string usage;
     Vec2 value{};
     std::uint64_t lastReport = 0;
