@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
@@ -44,9 +45,8 @@ private:
         for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
             for (float distance = behind; distance >= nearest; distance -= step) {
                 const Vec2 spot = position + Rotated(away, turn) * distance;
-                const std::optional<RayHit> hit =
-                    Physics::Linecast(spot, animal.colliderPosition->Position2D(),
-                                      {.layers = LayerMask::Of({"Characters", "Obstacles"})});
+                const std::optional<RayHit> hit = LTrappingLightSpot::SightLine(
+                    spot, animal.colliderPosition->Position2D(), LayerMask::Of({"Characters", "Obstacles"}));
                 if (hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal)
                     return spot;
             }
