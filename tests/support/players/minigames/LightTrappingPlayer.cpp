@@ -36,10 +36,10 @@ public:
     }
 
 private:
-    /// A light startles only an animal that it sees. One that sits by a wall is lit from nearer, or from aside, so
-    /// that the wall is not in between.
+    /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
+    /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself.
     static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
-        constexpr float nearest = 0.3f;
+        constexpr float nearest = 0.05f;
         constexpr float step = 0.2f;
         const Vec2 position = animal.Owner().Position2D();
         for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
