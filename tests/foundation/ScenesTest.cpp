@@ -2,6 +2,8 @@
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -31,6 +33,31 @@ TEST(RegionProcessor, FindsTheFirstHop) {
     for (const std::string_view route : {"AA=A", "AB=B", "AD=C", "AE=C", "CB=A", "AF=-", "EA=-"})
         EXPECT_EQ(RegionProcessor().GetNextRegionBetween(region(route[0]), region(route[1])), region(route[3]))
             << route;
+}
+
+TEST(RegionCheck, NamesEachFaultWithItsMend) {
+    // A room copied from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
+    // level.
+    HeadlessGame game({.files = {{"Assets/Regions/Cellar.json", R"({"type": "RegionDef", "id": "cellar",
+        "scene": {"sceneName": "Scenes/Worlds/Cellar"}, "transitions": [{"id": "cellar-workshop",
+        "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
+                                 {"Scenes/Worlds/Cellar.json", R"({"type": "Scene", "children": [
+        {"name": "Region", "template": "Templates/Regions/Workshop"},
+        {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
+         "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
+        {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
+        {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up"]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/Cellar", "Scenes/Worlds/Cellar"});
+
+    for (
+        const char* fault :
+        {R"(add "Assets/Regions/Cellar" to "regions" in Resources/LevelDefs/Level 0.json)",
+         R"(no ambient one, so in play it is dark but for its lamps: add an object with {"Light2D": {"lightType": "Global")",
+         R"(transitions.cellar-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
+         R"(Scenes/Worlds/Workshop has "chart-spot", "default")",
+         "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
+         "make it [26, 14]"})
+        EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 
 TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {

@@ -16,6 +16,8 @@ namespace {
 /// How far inside a cell its corners are tested, so that an obstacle which only borders on it does not take it.
 constexpr float cornerInset = 0.05f;
 constexpr float wallThickness = 1;
+/// How far a grid may fall short of its map's edge, for the rounding of positions.
+constexpr float edgeTolerance = 0.01f;
 
 }
 
@@ -31,6 +33,17 @@ void AStarGrid::Describe(Fields& fields) {
 void AStarGrid::Validate(Validator& validator) const {
     validator.Require(resolution > 0, "a grid's resolution must be above 0");
     validator.Require(static_cast<bool>(invisibleBorderTemplate), "a grid needs a template for its walls");
+    if (!collidableMap || !collidableMap->map)
+        return;
+    const Rect map = collidableMap->Bounds();
+    const Rect grid{Vec2(Owner().Position()), Vec2(Owner().Position()) + gridWorldSize};
+    const bool covers = glm::all(glm::lessThanEqual(grid.min, map.min + edgeTolerance)) &&
+                        glm::all(glm::greaterThanEqual(grid.max, map.max - edgeTolerance));
+    validator.Require(covers,
+                      fmt::format("gridWorldSize [{}, {}] leaves out part of {}, which spans [{}, {}] to [{}, {}]: "
+                                  "make it [{}, {}], or walkers and paths stop short of the map's edge",
+                                  gridWorldSize.x, gridWorldSize.y, collidableMap->map->Path(), map.min.x, map.min.y,
+                                  map.max.x, map.max.y, map.max.x - grid.min.x, map.max.y - grid.min.y));
 }
 
 void AStarGrid::OnCreated() {
