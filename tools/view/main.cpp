@@ -6,10 +6,12 @@
 #include "engine/content/Scenes.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "foundation/scenes/PositionMarker.h"
+#include "foundation/scenes/SceneManager.h"
 #include "ui/hud/Nametag.h"
 
 #include <cstdio>
@@ -139,6 +141,15 @@ void ShowMarkers(const Camera& camera) {
     }
 }
 
+/// In play, the scene manager dims a world scene that has lights of its own down to them and its ambient light; the
+/// picture shows it so too.
+void LightAsInPlay(const std::string& subject) {
+    const Ref<Template> managers = Content::Load<Template>("Templates/Managers/SceneManager");
+    const Ref<SceneManager> scenes = managers ? managers->Root().GetComponent<SceneManager>() : nullptr;
+    if (scenes && subject.starts_with("Scenes/Worlds/") && FindComponent<Light2D>())
+        Instantiate(scenes->objectiveTriggerLightTemplate);
+}
+
 /// A camera that gives way to any that the content brings.
 Ref<Camera> AddSpareCamera() {
     const Ref<SceneObject> object = CreateObject("Spare camera");
@@ -175,6 +186,7 @@ int View(const Options& options) {
     const double frameTime = 1.0 / Time::TargetFrameRate();
     for (int frame = 0; frame < std::max(options.frames - 1, 1); ++frame)
         application.Step(frameTime);
+    LightAsInPlay(options.subject);
     if (options.fit || Camera::Main() == spareCamera)
         FitEverything(*Camera::Main());
     Aim(*Camera::Main(), options);
