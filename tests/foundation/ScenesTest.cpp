@@ -42,7 +42,8 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         "scene": {"sceneName": "Scenes/Worlds/Cellar"}, "transitions": [{"id": "cellar-workshop",
         "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
                                  {"Scenes/Worlds/Cellar.json", R"({"type": "Scene", "children": [
-        {"name": "Region", "template": "Templates/Regions/Workshop"},
+        {"name": "Region", "template": "Templates/Regions/Workshop",
+         "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]}]},
         {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
          "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
         {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
@@ -56,7 +57,10 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
          R"(transitions.cellar-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
          R"(Scenes/Worlds/Workshop has "chart-spot", "default")",
          "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
-         "make it [26, 14]"})
+         "make it [26, 14]",
+         "Region/Barrels stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths "
+         "run "
+         "through it: paint its column 13, row 7"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 

@@ -4,12 +4,14 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/content/Scenes.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Tilemap.h"
 #include "foundation/scenes/PositionMarker.h"
 #include "foundation/scenes/SceneManager.h"
 #include "ui/hud/Nametag.h"
@@ -32,6 +34,7 @@ constexpr const char* usage = R"(usage: brindlecove-view SCENE-OR-TEMPLATE PICTU
   --fit               frame everything that is drawn; the default where the content has no camera
   --background COLOR  as #rrggbb
   --markers           shows each position marker as a dot under its labels
+  --blocking          shows the cells of the collision maps, which block walkers and paths
   --content DIR
 Errors in the log are printed and make the status 1; the picture is written all the same.
 )";
@@ -47,6 +50,7 @@ struct Options {
     std::optional<Color> background;
     bool fit = false;
     bool markers = false;
+    bool blocking = false;
 };
 
 /// Reads values that have one character between them, such as "1280x720".
@@ -86,6 +90,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
             options.fit = true;
         else if (name == "--markers")
             options.markers = true;
+        else if (name == "--blocking")
+            options.blocking = true;
         else if (next == arguments.end() || !ReadOption(name, *next++, options))
             return std::nullopt;
     }
@@ -141,6 +147,16 @@ void ShowMarkers(const Camera& camera) {
     }
 }
 
+/// The collision maps, which the game keeps hidden, over the scene.
+void ShowBlocking() {
+    for (const Ref<TilemapCollider2D>& collider : FindComponents<TilemapCollider2D>()) {
+        if (const Ref<Tilemap> cells = collider->GetComponent<Tilemap>()) {
+            cells->SetEnabled(true);
+            cells->sortingLayer = SortingLayer::Named("WorldUI");
+        }
+    }
+}
+
 /// In play, the scene manager dims a world scene that has lights of its own down to them and its ambient light; the
 /// picture shows it so too.
 void LightAsInPlay(const std::string& subject) {
@@ -192,6 +208,8 @@ int View(const Options& options) {
     Aim(*Camera::Main(), options);
     if (options.markers)
         ShowMarkers(*Camera::Main());
+    if (options.blocking)
+        ShowBlocking();
     application.Step(frameTime);
     Aim(*Camera::Main(), options);
 

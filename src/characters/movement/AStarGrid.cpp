@@ -4,7 +4,9 @@
 #include "characters/movement/PathfindingObstacle.h"
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
 
 namespace Brindlecove {
@@ -18,6 +20,26 @@ constexpr float cornerInset = 0.05f;
 constexpr float wallThickness = 1;
 /// How far a grid may fall short of its map's edge, for the rounding of positions.
 constexpr float edgeTolerance = 0.01f;
+
+/// A fixed part of the region's look that blocks walkers, where the collision map is bare: paths would run through it.
+void CheckScenery(Validator& validator, const Tilemap& collision) {
+    const Ref<SceneObject> grid = collision.Owner().Parent();
+    const Ref<SceneObject> region = grid ? grid->Parent() : nullptr;
+    if (!region)
+        return;
+    for (const Ref<Collider2D>& collider : region->GetComponentsInChildren<Collider2D>()) {
+        if (collider->IsTrigger() || collider.As<TilemapCollider2D>() ||
+            collider->Owner().Layer() != LayerNamed("Obstacles"))
+            continue;
+        const Cell cell = collision.WorldToCell(collider->Bounds().Center());
+        validator.Require(
+            collision.HasTile(cell),
+            fmt::format("{} stands in the way, but the Collision layer of {} is bare under it, so paths run "
+                        "through it: paint its column {}, row {} (Tiled counts rows from the top)",
+                        collider->Owner().Path(), collision.map->Path(), cell.x,
+                        collision.CellBounds().max.y - 1 - cell.y));
+    }
+}
 
 }
 
@@ -39,6 +61,7 @@ void AStarGrid::Validate(Validator& validator) const {
     const Rect grid{Vec2(Owner().Position()), Vec2(Owner().Position()) + gridWorldSize};
     const bool covers = glm::all(glm::lessThanEqual(grid.min, map.min + edgeTolerance)) &&
                         glm::all(glm::greaterThanEqual(grid.max, map.max - edgeTolerance));
+    CheckScenery(validator, *collidableMap);
     validator.Require(covers,
                       fmt::format("gridWorldSize [{}, {}] leaves out part of {}, which spans [{}, {}] to [{}, {}]: "
                                   "make it [{}, {}], or walkers and paths stop short of the map's edge",
