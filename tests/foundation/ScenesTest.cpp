@@ -36,25 +36,25 @@ TEST(RegionProcessor, FindsTheFirstHop) {
 }
 
 TEST(RegionCheck, NamesEachFaultWithItsMend) {
-    // A room copied from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
+    // A room made from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
     // level.
-    HeadlessGame game({.files = {{"Assets/Regions/Cellar.json", R"({"type": "RegionDef", "id": "cellar",
-        "scene": {"sceneName": "Scenes/Worlds/Cellar"}, "transitions": [{"id": "cellar-workshop",
+    HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "trial-workshop",
         "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
-                                 {"Scenes/Worlds/Cellar.json", R"({"type": "Scene", "children": [
+                                 {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
         {"name": "Region", "template": "Templates/Regions/Workshop",
          "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]}]},
         {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
          "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
         {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
         {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up"]}}}]})"}}});
-    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/Cellar", "Scenes/Worlds/Cellar"});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Scenes/Worlds/TrialRoom"});
 
     for (
         const char* fault :
-        {R"(add "Assets/Regions/Cellar" to "regions" in Resources/LevelDefs/Level 0.json)",
+        {R"(add "Assets/Regions/TrialRoom" to "regions" in Resources/LevelDefs/Level 0.json)",
          R"(no ambient one, so in play it is dark but for its lamps: add an object with {"Light2D": {"lightType": "Global")",
-         R"(transitions.cellar-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
+         R"(transitions.trial-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
          R"(Scenes/Worlds/Workshop has "chart-spot", "default")",
          "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
          "make it [26, 14]",
