@@ -12,13 +12,6 @@ namespace Brindlecove {
 
 using namespace Engine;
 
-namespace {
-
-/// Where the game finds its levels.
-constexpr std::string_view levelFolder = "LevelDefs";
-
-}
-
 void RegionTransitionDef::Describe(Fields& fields) {
     fields("id", id);
     fields("targetRegion", targetRegion);
@@ -40,6 +33,9 @@ void RegionDef::Describe(Fields& fields) {
 }
 
 namespace {
+
+/// Where the game finds its levels.
+constexpr std::string_view levelFolder = "LevelDefs";
 
 std::vector<Ref<PositionMarker>> MarkersOf(const RegionDef& region) {
     const Ref<Scene> world = Scenes::Find(region.scene.sceneName);
@@ -66,14 +62,15 @@ Ref<LevelDef> LevelListing(const RegionDef& region) {
     return {};
 }
 
-/// A region is reached only through the level that lists it; the one beside it should take it in.
+/// A region is reached only through the level that lists it, best the level of a region that it leads to.
 std::string UnlistedFault(const RegionDef& region) {
-    Ref<LevelDef> neighbours;
-    for (const RegionTransitionDef& transition : region.transitions)
-        neighbours =
-            neighbours ? neighbours : (transition.targetRegion ? LevelListing(*transition.targetRegion) : nullptr);
-    const std::string level =
-        neighbours ? neighbours->Path() + ".json" : "a level in Resources/" + std::string(levelFolder);
+    std::string level = "a level in Resources/" + std::string(levelFolder);
+    for (const RegionTransitionDef& transition : region.transitions) {
+        if (const Ref<LevelDef> beside = transition.targetRegion ? LevelListing(*transition.targetRegion) : nullptr) {
+            level = beside->Path() + ".json";
+            break;
+        }
+    }
     return fmt::format("no level lists this region, so nobody can arrive in it: add \"{}\" to \"regions\" in {}",
                        region.Path(), level);
 }
@@ -95,8 +92,10 @@ bool RegionDef::HasMarker(std::string_view label) const {
 
 void RegionDef::Validate(Validator& validator) const {
     validator.Require(scene.sceneName.starts_with("Scenes/Worlds/"), "the scene must be named by its full path");
-    validator.Require(HasMarker("default"), NoMarkerFault(*this, "default"));
-    validator.Require(static_cast<bool>(LevelListing(*this)), UnlistedFault(*this));
+    if (!HasMarker("default"))
+        validator.Fail(NoMarkerFault(*this, "default"));
+    if (!LevelListing(*this))
+        validator.Fail(UnlistedFault(*this));
     if (const Ref<Scene> world = Scenes::Find(scene.sceneName); world && IsLitOnlyByLamps(*world))
         validator.Fail(
             fmt::format("{} has a Light2D but no ambient one, so in play it is dark but for its lamps: add "
@@ -105,8 +104,9 @@ void RegionDef::Validate(Validator& validator) const {
                         scene.sceneName));
     for (const RegionTransitionDef& transition : transitions) {
         const auto requireMarker = [&](const RegionDef& region, std::string_view field, std::string_view label) {
-            validator.Require(region.HasMarker(label), fmt::format("transitions.{}: {}: {}", transition.id, field,
-                                                                   NoMarkerFault(region, label)));
+            if (!region.HasMarker(label))
+                validator.Fail(
+                    fmt::format("transitions.{}: {}: {}", transition.id, field, NoMarkerFault(region, label)));
         };
         requireMarker(*this, "transitionPointName", transition.transitionPointName);
         if (transition.targetRegion)
