@@ -64,6 +64,16 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 
+TEST(WorldScenes, RunAloneAsTheViewerShowsThem) {
+    // No managers stand behind the scene: a picture of it must still come without errors.
+    HeadlessGame game;
+    for (const std::string& path : GetSystem<ContentLibrary>().PathsIn("Scenes/Worlds")) {
+        SCOPED_TRACE(path);
+        game.LoadScene(path);
+        game.Run(3);
+    }
+}
+
 TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
     StartedGame game;
     SceneManager& scenes = *SceneManager::Instance();
