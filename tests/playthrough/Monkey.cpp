@@ -247,7 +247,8 @@ void StepTowardsControl(Launch& launch) {
     } else if (UIManager::Instance()->SandboxUI() && UIManager::Instance()->SandboxUI()->IsOpen()) {
         HubPlayer(launch.seat).CloseLawn();
         launch.game.Run(0.5f);
-    } else if (IsSetAsideByDebugTools()) {
+    } else if (IsSetAsideByDebugTools() && !CharacterInputManager::Instance()->IsInputLocked()) {
+        // Under a line of dialogue or a comic nothing pauses, so those are played on first.
         UndoDebugTools(launch);
     } else if (!ClickOnIfNothingSelected(launch)) {
         HudPlayer(launch.seat).CloseHotbar();
