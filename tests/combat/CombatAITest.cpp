@@ -43,6 +43,25 @@ TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
     EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
 }
 
+TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {
+    FightGame game(FightGame::Wave("Biter", 3));
+    EntityManager& entities = *EntityManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Enemies().size() == 3; }));
+    entities.SetCombatAIStandby(true);
+    game.Run(3);
+    ASSERT_TRUE(entities.attackingEnemies.empty());
+    for (const int crab : {0, 1})
+        game.Enemies().at(crab)->GetComponent<CombatAIAgent>()->PerformAction(CombatAIAction::Attack);
+    ASSERT_EQ(entities.attackingEnemies.size(), 2);
+
+    entities.SetCombatAIStandby(true);
+    entities.SetCombatAIStandby(false);
+    EXPECT_TRUE(entities.attackingEnemies.empty());
+    const Ref<CombatAIAgent> third = game.Enemies().at(2)->GetComponent<CombatAIAgent>();
+    third->PerformAction(CombatAIAction::Attack);
+    EXPECT_EQ(third->State(), CombatAIState::MovingToAttack);
+}
+
 TEST(CombatAI, StandbyHoldsTheCrabsUntilTheyAreWoken) {
     FightGame::Fight wave = FightGame::Wave("Shooter", 1);
     wave.node += R"(, "startOnStandby": true)";

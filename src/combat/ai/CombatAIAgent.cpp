@@ -44,6 +44,9 @@ void CombatAIAgent::OnBegin() {
 }
 
 void CombatAIAgent::SetIsOnStandy(bool value) {
+    // An attack that has not begun gives its slot back: kept, it would never be used, and the others could not attack.
+    if (state == CombatAIState::MovingToAttack)
+        EntityManager::Instance()->FinishEnemyAttack(this);
     isOnStandby = value;
     state = CombatAIState::Waiting;
 }
