@@ -43,6 +43,20 @@ TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
     EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
 }
 
+// The player stands beside a stalagmite, and the crab in the nook behind it: its place of attack lies in the rock.
+TEST(CombatAI, ACrabWhosePlaceOfAttackIsInARockGoesRoundIt) {
+    FightGame game({"Grotto", "fight-b", R"("type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter",
+        "spawnpointId": "fight-b-east", "cameraPositionMarkerId": "fight-b", "startOnStandby": true)"});
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
+    const Ref<Character> crab = game.Enemies().at(0);
+    const Ref<CombatAIAgent> agent = crab->GetComponent<CombatAIAgent>();
+    game.Player().Owner().SetPosition(Vec2(39.6f, 20.3f));
+    crab->Owner().SetPosition(Vec2(41.5f, 20.2f));
+    game.Run(0.5f);
+    agent->PerformAction(CombatAIAction::Attack);
+    EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 5));
+}
+
 TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {
     FightGame game(FightGame::Wave("Biter", 3));
     EntityManager& entities = *EntityManager::Instance();

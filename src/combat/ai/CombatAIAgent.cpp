@@ -141,9 +141,13 @@ void CombatAIAgent::MoveToDistanceFromPlayer(float distance, float angle) {
 }
 
 void CombatAIAgent::WalkTo(Vec2 destination) const {
-    // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
     MobileObject& mover = *character->characterMovement;
     AStarGrid& grid = *mover.pathfinder->grid;
+    // A place inside a rock leads the path to whichever free cell is nearest to it, which may lie on the rock's far
+    // side from the player or be the cell that the enemy stands in; the player's own place is always free.
+    if (const Node* goal = grid.NodeFromWorldPoint(destination); !goal || goal->isSolid)
+        destination = target->Position2D();
+    // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
     if (grid.NodeFromWorldPoint(destination) == grid.NodeFromWorldPoint(Owner().Position2D()))
         mover.MoveToPosition(destination);
     else
