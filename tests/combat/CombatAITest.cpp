@@ -43,18 +43,30 @@ TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
     EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
 }
 
-// The player stands beside a stalagmite, and the crab in the nook behind it: its place of attack lies in the rock.
-TEST(CombatAI, ACrabWhosePlaceOfAttackIsInARockGoesRoundIt) {
-    FightGame game({"Grotto", "fight-b", R"("type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter",
-        "spawnpointId": "fight-b-east", "cameraPositionMarkerId": "fight-b", "startOnStandby": true)"});
-    ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
-    const Ref<Character> crab = game.Enemies().at(0);
-    const Ref<CombatAIAgent> agent = crab->GetComponent<CombatAIAgent>();
-    game.Player().Owner().SetPosition(Vec2(39.6f, 20.3f));
-    crab->Owner().SetPosition(Vec2(41.5f, 20.2f));
-    game.Run(0.5f);
-    agent->PerformAction(CombatAIAction::Attack);
-    EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 5));
+// A stalagmite stands between a nook and the cave. A crab whose place of attack lies in the rock, and a shooter that
+// is at its distance but cannot see past the rock, both go round it.
+TEST(CombatAI, ARockBetweenAnEnemyAndThePlayerDoesNotHoldItsAttackBack) {
+    struct Case {
+        std::string enemy;
+        Vec2 player;
+        Vec2 foe;
+    };
+    for (const auto& [enemy, player, foe] :
+         {Case{"Biter", {39.6f, 20.3f}, {41.5f, 20.2f}}, Case{"Shooter", {41.6f, 20.5f}, {37.6f, 20.5f}}}) {
+        FightGame game({"Grotto", "fight-b",
+                        fmt::format(R"("type": "DefeatEnemies", "enemyDef":
+            "Resources/CharacterDefs/{}", "spawnpointId": "fight-b-east", "cameraPositionMarkerId": "fight-b",
+            "startOnStandby": true)",
+                                    enemy)});
+        ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
+        const Ref<Character> attacker = game.Enemies().at(0);
+        const Ref<CombatAIAgent> agent = attacker->GetComponent<CombatAIAgent>();
+        game.Player().Owner().SetPosition(player);
+        attacker->Owner().SetPosition(foe);
+        game.Run(0.5f);
+        agent->PerformAction(CombatAIAction::Attack);
+        EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 5)) << enemy;
+    }
 }
 
 TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {

@@ -6,6 +6,7 @@
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/MobileObject.h"
 #include "characters/states/CharacterStateResolver.h"
+#include "combat/damage/Targeting.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "foundation/utilities/Utilities.h"
@@ -60,9 +61,7 @@ void CombatAIAgent::OnFrame() {
         ReturnToRing();
         break;
     case CombatAIState::MovingToAttack:
-        MoveToDistanceFromPlayer(aiProperties.attackDistance);
-        if (HasClosedTo(aiProperties.attackDistance))
-            character->StartAttack();
+        CloseInToAttack();
         break;
     case CombatAIState::MovingAroundPlayer:
         MoveToDistanceFromPlayer(aiProperties.surroundDistance, angleAroundPlayer);
@@ -86,6 +85,17 @@ void CombatAIAgent::WaitForNextChoice() {
     }
     PerformRandomAction();
     actionCooldown = GetRandomCooldown();
+}
+
+void CombatAIAgent::CloseInToAttack() {
+    // An enemy that cannot see the player, as from behind a rock, could not start its attack from there: it comes on
+    // until it can.
+    if (character->targeting && !character->targeting->target)
+        WalkTo(target->Position2D());
+    else
+        MoveToDistanceFromPlayer(aiProperties.attackDistance);
+    if (HasClosedTo(aiProperties.attackDistance))
+        character->StartAttack();
 }
 
 void CombatAIAgent::ReturnToRing() {

@@ -50,6 +50,7 @@ protected:
 
 private:
     void WaitForNextChoice();
+    void CloseInToAttack();
     void ReturnToRing();
     void WaitOnceOnRing();
     void WalkTo(Engine::Vec2 destination) const;
