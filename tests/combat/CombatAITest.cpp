@@ -43,21 +43,23 @@ TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
     EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
 }
 
-// A stalagmite stands between a nook and the cave. A crab whose place of attack lies in the rock, and a shooter that
-// is at its distance but cannot see past the rock, both go round it.
+// Rocks of the caves between an enemy and the player: a crab whose place of attack lies in a stalagmite, a shooter
+// that is at its distance but cannot see past one, and a splitter whose player is pressed into a rock's cell.
 TEST(CombatAI, ARockBetweenAnEnemyAndThePlayerDoesNotHoldItsAttackBack) {
     struct Case {
         std::string enemy;
+        std::string fight;
         Vec2 player;
         Vec2 foe;
     };
-    for (const auto& [enemy, player, foe] :
-         {Case{"Biter", {39.6f, 20.3f}, {41.5f, 20.2f}}, Case{"Shooter", {41.6f, 20.5f}, {37.6f, 20.5f}}}) {
-        FightGame game({"Grotto", "fight-b",
+    for (const auto& [enemy, fight, player, foe] : {Case{"Biter", "fight-b", {39.6f, 20.3f}, {41.5f, 20.2f}},
+                                                    Case{"Shooter", "fight-b", {41.6f, 20.5f}, {37.6f, 20.5f}},
+                                                    Case{"Splitter", "fight-a", {20.2f, 18.95f}, {20, 17.5f}}}) {
+        FightGame game({"Grotto", fight,
                         fmt::format(R"("type": "DefeatEnemies", "enemyDef":
-            "Resources/CharacterDefs/{}", "spawnpointId": "fight-b-east", "cameraPositionMarkerId": "fight-b",
+            "Resources/CharacterDefs/{}", "spawnpointId": "{}-east", "cameraPositionMarkerId": "{}",
             "startOnStandby": true)",
-                                    enemy)});
+                                    enemy, fight, fight)});
         ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
         const Ref<Character> attacker = game.Enemies().at(0);
         const Ref<CombatAIAgent> agent = attacker->GetComponent<CombatAIAgent>();

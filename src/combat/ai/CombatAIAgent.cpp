@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "foundation/utilities/Utilities.h"
 
+#include <optional>
+
 namespace Brindlecove {
 
 using namespace Engine;
@@ -154,14 +156,32 @@ void CombatAIAgent::WalkTo(Vec2 destination) const {
     MobileObject& mover = *character->characterMovement;
     AStarGrid& grid = *mover.pathfinder->grid;
     // A place inside a rock leads the path to whichever free cell is nearest to it, which may lie on the rock's far
-    // side from the player or be the cell that the enemy stands in; the player's own place is always free.
+    // side from the player or be the cell that the enemy stands in.
     if (const Node* goal = grid.NodeFromWorldPoint(destination); !goal || goal->isSolid)
-        destination = target->Position2D();
+        destination = FreePlaceBesidePlayer(grid);
     // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
     if (grid.NodeFromWorldPoint(destination) == grid.NodeFromWorldPoint(Owner().Position2D()))
         mover.MoveToPosition(destination);
     else
         mover.PathfindToPosition(destination);
+}
+
+Vec2 CombatAIAgent::FreePlaceBesidePlayer(AStarGrid& grid) const {
+    // A player pressed against a rock may stand in one of its cells, and then a free cell next to it serves.
+    const Vec2 player = target->Position2D();
+    const Node* cell = grid.NodeFromWorldPoint(player);
+    if (!cell || !cell->isSolid)
+        return player;
+    std::optional<Vec2> nearest;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Node* next = grid.NodeAt(cell->posX + dx, cell->posY + dy);
+            const Vec2 centre = next ? Vec2(grid.WorldPointFromNode(*next)) : player;
+            if (next && !next->isSolid && (!nearest || Distance(centre, player) < Distance(*nearest, player)))
+                nearest = centre;
+        }
+    }
+    return nearest.value_or(player);
 }
 
 void CombatAIAgent::OnStartedAttackAnimation(const std::string& animation) {

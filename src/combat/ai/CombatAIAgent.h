@@ -7,6 +7,7 @@
 
 namespace Brindlecove {
 
+class AStarGrid;
 class Character;
 
 enum class CombatAIAction { Move, Attack, DoNothing };
@@ -54,6 +55,7 @@ private:
     void ReturnToRing();
     void WaitOnceOnRing();
     void WalkTo(Engine::Vec2 destination) const;
+    Engine::Vec2 FreePlaceBesidePlayer(AStarGrid& grid) const;
     bool HasClosedTo(float distance) const;
 
     float totalWeights = 0;
