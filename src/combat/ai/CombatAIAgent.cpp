@@ -176,8 +176,10 @@ Vec2 CombatAIAgent::FreePlaceBesidePlayer(AStarGrid& grid) const {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             const Node* next = grid.NodeAt(cell->posX + dx, cell->posY + dy);
-            const Vec2 centre = next ? Vec2(grid.WorldPointFromNode(*next)) : player;
-            if (next && !next->isSolid && (!nearest || Distance(centre, player) < Distance(*nearest, player)))
+            if (!next || next->isSolid)
+                continue;
+            const Vec2 centre = grid.WorldPointFromNode(*next);
+            if (!nearest || Distance(centre, player) < Distance(*nearest, player))
                 nearest = centre;
         }
     }
