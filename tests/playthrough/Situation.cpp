@@ -115,6 +115,10 @@ std::string DescribeEnemies() {
     std::string text = fmt::format("\n{} enemies; {} of {} attack slots held", Count(entities.enemies),
                                    Count(entities.attackingEnemies), entities.numMaxAttackingEnemies);
     for (const Ref<Character>& enemy : entities.enemies) {
+        if (!enemy) {
+            text += "\n  a destroyed enemy";
+            continue;
+        }
         const Vec2 position = enemy->Owner().Position2D();
         text += fmt::format("\n  {} at ({:.1f}, {:.1f}), health {}", enemy->Owner().Name(), position.x, position.y,
                             enemy->Stats() ? enemy->Stats()->Health() : 0);
@@ -137,10 +141,16 @@ std::string Describe() {
     std::string text = fmt::format("scene: {}\nselected: {}\npages:", Scenes::ActivePath(), SelectedName());
     for (const Ref<UI::Menus::UIElement>& page : FindComponents<UI::Menus::UIElement>())
         text += " " + page->Owner().Path();
+    const bool managersAreUp = SceneManager::Instance() && QuestManager::Instance() &&
+                               CharacterInputManager::Instance() && EntityManager::Instance();
+    if (!managersAreUp)
+        return text;
+    // Also on the way between scenes, where a stop is as likely.
+    text += fmt::format("\nscene change under way: {}", SceneManager::Instance()->IsLoading());
+    text += DescribeNodes() + DescribeRequests();
     if (!HasArrived())
         return text;
 
-    text += DescribeNodes() + DescribeRequests();
     const CharacterInputManager& input = *CharacterInputManager::Instance();
     if (input.playerCharacter) {
         const Character& player = *input.playerCharacter;
