@@ -97,6 +97,27 @@ TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
     EXPECT_TRUE(AudioManager::Instance()->IsPlaying(target->defaultMusic));
 }
 
+// A game saved with the player at the edge of an exit, as a fight beside it may leave them, resumes in that region.
+TEST(SceneManager, APlayerResumedInsideAnExitLeavesOnlyByWalkingIn) {
+    const auto besideTheExit = [](SerializablePlayerData& data) {
+        data.startingRegion.positionMarkerTag = "";
+        data.startingRegion.position = {45.65f, 16.4f};
+    };
+    StartedGame game({.region = "Grotto", .edit = besideTheExit});
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<TransitionTriggerArea> exit = scenes.transitionTriggers.at(0);
+    ASSERT_TRUE(exit->Holds(game.Player()));
+    game.Run(1);
+    EXPECT_EQ(scenes.currentRegion->Name(), "Grotto");
+
+    game.Player().Owner().SetPosition(Vec2(43, 16.5f));
+    game.Step(3);
+    game.Player().Owner().SetPosition(exit->Owner().Position());
+    game.Step(3);
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.currentRegion->Name(), "Wreck");
+}
+
 TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
     StartedGame game({.region = "Yard"}, {.files = {{"Scenes/Minigames/Blank.json", R"({"type": "Scene"})"}}});
     SceneManager& scenes = *SceneManager::Instance();
