@@ -2,6 +2,8 @@
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -31,6 +33,45 @@ TEST(RegionProcessor, FindsTheFirstHop) {
     for (const std::string_view route : {"AA=A", "AB=B", "AD=C", "AE=C", "CB=A", "AF=-", "EA=-"})
         EXPECT_EQ(RegionProcessor().GetNextRegionBetween(region(route[0]), region(route[1])), region(route[3]))
             << route;
+}
+
+TEST(RegionCheck, NamesEachFaultWithItsMend) {
+    // A room made from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
+    // level.
+    HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "trial-workshop",
+        "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
+                                 {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
+        {"name": "Region", "template": "Templates/Regions/Workshop",
+         "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]}]},
+        {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
+         "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
+        {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
+        {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up"]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Scenes/Worlds/TrialRoom"});
+
+    for (
+        const char* fault :
+        {R"(add "Assets/Regions/TrialRoom" to "regions" in Resources/LevelDefs/Level 0.json)",
+         R"(no ambient one, so in play it is dark but for its lamps: add an object with {"Light2D": {"lightType": "Global")",
+         R"(transitions.trial-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
+         R"(Scenes/Worlds/Workshop has "chart-spot", "default")",
+         "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
+         "make it [26, 14]",
+         "Region/Barrels stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths "
+         "run "
+         "through it: paint its column 13, row 7"})
+        EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+}
+
+TEST(WorldScenes, RunAloneAsTheViewerShowsThem) {
+    // No managers stand behind the scene: a picture of it must still come without errors.
+    HeadlessGame game;
+    for (const std::string& path : GetSystem<ContentLibrary>().PathsIn("Scenes/Worlds")) {
+        SCOPED_TRACE(path);
+        game.LoadScene(path);
+        game.Run(3);
+    }
 }
 
 TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {

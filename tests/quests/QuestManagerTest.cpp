@@ -154,11 +154,13 @@ TEST(QuestCheck, NamesEachAuthoringFault) {
     HeadlessGame game(setup);
     Validator(GetSystem<ContentLibrary>()).CheckEverything();
 
-    for (const char* fault :
-         {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"", "radius is not set",
-          "fxp_unseen", "unstruck", "character is not set", "never-added", "no region has a marker \"nowhere\"",
-          "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart"})
+    for (const char* fault : {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"",
+                              "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
+                              "no region has a marker \"nowhere\"", "nothing reaches the node \"orphan\"",
+                              "questId differs", "has no QuestStart", "nodes.walk: the objective has no title",
+                              "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+    EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
 }
 
 }

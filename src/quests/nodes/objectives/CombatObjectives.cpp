@@ -30,6 +30,7 @@ void CombatObjective::Describe(Fields& fields) {
 }
 
 void CombatObjective::Validate(Validator& validator) const {
+    ObjectiveEventNode::Validate(validator);
     RequireSet(validator, !spawnpointId.empty(), "spawnpointId");
     RequireSet(validator, !cameraPositionMarkerId.empty(), "cameraPositionMarkerId");
     CheckMarker(validator, spawnpointId);
