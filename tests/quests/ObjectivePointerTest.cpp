@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGraph.h"
@@ -13,6 +14,7 @@
 #include "quests/nodes/objectives/QuestStart.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Nametag.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,21 @@ TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
         EXPECT_NEAR(pointer->Owner().Angle(), 90, 0.5f);
         EXPECT_NEAR(pointer->Owner().LocalScale().x, strength, 0.02f);
         EXPECT_NEAR(pointer->GetComponentInChildren<Image>()->GetColor().a, strength, 0.02f);
+    }
+}
+
+TEST_F(ObjectivePointerTest, TheArrowGoesRoundThePlayersNameTag) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    const Character& player = StartedGame::Player();
+    const RectTransform& arrow = RectTransform::Of(pointer->GetComponentInChildren<Image>()->Owner());
+    const RectTransform& tag = RectTransform::Of(player.nametag->Owner().Child(0));
+    for (int angle = 0; angle < 360; angle += 15) {
+        SCOPED_TRACE(angle);
+        pointer->pointTowardsPosition =
+            player.Owner().Position() + Vec3(DirectionOf(static_cast<float>(angle)) * 8.f, 0);
+        game.Step();
+        EXPECT_FALSE(arrow.ScreenRect().Overlaps(tag.ScreenRect()));
     }
 }
 
