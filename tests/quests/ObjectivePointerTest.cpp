@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
@@ -12,9 +13,11 @@
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"
 #include "quests/nodes/objectives/QuestStart.h"
+#include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
 #include "ui/hud/Nametag.h"
+#include "ui/notifications/Banners.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,23 @@ TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
         EXPECT_NEAR(pointer->Owner().Angle(), 90, 0.5f);
         EXPECT_NEAR(pointer->Owner().LocalScale().x, strength, 0.02f);
         EXPECT_NEAR(pointer->GetComponentInChildren<Image>()->GetColor().a, strength, 0.02f);
+    }
+}
+
+TEST_F(ObjectivePointerTest, TheObjectiveBannerTurnsSeeThroughOverWhatItPointsTo) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    SceneObject& banner = *FindOnScreen("Controls/Objective");
+    const CanvasGroup& group = *banner.GetComponent<CanvasGroup>();
+    banner.GetComponent<UI::ObjectiveNotification>()->Show("Find Tansy", "Talk to the apothecary at the purple stall.");
+    game.Run(1);
+    const Vec2 underBanner = Camera::Main()->ScreenToWorldPoint(RectTransform::Of(banner).ScreenRect().Center());
+    for (const auto& [place, alpha] : {std::pair(underBanner + Vec2(0, 2), 0.25f),
+                                       {underBanner + Vec2(0, -1), 0.25f},
+                                       {underBanner + Vec2(0, -8), 1.f}}) {
+        pointer->pointTowardsPosition = Vec3(place, 0);
+        game.Run(0.5f);
+        EXPECT_FLOAT_EQ(group.Alpha(), alpha);
     }
 }
 
