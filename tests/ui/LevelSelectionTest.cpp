@@ -125,7 +125,7 @@ TEST(LevelSelection, ShowsHowFarTheFurthestLevelHasComeAndPicksItsNextQuest) {
 TEST(LevelSelection, TheWayBackLeavesTheCoinsInSightOnEveryShapeOfScreen) {
     ChartGame game(Device::Keyboard, {"A"}, {});
     game.player.Use("ChartTable");
-    for (const auto [width, height] : {std::pair(1280, 720), {1024, 768}, {2520, 1080}, {1920, 1200}}) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2520, 1080}, {1920, 1200}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         game.Resize(width, height);
         game.Run(0.1f);

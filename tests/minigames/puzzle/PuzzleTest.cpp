@@ -125,7 +125,7 @@ TEST_F(Puzzle, TheArrowsSteerACursorThatEachClickKeyPicksWithUntilTheMouseMoves)
     seat.keysAlone = true;
     Cursor cursor(seat);
     const SceneObject& shownCursor = UIManager::Instance()->VirtualMouse()->cursorGraphic->Owner();
-    for (const auto [key, piece] : {std::pair(Key::Enter, 0), {Key::Z, 2}, {Key::Space, 4}}) {
+    for (const auto& [key, piece] : {std::pair(Key::Enter, 0), {Key::Z, 2}, {Key::Space, 4}}) {
         SCOPED_TRACE(EnumName(key));
         cursor.MoveTo(Camera::Main()->WorldToScreenPoint(puzzle->pieces[piece]->Owner().Position2D()));
         EXPECT_TRUE(shownCursor.ActiveInHierarchy());
