@@ -54,7 +54,7 @@ TEST(WorldScenes, TheCornerByBramsStallLeadsOutThreeWays) {
     constexpr float away = 1.2f;
     StartedGame game({.region = "Quay", .marker = "game-1"});
     // Between the anchor, the picture stand and Bram.
-    for (const Vec2 corner : {Vec2(20.5f, 16.4f), Vec2(20.8f, 16.8f), Vec2(21.2f, 15.9f)}) {
+    for (const Vec2& corner : {Vec2(20.5f, 16.4f), Vec2(20.8f, 16.8f), Vec2(21.2f, 15.9f)}) {
         SCOPED_TRACE(fmt::format("{}, {}", corner.x, corner.y));
         int waysOut = 0;
         for (const Key key : {Key::A, Key::D, Key::W, Key::S}) {
