@@ -53,8 +53,14 @@ private:
     void Turn(const SceneObject& part, float angle) {
         constexpr float patience = 5;
         const Key key = DeltaAngle(part.Angle(), angle) > 0 ? Key::LeftArrow : Key::RightArrow;
+        const bool wasPointerTime = AstrolabeGameManager::Instance()->pointerTime;
+        // The keys turn only the part whose turn it is, and that changes as the stars meet their goals.
+        const auto isDone = [&] {
+            return !IsMinigameRunning() || AstrolabeGameManager::Instance()->pointerTime != wasPointerTime ||
+                   IsFacing(part, angle);
+        };
         seat.hands.Press(key);
-        std::ignore = seat.game.RunUntil([&] { return IsFacing(part, angle); }, patience);
+        std::ignore = seat.game.RunUntil(isDone, patience);
         seat.hands.Release(key);
     }
 
