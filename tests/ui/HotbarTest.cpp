@@ -7,6 +7,7 @@
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/InventoryManager.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/ObjectiveTrigger.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
@@ -17,6 +18,9 @@
 #include "ui/inventory/InventoryButtonElement.h"
 #include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
+
+#include <array>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -128,23 +132,38 @@ TEST_F(HotbarTest, AnItemThatIsAskedForIsShownMarkedInItsTabUntilTheAskEnds) {
         }
         return slots;
     };
-    const Ref<SceneObject> area = CreateObject("Trigger");
-    area->AddComponent<CircleCollider2D>()->SetTrigger(true);
-    const Ref<ObjectiveTrigger> trigger = area->AddComponent<ObjectiveTrigger>();
-    trigger->actionType = ObjectiveActionType::UseItem;
-    trigger->itemToUse = Item("Key").As<ResourceItemDef>();
+    // The ask ends when the objective is done, or when the player leaves the scene while still at the place.
+    const std::array<std::pair<const char*, std::function<void(ObjectiveTrigger&)>>, 2> endings{{
+        {"dismissed", [](ObjectiveTrigger& trigger) { trigger.Dismiss(); }},
+        {"left behind",
+         [this](ObjectiveTrigger&) {
+             SceneManager::Instance()->GoToScene("Market");
+             game.AwaitArrival();
+             list.RefreshUI();
+         }},
+    }};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> area = CreateObject("Trigger");
+        area->AddComponent<CircleCollider2D>()->SetTrigger(true);
+        const Ref<ObjectiveTrigger> trigger = area->AddComponent<ObjectiveTrigger>();
+        trigger->actionType = ObjectiveActionType::UseItem;
+        trigger->itemToUse = Item("Key").As<ResourceItemDef>();
 
-    CharacterInputManager::Instance()->SetTargetObjectiveTrigger(trigger);
-    game.Step();
-    EXPECT_EQ(list.container, inventory.resourcesInventory);
-    EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"});
-    inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
-    hands.Tap(Key::Q);
-    hands.Tap(Key::E);
-    EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"}) << "through a redraw and a change of tab";
+        CharacterInputManager::Instance()->SetTargetObjectiveTrigger(trigger);
+        game.Step();
+        EXPECT_EQ(list.container, inventory.resourcesInventory);
+        EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"});
+        inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+        hands.Tap(Key::Q);
+        hands.Tap(Key::E);
+        EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"}) << "through a redraw and a change of tab";
 
-    trigger->Dismiss();
-    EXPECT_TRUE(marked().empty());
+        end(*trigger);
+        EXPECT_TRUE(marked().empty());
+        hotbar.Shrink();
+        game.Step();
+    }
 }
 
 TEST_F(HotbarTest, EveryWayOfClosingGivesThePlayersMapBack) {
