@@ -1,6 +1,7 @@
 #include "world/sandbox/SandboxArea.h"
 
 #include "characters/camera/CameraController2D.h"
+#include "characters/movement/AStarGrid.h"
 #include "characters/entities/Character.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -165,6 +166,29 @@ TEST(Sandbox, WhatStandsOnABlanketIsPickedFirstAndAHeldPropStaysOnTheGrid) {
     EXPECT_EQ(Painted(*Lawn().selectorTiles), Lines{});
     game.player.OpenLawn();
     EXPECT_EQ(Standing(), (Lines{"Picnic 0,0", "Planter 9,4"}));
+}
+
+bool PathBlockedAt(Vec2 onLawn) {
+    return SceneManager::Instance()->worldGrid->NodeFromWorldPoint(Vec2(Lawn().gridStart) + onLawn)->isSolid;
+}
+
+TEST(Sandbox, PathsGoRoundSolidPropsWhereverTheyStandButCrossABlanket) {
+    YardGame game(Device::Keyboard, {}, {{"Bench", 2, 2}, {"Picnic", 6, 2}});
+    EXPECT_TRUE(PathBlockedAt({2.5, 2.3}));
+    EXPECT_TRUE(PathBlockedAt({3.5, 2.3}));
+    EXPECT_FALSE(PathBlockedAt({2.5, 3.5})) << "only the seat blocks, not the whole footprint";
+    EXPECT_FALSE(PathBlockedAt({7.5, 3}));
+
+    game.player.OpenLawn();
+    game.player.Move(*Lawn().props.front(), {8, 5});
+    game.player.CloseLawn();
+    EXPECT_FALSE(PathBlockedAt({2.5, 2.3}));
+    EXPECT_TRUE(PathBlockedAt({8.5, 5.3}));
+
+    game.player.OpenLawn();
+    game.player.PutAway(*Lawn().props.front());
+    game.player.CloseLawn();
+    EXPECT_FALSE(PathBlockedAt({8.5, 5.3}));
 }
 
 TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
