@@ -1,8 +1,8 @@
 #include "world/sandbox/SandboxArea.h"
 
 #include "characters/camera/CameraController2D.h"
-#include "characters/movement/AStarGrid.h"
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Tilemap.h"
