@@ -11,6 +11,7 @@
 #include "foundation/definitions/Lookups.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
+#include "minigames/framework/MinigameDef.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HubPlayer.h"
@@ -122,7 +123,7 @@ TEST_P(SandboxByDevice, APlacedGameIsPlayedFromItsPropAgainAndAgain) {
     game.player.CloseLawn();
     for (int visit = 0; visit < 2; ++visit) {
         game.player.PlayAt("GamePuzzle");
-        ASSERT_EQ(Scenes::ActiveName(), "Puzzle");
+        ASSERT_EQ(Scenes::ActiveName(), "PuzzleTiles");
         MinigamePlayer::ForCurrentScene(game.seat)->Leave();
         ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
         game.AwaitArrival();
@@ -237,7 +238,7 @@ TEST(Sandbox, EachGamePropStartsItsOwnMinigameFromNearbyAndOtherPropsStartNothin
             continue;
 
         game.AwaitArrival();
-        EXPECT_EQ("Game" + Scenes::ActiveName(), item->Name());
+        EXPECT_EQ(Scenes::ActivePath(), item->minigameDef->sceneName);
         MinigamePlayer::ForCurrentScene(game.seat)->Leave();
         ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
         game.AwaitArrival();
