@@ -146,6 +146,13 @@ TEST(Hoverboard, TheRideGoesOnInTheNextRegionWithItsUpgrade) {
     EXPECT_FALSE(IsEngineRunning());
 }
 
+TEST(Hoverboard, ItsUpgradeActsThoughTheSaveListsItFirst) {
+    // As the editor leaves it after switching the board off and on.
+    SkillGame game({"hoverboard_upgrade", "hoverboard"});
+    game.hands.Tap(game.skillKey);
+    EXPECT_NEAR(MeasureSpeed(game), game.Player().Stats()->MoveSpeed() + 10, 1);
+}
+
 Ref<SceneObject> PlaceNearPlayer(const std::string& path, Vec2 offset) {
     return Instantiate(Content::Load<Template>(path), Vec3(SkillGame::Position() + offset, 0));
 }

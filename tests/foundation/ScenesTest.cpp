@@ -73,6 +73,30 @@ TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
     EXPECT_LT(Distance(game.Player().Owner().Position2D(), spot), 0.01f);
 }
 
+TEST(SceneManager, FightMusicLastsAsLongAsTheFightAndTheRegionMusicComesBackAsItWas) {
+    // The hall fights to a tune of its own; both tunes are shorter than a long fight.
+    for (const auto& [region, arena] : {std::pair{"Quay", "fight-a"}, {"Hall", "arena"}}) {
+        StartedGame game({.region = region});
+        SceneManager& scenes = *SceneManager::Instance();
+        AudioManager& audio = *AudioManager::Instance();
+        const std::string music = scenes.lastDefaultMusic;
+        ASSERT_TRUE(audio.IsPlaying(music)) << region;
+        const float arrivalVolume = audio.GetAudioSource(music)->Volume();
+
+        scenes.EnterCombat(arena, false);
+        game.Step();
+        game.Run(audio.GetLength(SceneManager::combatMusicTag) + 10);
+        EXPECT_TRUE(audio.IsPlaying(SceneManager::combatMusicTag)) << region;
+        EXPECT_FALSE(audio.IsPlaying(music)) << region;
+
+        scenes.LeaveCombat();
+        game.Step();
+        EXPECT_FALSE(audio.IsPlaying(SceneManager::combatMusicTag)) << region;
+        ASSERT_TRUE(audio.IsPlaying(music)) << region;
+        EXPECT_FLOAT_EQ(audio.GetAudioSource(music)->Volume(), arrivalVolume) << region;
+    }
+}
+
 TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {
     StartedGame game({.region = "Yard"});
     SceneManager& scenes = *SceneManager::Instance();

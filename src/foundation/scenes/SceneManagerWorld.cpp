@@ -90,7 +90,6 @@ void SceneManager::GetTestRegionDef() {
 }
 
 void SceneManager::GreetRegion() {
-    constexpr float regionMusicVolume = 0.2f;
     AudioManager& audio = *AudioManager::Instance();
     if (currentRegion->defaultMusic != lastDefaultMusic) {
         Log::Info("MUSIC {}) ({}", currentRegion->defaultMusic, lastDefaultMusic);
