@@ -1,5 +1,6 @@
 #include "world/sandbox/SandboxArea.h"
 
+#include "characters/EntityManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "characters/movement/AStarGrid.h"
@@ -7,7 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/definitions/Lookups.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
@@ -190,6 +193,31 @@ TEST(Sandbox, PathsGoRoundSolidPropsWhereverTheyStandButCrossABlanket) {
     game.player.PutAway(*Lawn().props.front());
     game.player.CloseLawn();
     EXPECT_FALSE(PathBlockedAt({8.5, 5.3}));
+}
+
+TEST(Sandbox, PipWalksRoundARowOfBenchesInsteadOfIntoThem) {
+    const auto pipInTheYard = [](SerializablePlayerData& data) {
+        data.deployedItems = {{"Bench", 0, 3}, {"Bench", 2, 3}, {"Bench", 4, 3}, {"Bench", 6, 3}, {"Bench", 8, 3}};
+        data.permanentCharacterPositions.push_back({});
+        GlobaCharacterPositionInfo& pip = data.permanentCharacterPositions.back();
+        std::tie(pip.characterDefName, pip.regionDefName, pip.positionMarkerTag) =
+            std::tuple("Pip", "Yard", "practice");
+    };
+    StartedGame game({"Yard", "practice", pipInTheYard});
+    const auto def = Content::Load<CharacterDef>("Resources/CharacterDefs/Pip");
+    const Ref<Character> pip = EntityManager::Instance()->GetCharacterByDef(def);
+    const Vec2 lawn = Vec2(Lawn().gridStart);
+    pip->Owner().SetPosition(Vec3(lawn + Vec2(5.5f, 1.5f), 0));
+    StartedGame::Player().Owner().SetPosition(Vec3(lawn + Vec2(14, 8), 0));
+    game.Run(0.5f);
+
+    bool arrived = false;
+    pip->onArrived.Add(pip.Get(), [&arrived](const Ref<Character>&) { arrived = true; });
+    const Vec2 farSide = lawn + Vec2(5.5f, 6.5f);
+    EntityManager::Instance()->MoveCharacterToRegion(def, Content::Load<RegionDef>("Assets/Regions/Yard"), farSide,
+                                                     MoveToType::Nearest, false);
+    ASSERT_TRUE(game.RunUntil([&arrived] { return arrived; }, 15));
+    EXPECT_LT(Distance(pip->Owner().Position2D(), farSide), 0.3f) << "a walk that ends at a bench also arrives";
 }
 
 TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
