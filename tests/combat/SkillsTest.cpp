@@ -13,6 +13,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/players/Wayfinder.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "world/loot/CurrencyDropEntity.h"
@@ -101,6 +102,22 @@ TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
     game.Step(2);
     game.hands.Press(game.actionKey);
     EXPECT_TRUE(game.RunUntil([&] { return !crab; }, 10));
+}
+
+TEST(Hoverboard, AWayfinderGetsOffABoardWhoseButtonHoldsAnotherSkill) {
+    SkillGame game({"hoverboard", "gravitygun"});
+    game.hands.Tap(game.skillKey);
+    // As a skill that a quest gives on the way is selected.
+    CharacterInputManager::Instance()->SelectSkill(game.Def("gravitygun"));
+    ASSERT_TRUE(game.Holds(CharacterStateIds::hoverboard));
+    const Seat seat(game, game.hands, Device::Keyboard);
+    Walker walker(seat);
+    Wayfinder wayfinder(seat, walker);
+    int presses = 0;
+    for (; presses < 4 && wayfinder.HopOff(); ++presses)
+        game.Run(1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
 }
 
 TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
