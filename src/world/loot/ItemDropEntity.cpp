@@ -2,7 +2,6 @@
 
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
-#include "characters/movement/AStarGrid.h"
 #include "engine/Engine.h"
 #include "engine/animation/Tweens.h"
 #include "engine/content/Validator.h"
@@ -10,8 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/scenes/SceneManager.h"
-#include "minigames/framework/Draws.h"
 #include "world/loot/ItemDrop.h"
 
 namespace Brindlecove {
@@ -46,13 +43,6 @@ Vec2 ChooseLandingSpot(Vec2 origin) {
     return spot;
 }
 
-/// A spot that the player can walk onto: on a free cell of the scene's path grid, or anywhere in a scene without one.
-bool IsWalkable(Vec2 spot) {
-    const Ref<SceneManager> scenes = SceneManager::Instance();
-    const Node* cell = scenes && scenes->worldGrid ? scenes->worldGrid->NodeFromWorldPoint(spot) : nullptr;
-    return !cell || !cell->isSolid;
-}
-
 }
 
 void ItemDropEntity::Describe(Fields& fields) {
@@ -77,8 +67,7 @@ void ItemDropEntity::LaunchFromOrigin(float delay) {
 
     const float peak = Random::Range(lowestPeak, highestPeak);
     const Vec3 origin = Owner().Position();
-    // Behind a hedge or inside a rock the drop could never be picked up.
-    const Vec3 target(DrawUntil([origin] { return ChooseLandingSpot(origin); }, IsWalkable), origin.z);
+    const Vec3 target(ChooseLandingSpot(origin), origin.z);
     const Vec3 control = (origin + target) / 2.f + Vec3(0, peak, 0);
     Tweens::MoveAlongCurve(Owner(), control, control, target, flightSeconds)
         .SetEase(Ease::OutCubic)
