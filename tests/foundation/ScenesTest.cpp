@@ -159,13 +159,21 @@ TEST(SceneManager, FightMusicLastsAsLongAsTheFightAndTheRegionMusicComesBackAsIt
     }
 }
 
-TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {
+TEST(SceneManager, AutoFocusFitsThePointsWholeButNeverZoomsCloserThanFour) {
     StartedGame game({.region = "Yard"});
     SceneManager& scenes = *SceneManager::Instance();
-    scenes.AutoFocus({{20, 14, 0}}, {10, 5});
-    EXPECT_NEAR(scenes.cameraController->TargetScale(), 5, 0.01f);
-    scenes.AutoFocus({{20, 14, 0}, {22, 16, 0}}, {0, 0});
-    EXPECT_EQ(scenes.cameraController->TargetScale(), 4);
+    // The view is 16 by 9 and its scale is half its height.
+    struct Case {
+        std::vector<Vec3> points;
+        Vec2 padding;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{{{20, 14, 0}}, {10, 5}, 20 / (2 * 16 / 9.f)}, Case{{{20, 10, 0}, {21, 22, 0}}, {0, 0}, 6},
+          Case{{{10, 14, 0}, {30, 15, 0}}, {0, 0}, 20 / (2 * 16 / 9.f)}, Case{{{20, 14, 0}, {22, 16, 0}}, {0, 0}, 4}}) {
+        scenes.AutoFocus(each.points, each.padding);
+        EXPECT_NEAR(scenes.cameraController->TargetScale(), each.scale, 0.01f);
+    }
 }
 
 TEST(Managers, QuittingToTheTitleLeavesNothingBehind) {
