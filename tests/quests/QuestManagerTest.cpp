@@ -143,21 +143,25 @@ TEST(QuestManager, AnEndedQuestCanBeUnlockedAgainButOnlyOnce) {
 TEST(QuestCheck, NamesEachAuthoringFault) {
     GameSetup setup = QuestGame::SetupFor(R"(
         {"name": "first", "type": "DialogueEventNode", "voiceAudio": "vo-unheard", "choices": ["Yes", "No"],
-         "choice1": ["walk", "effect", "pose", "forget", "look"]},
+         "choice1": ["walk", "effect", "pose", "forget", "look", "glance"]},
         {"name": "walk", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "chart-table"},
         {"name": "effect", "type": "CreateFX", "fxPrefabName": "fxp_unseen"},
         {"name": "pose", "type": "SetCharacterState", "state": "unstruck"},
         {"name": "forget", "type": "RemoveSceneState", "stateTag": "never-added"},
         {"name": "look", "type": "SetCameraFocus", "positionMarkerId": "nowhere"},
+        {"name": "glance", "type": "SetCameraFocus", "positionMarkerId": "lawm"},
         {"name": "orphan", "type": "CommentNode"})");
     setup.files["Assets/Quests/Misnamed.json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": []})";
     HeadlessGame game(setup);
     Validator(GetSystem<ContentLibrary>()).CheckEverything();
 
-    for (const char* fault : {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"",
+    for (const char* fault : {"vo-unheard", "choice 2 has no connection",
+                              "Yard has no marker \"chart-table\"; its scene Scenes/Worlds/Yard has \"",
                               "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
-                              "no region has a marker \"nowhere\"", "nothing reaches the node \"orphan\"",
-                              "questId differs", "has no QuestStart", "nodes.walk: the objective has no title",
+                              "no region has a marker \"nowhere\": add one with that label",
+                              "no region has a marker \"lawm\": did you mean \"lawn\", which Scenes/Worlds/Yard has?",
+                              "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart",
+                              "nodes.walk: the objective has no title",
                               "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
     EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
