@@ -167,5 +167,25 @@ TEST(QuestCheck, NamesEachAuthoringFault) {
     EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
 }
 
+TEST(QuestCheck, NamesAListedQuestThatNothingOffers) {
+    // A second data manager lists the trial; an opener, when there is one, unlocks it.
+    const std::string opener = R"({"type": "QuestGraph", "questId": "Opener", "nodes": [
+        {"name": "start", "type": "QuestStart", "exit": "unlock"},
+        {"name": "unlock", "type": "UnlockQuest", "questToUnlock": "Assets/Quests/Trial"}]})";
+    for (const bool hasOpener : {false, true}) {
+        GameSetup setup = QuestGame::SetupFor(R"({"name": "first", "type": "QuestEnd", "showNotification": false})");
+        setup.files["Templates/Managers/TrialData.json"] =
+            R"({"type": "Template", "components": {"DataManager": {"quests": ["Assets/Quests/Trial"]}}})";
+        if (hasOpener)
+            setup.files["Assets/Quests/Opener.json"] = opener;
+        HeadlessGame game(setup);
+        Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+        EXPECT_EQ(game.TakeErrors(R"(nothing offers this quest: add a node {"type": "UnlockQuest", "questToUnlock": )"
+                                  R"("Assets/Quests/Trial"} to the quest that comes before it)"),
+                  hasOpener ? 0 : 1)
+            << hasOpener;
+    }
+}
+
 }
 }

@@ -64,6 +64,18 @@ std::string UnlistedFault(const RegionDef& region) {
                        region.Path(), level);
 }
 
+/// Whether a player can arrive in the region: where its level starts, or through a transition from another region.
+bool IsEntered(const RegionDef& region) {
+    const Ref<LevelDef> level = LevelListing(region);
+    if (level && !level->regions.empty() && &*level->regions.front() == &region)
+        return true;
+    return std::ranges::any_of(Content::LoadAll<RegionDef>("Assets/Regions"), [&region](const Ref<RegionDef>& other) {
+        return std::ranges::any_of(other->transitions, [&region](const RegionTransitionDef& transition) {
+            return transition.targetRegion && &*transition.targetRegion == &region;
+        });
+    });
+}
+
 /// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
 bool IsLitOnlyByLamps(Scene& world) {
     const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
@@ -100,6 +112,10 @@ void RegionDef::Validate(Validator& validator) const {
         validator.Fail(NoMarkerFault("default"));
     if (!LevelListing(*this))
         validator.Fail(UnlistedFault(*this));
+    else if (!IsEntered(*this))
+        validator.Fail(fmt::format("no way leads into this region: give the region beside it a transition with "
+                                   "\"targetRegion\": \"{}\" at a marker of its own",
+                                   Path()));
     if (const Ref<Scene> world = Scenes::Find(scene.sceneName); world && IsLitOnlyByLamps(*world))
         validator.Fail(
             fmt::format("{} has a Light2D but no ambient one, so in play it is dark but for its lamps: add "
