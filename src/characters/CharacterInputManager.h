@@ -49,6 +49,8 @@ public:
     bool IsInputLocked() const { return !inputLockRequesters.empty(); }
     bool IsInputDenied() const { return IsInputLocked(); }
     bool IsInputHidden() const { return !inputHideRequesters.empty(); }
+    const std::vector<Requester>& InputLockRequesters() const { return inputLockRequesters; }
+    const std::vector<Requester>& InputHideRequesters() const { return inputHideRequesters; }
     void DebugLogBlockers();
 
     // Walking
@@ -100,7 +102,7 @@ protected:
 private:
     bool IsPlayerMapCurrent() const;
     void AddRequest(std::vector<Requester>& requesters, const Requester& requester);
-    void OnControlSchemeChanged();
+    void UpdateSoftwareCursor();
     void ResetActionContext();
     bool IsAttackLooping() const;
     Engine::Ref<Skill> FindSelectedSkill() const;

@@ -12,7 +12,9 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/players/Wayfinder.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "world/loot/CurrencyDropEntity.h"
@@ -91,6 +93,18 @@ TEST(Skills, APassiveSkillRestsForItsCooldownAfterEachEffect) {
     EXPECT_THAT(pulse->starts, testing::Pointwise(testing::FloatNear(0.1f), {2.f, 4.5f}));
 }
 
+TEST(Skills, AResumedGameHasItsFirstSkillOnTheButtonAndKeepsTheChoiceFromRegionToRegion) {
+    SkillGame game({"gravitygun", "hoverboard"});
+    EXPECT_EQ(SkillButtonIcon(), game.Def("gravitygun")->icon);
+    game.hands.Tap(game.skillKey);
+    EXPECT_TRUE(game.Holds(CharacterStateIds::gravityGunPush));
+
+    game.hands.Tap(game.switchKey);
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Market"), "default");
+    ASSERT_TRUE(game.RunUntil([] { return !SceneManager::Instance()->IsLoading(); }));
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
+}
+
 TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
     SkillGame game({});
     const Ref<Character> crab = SpawnBiter({4, 0}, true);
@@ -101,6 +115,22 @@ TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
     game.Step(2);
     game.hands.Press(game.actionKey);
     EXPECT_TRUE(game.RunUntil([&] { return !crab; }, 10));
+}
+
+TEST(Hoverboard, AWayfinderGetsOffABoardWhoseButtonHoldsAnotherSkill) {
+    SkillGame game({"hoverboard", "gravitygun"});
+    game.hands.Tap(game.skillKey);
+    // As a skill that a quest gives on the way is selected.
+    CharacterInputManager::Instance()->SelectSkill(game.Def("gravitygun"));
+    ASSERT_TRUE(game.Holds(CharacterStateIds::hoverboard));
+    const Seat seat(game, game.hands, Device::Keyboard);
+    Walker walker(seat);
+    Wayfinder wayfinder(seat, walker);
+    int presses = 0;
+    for (; presses < 4 && wayfinder.HopOff(); ++presses)
+        game.Run(1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
 }
 
 TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {

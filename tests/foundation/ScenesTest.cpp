@@ -109,6 +109,27 @@ TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
     EXPECT_TRUE(AudioManager::Instance()->IsPlaying(target->defaultMusic));
 }
 
+// A game saved with the player at the edge of an exit, as a fight beside it may leave them, resumes in that region.
+TEST(SceneManager, APlayerResumedInsideAnExitLeavesOnlyByWalkingIn) {
+    const auto besideTheExit = [](SerializablePlayerData& data) {
+        data.startingRegion.positionMarkerTag = "";
+        data.startingRegion.position = {45.65f, 16.4f};
+    };
+    StartedGame game({.region = "Grotto", .edit = besideTheExit});
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<TransitionTriggerArea> exit = scenes.transitionTriggers.at(0);
+    ASSERT_TRUE(exit->Holds(game.Player()));
+    game.Run(1);
+    EXPECT_EQ(scenes.currentRegion->Name(), "Grotto");
+
+    game.Player().Owner().SetPosition(Vec2(43, 16.5f));
+    game.Step(3);
+    game.Player().Owner().SetPosition(exit->Owner().Position());
+    game.Step(3);
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.currentRegion->Name(), "Wreck");
+}
+
 TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
     StartedGame game({.region = "Yard"}, {.files = {{"Scenes/Minigames/Blank.json", R"({"type": "Scene"})"}}});
     SceneManager& scenes = *SceneManager::Instance();
@@ -150,13 +171,21 @@ TEST(SceneManager, FightMusicLastsAsLongAsTheFightAndTheRegionMusicComesBackAsIt
     }
 }
 
-TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {
+TEST(SceneManager, AutoFocusFitsThePointsWholeButNeverZoomsCloserThanFour) {
     StartedGame game({.region = "Yard"});
     SceneManager& scenes = *SceneManager::Instance();
-    scenes.AutoFocus({{20, 14, 0}}, {10, 5});
-    EXPECT_NEAR(scenes.cameraController->TargetScale(), 5, 0.01f);
-    scenes.AutoFocus({{20, 14, 0}, {22, 16, 0}}, {0, 0});
-    EXPECT_EQ(scenes.cameraController->TargetScale(), 4);
+    // The view is 16 by 9 and its scale is half its height.
+    struct Case {
+        std::vector<Vec3> points;
+        Vec2 padding;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{{{20, 14, 0}}, {10, 5}, 20 / (2 * 16 / 9.f)}, Case{{{20, 10, 0}, {21, 22, 0}}, {0, 0}, 6},
+          Case{{{10, 14, 0}, {30, 15, 0}}, {0, 0}, 20 / (2 * 16 / 9.f)}, Case{{{20, 14, 0}, {22, 16, 0}}, {0, 0}, 4}}) {
+        scenes.AutoFocus(each.points, each.padding);
+        EXPECT_NEAR(scenes.cameraController->TargetScale(), each.scale, 0.01f);
+    }
 }
 
 TEST(Managers, QuittingToTheTitleLeavesNothingBehind) {

@@ -1,6 +1,7 @@
 #include "characters/EntityManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 
 namespace Brindlecove::Testing {
@@ -65,6 +66,29 @@ TEST(QuestOrder, WalksSurviveAListThatChanges) {
     game.Run(0.5f);
     EXPECT_THAT(game.TakeEntries(), ElementsAre("scene newer", "scene remover", "joiner"));
     EXPECT_THAT(game.ActiveNames(), ElementsAre("remover", "joiner"));
+}
+
+// An objective of a side quest, say, that is open beside the fight.
+TEST(QuestManager, ARestartLeavesTheNodesOfOtherQuestsAlone) {
+    const std::string other = "Assets/Quests/Other";
+    GameSetup setup;
+    setup.files[other + ".json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": [
+        {"name": "start", "type": "QuestStart", "exit": "there"}, {"name": "there", "type": "ArriveAt",
+        "regionDef": "Assets/Regions/Yard", "positionMarker": "practice"}]})";
+    QuestGame game(R"({"name": "first", "type": "Probe"})", {.region = "Yard", .extraQuests = {other}}, setup);
+    QuestEventNode& there = *Content::Load<QuestGraph>(other)->FindNode("there").As<QuestEventNode>();
+    there.Enter();
+    const auto triggersOfThere = [&there] {
+        return std::ranges::count_if(FindComponents<ObjectiveTrigger>(),
+                                     [&](const auto& trigger) { return trigger->questNode == &there; });
+    };
+    ASSERT_EQ(triggersOfThere(), 1);
+    game.Begin();
+    game.TakeEntries();
+
+    game.Quests().RestartCurrentNodesCoroutines();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("first"));
+    EXPECT_EQ(triggersOfThere(), 1);
 }
 
 TEST(QuestManager, TheResetStopsNodesAndGivesTheInputBack) {

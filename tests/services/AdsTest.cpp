@@ -195,9 +195,11 @@ TEST_F(Ads, ABadFeedShowsNothingAndIsTriedAgain) {
 }
 
 TEST_F(Ads, AFeedIsReadForItsFilesAndLabelsAlone) {
-    // The best source with both is the 1080p one; the fields that nothing reads may hold anything.
+    // The best source with both is the 1080p one; the fields that nothing reads may hold anything, and a source that
+    // is no record at all is passed over.
     const std::string rich = R"({"feed_instance_id": 7, "playlist": [{"duration": 15.5, "title": null,
-        "pubdate": "today", "sources": [{"file": null, "label": "2160p"}, {"file": "http://127.0.0.1/4k", "label": 4},
+        "pubdate": "today", "sources": [null, "4k", {"file": null, "label": "2160p"},
+        {"file": "http://127.0.0.1/4k", "label": 4},
         {"file": "SECOND", "label": "1080p", "framerate": 29.97, "height": null},
         {"file": "FIRST", "label": "720p", "width": "wide", "bitrate": -1e40}]}]})";
     const ScopedVariable richFeed(

@@ -1,4 +1,5 @@
 #include "characters/CharacterInputManager.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -6,6 +7,7 @@
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/InventoryManager.h"
+#include "quests/ObjectiveTrigger.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
@@ -94,6 +96,55 @@ TEST_F(HotbarTest, EveryDeviceUsesAnItemFromAnotherTabAndClosesTheBar) {
         EXPECT_EQ(Map(), "PlayerCharacter");
         EXPECT_EQ(Time::Scale(), 1) << "the press that closes the bar must not pause";
     }
+}
+
+TEST_F(HotbarTest, AfterAnItemsCardIsClosedTheBagStillAnswersToItsOwnKey) {
+    list.OnItemClicked.Add(CharacterInputManager::Instance().Get(), &CharacterInputManager::TryUseItem);
+    const auto card = Content::Load<ItemDef>("Assets/Cards/HarbourCard");
+    inventory.cardsInventory->AddItemAmount(card, 2);
+    HudPlayer({game, hands, HudPlayer::Device::Keyboard}).UseItem(*card);
+    game.Run(0.5f);
+    ASSERT_TRUE(UIManager::Instance()->IsMenuOpen());
+
+    hands.Tap(Key::Escape);
+    game.Run(0.5f);
+    ASSERT_FALSE(UIManager::Instance()->IsMenuOpen());
+    EXPECT_TRUE(hotbar.isExpanded);
+    const auto* icons = hud.InputService()->FindButtonIcons(hud.InputService()->CurrentControlScheme());
+    EXPECT_EQ(hotbar.ToggleIcon()->GetSprite(), icons->Hotbar().primary);
+    hands.Tap(Key::Tab);
+    EXPECT_FALSE(hotbar.isExpanded);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(HotbarTest, AnItemThatIsAskedForIsShownMarkedInItsTabUntilTheAskEnds) {
+    inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+    inventory.resourcesInventory->AddItemAmount(Item("Key"), 1);
+    const auto marked = [this] {
+        std::vector<std::string> slots;
+        for (const Ref<UI::InventoryButtonElement>& slot : list.inventoryButtons) {
+            if (slot->background->GetSprite() == slot->highLightedSlotBackground)
+                slots.push_back(slot->Owner().Name());
+        }
+        return slots;
+    };
+    const Ref<SceneObject> area = CreateObject("Trigger");
+    area->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    const Ref<ObjectiveTrigger> trigger = area->AddComponent<ObjectiveTrigger>();
+    trigger->actionType = ObjectiveActionType::UseItem;
+    trigger->itemToUse = Item("Key").As<ResourceItemDef>();
+
+    CharacterInputManager::Instance()->SetTargetObjectiveTrigger(trigger);
+    game.Step();
+    EXPECT_EQ(list.container, inventory.resourcesInventory);
+    EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"});
+    inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+    hands.Tap(Key::Q);
+    hands.Tap(Key::E);
+    EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"}) << "through a redraw and a change of tab";
+
+    trigger->Dismiss();
+    EXPECT_TRUE(marked().empty());
 }
 
 TEST_F(HotbarTest, EveryWayOfClosingGivesThePlayersMapBack) {

@@ -7,6 +7,7 @@
 
 namespace Brindlecove {
 
+class AStarGrid;
 class Character;
 
 enum class CombatAIAction { Move, Attack, DoNothing };
@@ -21,7 +22,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     bool IsOnStandy() const { return isOnStandby; }
-    /// Either value sends the agent back to waiting.
+    /// Either value sends the agent back to waiting. An attack that has not begun, or has just ended, gives its slot
+    /// back.
     void SetIsOnStandy(bool value);
     CombatAIState State() const { return state; }
 
@@ -50,9 +52,11 @@ protected:
 
 private:
     void WaitForNextChoice();
+    void CloseInToAttack();
     void ReturnToRing();
     void WaitOnceOnRing();
     void WalkTo(Engine::Vec2 destination) const;
+    Engine::Vec2 FreePlaceBesidePlayer(AStarGrid& grid) const;
     bool HasClosedTo(float distance) const;
 
     float totalWeights = 0;

@@ -31,8 +31,10 @@ public:
 
     struct PlaylistItem {
         void Describe(Engine::Fields& fields);
+        /// The sources that are records at all; any other value in the list is passed over.
+        std::vector<Source> ReadableSources() const;
 
-        std::vector<Source> sources;
+        std::vector<ReplyField<Source>> sources;
     };
 
     /// The feed's reply.

@@ -30,6 +30,15 @@ void AdsManager::PlaylistItem::Describe(Fields& fields) {
     fields("sources", sources);
 }
 
+std::vector<AdsManager::Source> AdsManager::PlaylistItem::ReadableSources() const {
+    std::vector<Source> readable;
+    for (const ReplyField<Source>& source : sources) {
+        if (source.value)
+            readable.push_back(*source.value);
+    }
+    return readable;
+}
+
 void AdsManager::JWPlayerResponse::Describe(Fields& fields) {
     fields("playlist", playlist);
 }

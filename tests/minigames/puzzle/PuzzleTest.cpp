@@ -2,6 +2,8 @@
 #include "engine/content/Validator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "foundation/input/VirtualMouse.h"
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
@@ -10,7 +12,9 @@
 #include "minigames/puzzle/PuzzleOrderManager.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
 #include "support/StartedGame.h"
+#include "support/players/Cursor.h"
 #include "support/players/minigames/MinigamePlayer.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +118,26 @@ TEST_F(Puzzle, NeverStartsSolvedAndEndsAWhileAfterTheLastSwap) {
     EXPECT_FALSE(puzzle->endGameUI->gameEnding);
     game.Run(0.4f);
     EXPECT_TRUE(puzzle->endGameUI->gameEnding);
+}
+
+TEST_F(Puzzle, TheArrowsSteerACursorThatEachClickKeyPicksWithUntilTheMouseMoves) {
+    Seat seat(game, game.hands, Device::Keyboard);
+    seat.keysAlone = true;
+    Cursor cursor(seat);
+    const SceneObject& shownCursor = UIManager::Instance()->VirtualMouse()->cursorGraphic->Owner();
+    for (const auto& [key, piece] : {std::pair(Key::Enter, 0), {Key::Z, 2}, {Key::Space, 4}}) {
+        SCOPED_TRACE(EnumName(key));
+        cursor.MoveTo(Camera::Main()->WorldToScreenPoint(puzzle->pieces[piece]->Owner().Position2D()));
+        EXPECT_TRUE(shownCursor.ActiveInHierarchy());
+        game.hands.Tap(key);
+        game.Run(0.6f);
+        EXPECT_TRUE(puzzle->pieces[piece]->isSelected);
+        game.hands.Tap(key);
+        game.Run(0.6f);
+        EXPECT_FALSE(puzzle->pieces[piece]->isSelected);
+    }
+    game.hands.MoveMouse({100, 100});
+    EXPECT_FALSE(shownCursor.ActiveInHierarchy());
 }
 
 TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {
