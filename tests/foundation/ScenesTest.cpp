@@ -64,6 +64,18 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 
+TEST(RegionCheck, NamesARegionThatNoWayLeadsInto) {
+    // A level lists the cove after its start, but no region has a transition into it.
+    HeadlessGame game({.files = {{"Resources/LevelDefs/Trial.json", R"({"type": "LevelDef", "id": "Trial",
+        "regions": ["Assets/Regions/Workshop", "Assets/Regions/Cove"]})"},
+                                 {"Assets/Regions/Cove.json", R"({"type": "RegionDef", "id": "cove",
+        "scene": {"sceneName": "Scenes/Worlds/Yard"}})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/Cove"});
+    EXPECT_EQ(game.TakeErrors(R"(no way leads into this region: give the region beside it a transition with )"
+                              R"("targetRegion": "Assets/Regions/Cove")"),
+              1);
+}
+
 TEST(WorldScenes, RunAloneAsTheViewerShowsThem) {
     // No managers stand behind the scene: a picture of it must still come without errors.
     HeadlessGame game;

@@ -1,6 +1,9 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Image.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/Lookups.h"
 #include "foundation/scenes/SceneManager.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/framework/MinigameDef.h"
@@ -83,10 +86,11 @@ TEST_P(EveryMinigame, IsWonInAQuestWhichThenGoesOnFromTheSameSpot) {
 
 TEST_P(EveryMinigame, IsLeftEarlyFromTheSandboxAndEnteredAgain) {
     StartedGame game({.region = "Yard"}, {.platform = PlatformFor(device)});
+    const Ref<DeployableItemDef> prop = FindByName(DataManager::Instance()->deployableItems, "Game" + name);
+    ASSERT_TRUE(prop);
     const Seat seat = SeatAt(game);
     for (int visit = 0; visit < 2; ++visit) {
-        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/" + name),
-                                           Content::Load<Template>("Templates/Minigames/" + name + "/SandboxConfig"));
+        MinigameManager::Instance()->Enter(prop->minigameDef, prop->minigameConfig);
         ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
         game.Run(2);
         MinigamePlayer::ForCurrentScene(seat)->Leave();

@@ -25,9 +25,14 @@ using namespace Engine;
 
 class Puzzle : public testing::Test {
 protected:
+    /// The minigame and its configuration.
+    virtual std::pair<std::string, std::string> Game() const {
+        return {"Assets/Minigames/Puzzle", "Templates/Minigames/Puzzle/QuestConfig"};
+    }
+
     void SetUp() override {
-        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Puzzle"),
-                                           Content::Load<Template>("Templates/Minigames/Puzzle/QuestConfig"));
+        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>(Game().first),
+                                           Content::Load<Template>(Game().second));
         ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
         game.Run(1);
         puzzle = PuzzleOrderManager::Instance();
@@ -51,6 +56,14 @@ protected:
 
     StartedGame game{{.region = "Yard"}};
     Ref<PuzzleOrderManager> puzzle;
+};
+
+/// The lawn's own picture, in two rows.
+class LawnPuzzle : public Puzzle {
+protected:
+    std::pair<std::string, std::string> Game() const override {
+        return {"Assets/Minigames/PuzzleTiles", "Templates/Minigames/Puzzle/SandboxConfig"};
+    }
 };
 
 TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
@@ -146,6 +159,21 @@ TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {
     EXPECT_EQ(puzzle->puzzleOrder, std::vector{0});
 }
 
+TEST_F(LawnPuzzle, ATappedTileGrowsAndTwoTilesTradeWholePlacesAcrossTheRows) {
+    const auto [corner, middle] = std::pair(puzzle->pieces[0], puzzle->pieces[4]);
+    const Vec3 cornerSlot = corner->Owner().Position();
+    const Vec3 middleSlot = middle->Owner().Position();
+    ASSERT_GT(cornerSlot.y, middleSlot.y);
+
+    Tap(corner);
+    EXPECT_FLOAT_EQ(corner->Owner().LocalScale().x, corner->initialScale.x * 1.25f);
+    EXPECT_EQ(corner->Owner().Position(), cornerSlot) << "a tile is not lifted out of its row";
+    Tap(middle, 1.5f);
+    EXPECT_EQ(corner->Owner().Position(), middleSlot);
+    EXPECT_EQ(middle->Owner().Position(), cornerSlot);
+    EXPECT_EQ(corner->Owner().LocalScale(), corner->initialScale);
+}
+
 TEST(PuzzleContent, TheCheckRejectsAPictureThatDoesNotFitTheSlots) {
     const auto pictureOf = [](int pieces) {
         std::string sprites = R"("Art/Minigames/Puzzle/theft-1.svg")";
@@ -158,7 +186,8 @@ TEST(PuzzleContent, TheCheckRejectsAPictureThatDoesNotFitTheSlots) {
                                  {"Templates/Whole.json", pictureOf(6)}}});
     Validator(GetSystem<ContentLibrary>()).Check({"Templates/Lone", "Templates/Short", "Templates/Whole"});
     EXPECT_EQ(game.TakeErrors("at least two pieces"), 1);
-    EXPECT_EQ(game.TakeErrors("a piece for each slot"), 2);
+    // Each picture is checked against the row and the grid that the game lays out.
+    EXPECT_EQ(game.TakeErrors("a piece for each slot"), 2 * 2);
 }
 
 }
