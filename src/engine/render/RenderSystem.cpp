@@ -8,6 +8,8 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
+#include <future>
+
 namespace Brindlecove::Engine {
 
 namespace {
@@ -29,9 +31,18 @@ RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnDraw() {
     if (window.IsVisible()) {
-        GetPainter().Present(BuildFrame(Atlas::Quality::KeepFrameRate));
+        const Frame& built = painter ? BuildFrame(Atlas::Quality::KeepFrameRate) : BuildWhileTheDriverStarts();
+        GetPainter().Present(built);
         presented.Presented();
     }
+}
+
+const Frame& RenderSystem::BuildWhileTheDriverStarts() {
+    // Starting the graphics driver takes about as long as rasterising the first scene's pictures, and neither needs
+    // the other: the pictures wait for their textures until the painter is made, on this thread.
+    auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
+    window.NativeRenderer();
+    return *building.get();
 }
 
 Bitmap RenderSystem::Capture() {

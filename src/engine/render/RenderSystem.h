@@ -45,6 +45,7 @@ public:
 
 private:
     Painter& GetPainter();
+    const Frame& BuildWhileTheDriverStarts();
 
     Window& window;
     Atlas atlas;
