@@ -49,6 +49,8 @@ public:
     bool IsInputLocked() const { return !inputLockRequesters.empty(); }
     bool IsInputDenied() const { return IsInputLocked(); }
     bool IsInputHidden() const { return !inputHideRequesters.empty(); }
+    const std::vector<Requester>& InputLockRequesters() const { return inputLockRequesters; }
+    const std::vector<Requester>& InputHideRequesters() const { return inputHideRequesters; }
     void DebugLogBlockers();
 
     // Walking

@@ -23,6 +23,9 @@ void GameKickoff::OnDeactivated() {
 
 Routine GameKickoff::KickOff() {
     constexpr float delay = 2;
+    // Without the game's managers, as when a tool shows the scene alone, there is no game to start.
+    if (!CharacterInputManager::Instance() || !QuestManager::Instance())
+        co_return;
     CharacterInputManager::Instance()->AddInputLockRequest(this);
     CharacterInputManager::Instance()->AddInputHideRequest(this);
     co_await Seconds(delay);

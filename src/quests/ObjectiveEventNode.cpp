@@ -1,6 +1,7 @@
 #include "quests/ObjectiveEventNode.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
 
@@ -12,6 +13,12 @@ void ObjectiveEventNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
     fields("title", title);
     fields("description", description);
+}
+
+void ObjectiveEventNode::Validate(Validator& validator) const {
+    validator.Require(!title.empty(),
+                      "the objective has no title, so the objective panel shows an empty box: give it a "
+                      "\"title\" and a \"description\" that say what to do");
 }
 
 Routine ObjectiveEventNode::OnEnter() {

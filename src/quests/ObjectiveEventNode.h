@@ -8,6 +8,7 @@ namespace Brindlecove {
 class ObjectiveEventNode : public QuestEventNode {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
 
     // Each shows or hides the banner in the call itself, before its routine is started.
     Engine::Routine OnEnter() override;

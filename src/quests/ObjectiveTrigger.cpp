@@ -34,8 +34,10 @@ void ObjectiveTrigger::OnCreated() {
 void ObjectiveTrigger::SetActive(bool setActive) {
     if (_spriteRenderer)
         _spriteRenderer->SetEnabled(setActive);
+    // Disarming also calls off an arming that is still on its way.
+    arming.Stop();
     if (setActive)
-        StartRoutine(ArmNextFrame());
+        arming = StartRoutine(ArmNextFrame());
     else
         active = false;
 }

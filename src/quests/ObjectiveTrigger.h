@@ -51,6 +51,8 @@ private:
     Engine::Routine ArmNextFrame();
     bool ReactsTo(const Engine::Collider2D& other) const;
     void StopBeingTarget();
+
+    Engine::RoutineHandle arming;
 };
 
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Routine.h"
 #include "engine/graph/Node.h"
 
+#include <string>
+
 namespace Brindlecove {
 
 class QuestGraph;
@@ -41,6 +43,8 @@ public:
     virtual void Deactivate();
     /// The quest was dropped while this node was active: gives back whatever it holds. An override calls this one.
     virtual void OnAbandoned();
+    /// In words, what the node waits for before it exits, for the report of a game that has stopped moving on.
+    virtual std::string WaitingFor() const { return ""; }
 
     Engine::InputPort enter;
     Engine::OutputPort exit;

@@ -1,7 +1,10 @@
 #include "quests/QuestGraph.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Content.h"
+#include "engine/content/Template.h"
 #include "engine/content/Validator.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "quests/nodes/objectives/QuestStart.h"
 
@@ -10,6 +13,20 @@ namespace Brindlecove {
 using namespace Engine;
 
 namespace {
+
+/// The game knows a quest only through a data manager's list of them. The path of a data manager that leaves it out,
+/// or empty when one lists it.
+std::string FindUnlisting(const QuestGraph& quest) {
+    std::string manager;
+    for (const Ref<Template>& source : Content::LoadAll<Template>("Templates")) {
+        const Ref<DataManager> data = source->Root().GetComponent<DataManager>();
+        if (data &&
+            std::ranges::any_of(data->quests, [&quest](const auto& listed) { return listed && &*listed == &quest; }))
+            return {};
+        manager = data ? source->Path() : manager;
+    }
+    return manager;
+}
 
 void CollectReachable(const Ref<Node>& node, std::set<Ref<Node>>& reached) {
     if (!node || !reached.insert(node).second)
@@ -32,6 +49,9 @@ void QuestGraph::Describe(Fields& fields) {
 void QuestGraph::Validate(Validator& validator) const {
     validator.Require(questId == Name(), "the questId differs from the quest's name");
     validator.Require(static_cast<bool>(FindStart()), "the quest has no QuestStart");
+    if (const std::string manager = FindUnlisting(*this); !manager.empty())
+        validator.Fail(
+            fmt::format("the game never loads this quest: add \"{}\" to \"quests\" in {}.json", Path(), manager));
 
     std::set<Ref<Node>> reached;
     CollectReachable(FindStart(), reached);

@@ -168,7 +168,9 @@ Routine QuestManager::InitializeActiveQuestNodes() {
 
 void QuestManager::RestartCurrentNodesCoroutines() {
     for (const Ref<QuestEventNode>& node : std::vector(activeQuestNodes)) {
-        if (!node->IsActive())
+        // Building a node's enter step already does part of it, such as placing a trigger, so the other quests' nodes
+        // are not even asked for theirs.
+        if (!node->IsActive() || !BelongsTo(node, currentQuest))
             continue;
         StopEventCoroutine(currentQuest, node);
         RunEventCoroutine(currentQuest, node, node->OnEnter());

@@ -43,6 +43,53 @@ TEST(CombatAI, ACrabOnTheFarSideOfItsGoalsCellStillClosesIn) {
     EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 1));
 }
 
+// Rocks of the caves between an enemy and the player: a crab whose place of attack lies in a stalagmite, a shooter
+// that is at its distance but cannot see past one, and a splitter whose player is pressed into a rock's cell.
+TEST(CombatAI, ARockBetweenAnEnemyAndThePlayerDoesNotHoldItsAttackBack) {
+    struct Case {
+        std::string enemy;
+        std::string fight;
+        Vec2 player;
+        Vec2 foe;
+    };
+    for (const auto& [enemy, fight, player, foe] : {Case{"Biter", "fight-b", {39.6f, 20.3f}, {41.5f, 20.2f}},
+                                                    Case{"Shooter", "fight-b", {41.6f, 20.5f}, {37.6f, 20.5f}},
+                                                    Case{"Splitter", "fight-a", {20.2f, 18.95f}, {20, 17.5f}}}) {
+        FightGame game({"Grotto", fight,
+                        fmt::format(R"("type": "DefeatEnemies", "enemyDef":
+            "Resources/CharacterDefs/{}", "spawnpointId": "{}-east", "cameraPositionMarkerId": "{}",
+            "startOnStandby": true)",
+                                    enemy, fight, fight)});
+        ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
+        const Ref<Character> attacker = game.Enemies().at(0);
+        const Ref<CombatAIAgent> agent = attacker->GetComponent<CombatAIAgent>();
+        game.Player().Owner().SetPosition(player);
+        attacker->Owner().SetPosition(foe);
+        game.Run(0.5f);
+        agent->PerformAction(CombatAIAction::Attack);
+        EXPECT_TRUE(game.RunUntil([&] { return agent->State() == CombatAIState::Attacking; }, 5)) << enemy;
+    }
+}
+
+TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {
+    FightGame game(FightGame::Wave("Biter", 3));
+    EntityManager& entities = *EntityManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Enemies().size() == 3; }));
+    entities.SetCombatAIStandby(true);
+    game.Run(3);
+    ASSERT_TRUE(entities.attackingEnemies.empty());
+    for (const int crab : {0, 1})
+        game.Enemies().at(crab)->GetComponent<CombatAIAgent>()->PerformAction(CombatAIAction::Attack);
+    ASSERT_EQ(entities.attackingEnemies.size(), 2);
+
+    entities.SetCombatAIStandby(true);
+    entities.SetCombatAIStandby(false);
+    EXPECT_TRUE(entities.attackingEnemies.empty());
+    const Ref<CombatAIAgent> third = game.Enemies().at(2)->GetComponent<CombatAIAgent>();
+    third->PerformAction(CombatAIAction::Attack);
+    EXPECT_EQ(third->State(), CombatAIState::MovingToAttack);
+}
+
 TEST(CombatAI, StandbyHoldsTheCrabsUntilTheyAreWoken) {
     FightGame::Fight wave = FightGame::Wave("Shooter", 1);
     wave.node += R"(, "startOnStandby": true)";

@@ -13,6 +13,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/players/Wayfinder.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "world/loot/CurrencyDropEntity.h"
@@ -103,6 +104,22 @@ TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
     EXPECT_TRUE(game.RunUntil([&] { return !crab; }, 10));
 }
 
+TEST(Hoverboard, AWayfinderGetsOffABoardWhoseButtonHoldsAnotherSkill) {
+    SkillGame game({"hoverboard", "gravitygun"});
+    game.hands.Tap(game.skillKey);
+    // As a skill that a quest gives on the way is selected.
+    CharacterInputManager::Instance()->SelectSkill(game.Def("gravitygun"));
+    ASSERT_TRUE(game.Holds(CharacterStateIds::hoverboard));
+    const Seat seat(game, game.hands, Device::Keyboard);
+    Walker walker(seat);
+    Wayfinder wayfinder(seat, walker);
+    int presses = 0;
+    for (; presses < 4 && wayfinder.HopOff(); ++presses)
+        game.Run(1);
+    EXPECT_EQ(presses, 2);
+    EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
+}
+
 TEST(Hoverboard, IsFastAndSafeUntilSwitchedOff) {
     SkillGame game({"hoverboard"});
     const float walking = MeasureSpeed(game);
@@ -144,6 +161,13 @@ TEST(Hoverboard, TheRideGoesOnInTheNextRegionWithItsUpgrade) {
     game.Restart();
     EXPECT_FALSE(game.Holds(CharacterStateIds::hoverboard));
     EXPECT_FALSE(IsEngineRunning());
+}
+
+TEST(Hoverboard, ItsUpgradeActsThoughTheSaveListsItFirst) {
+    // As the editor leaves it after switching the board off and on.
+    SkillGame game({"hoverboard_upgrade", "hoverboard"});
+    game.hands.Tap(game.skillKey);
+    EXPECT_NEAR(MeasureSpeed(game), game.Player().Stats()->MoveSpeed() + 10, 1);
 }
 
 Ref<SceneObject> PlaceNearPlayer(const std::string& path, Vec2 offset) {

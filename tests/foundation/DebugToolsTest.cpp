@@ -134,7 +134,24 @@ void Enter(StartedGame& game, const std::string& field, std::string_view text) {
     game.hands.Tap(Key::Enter);
 }
 
-TEST(DebugTools, ChangeThePlayerAndWhatIsShown) {
+TEST(DebugToolsButton, ShowsOnlyInADevelopmentBuild) {
+    StartedGame game;
+    game.hands.Tap(Key::Escape);
+    game.Run(0.5f);
+    if (Host::isDevelopmentBuild)
+        EXPECT_NO_THROW(FindOnScreen("Pause/Debug"));
+    else
+        EXPECT_THROW(FindOnScreen("Pause/Debug"), std::runtime_error);
+}
+
+class DebugTools : public testing::Test {
+    void SetUp() override {
+        if (!Host::isDevelopmentBuild)
+            GTEST_SKIP() << "this build has no debug tools";
+    }
+};
+
+TEST_F(DebugTools, ChangeThePlayerAndWhatIsShown) {
     StartedGame game;
     OpenDebugTools(game);
     Enter(game, "Health", "35");
@@ -155,7 +172,14 @@ TEST(DebugTools, ChangeThePlayerAndWhatIsShown) {
     EXPECT_FALSE(CharacterInputManager::Instance()->IsInputHidden());
 }
 
-TEST(DebugTools, FreeTheCameraAndGiveItBack) {
+TEST_F(DebugTools, LeaveAPhoneItsControls) {
+    StartedGame game({}, {.platform = Platform::Android});
+    OpenDebugTools(game);
+    game.hands.Touch(ScreenPointOf("Show controls"));
+    EXPECT_FALSE(CharacterInputManager::Instance()->IsInputHidden());
+}
+
+TEST_F(DebugTools, FreeTheCameraAndGiveItBack) {
     StartedGame game({.region = "Quay", .marker = "fight-a"});
     const Vec2 player = game.Player().Owner().Position2D();
     const auto cameraLead = [&player] { return Camera::Main()->Owner().Position().x - player.x; };

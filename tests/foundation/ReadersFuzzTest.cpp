@@ -107,7 +107,7 @@ TEST(ReadersFuzz, PlaylistsOfferOnlyWebAddresses) {
     const auto offer = [](const AdsManager::JWPlayerResponse& response) {
         for (const AdsManager::PlaylistItem& item :
              response.playlist.value_or(std::vector<AdsManager::PlaylistItem>())) {
-            const std::optional<std::string> file = AdsManager::GetHighestResFile(item.sources);
+            const std::optional<std::string> file = AdsManager::GetHighestResFile(item.ReadableSources());
             if (file) {
                 EXPECT_TRUE(file->starts_with("https://") || file->starts_with("http://")) << *file;
             }

@@ -2,6 +2,8 @@
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/Validator.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -33,6 +35,45 @@ TEST(RegionProcessor, FindsTheFirstHop) {
             << route;
 }
 
+TEST(RegionCheck, NamesEachFaultWithItsMend) {
+    // A room made from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
+    // level.
+    HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "trial-workshop",
+        "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
+                                 {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
+        {"name": "Region", "template": "Templates/Regions/Workshop",
+         "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]}]},
+        {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
+         "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
+        {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
+        {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up"]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Scenes/Worlds/TrialRoom"});
+
+    for (
+        const char* fault :
+        {R"(add "Assets/Regions/TrialRoom" to "regions" in Resources/LevelDefs/Level 0.json)",
+         R"(no ambient one, so in play it is dark but for its lamps: add an object with {"Light2D": {"lightType": "Global")",
+         R"(transitions.trial-workshop: targetSpawnPointName: Workshop has no marker "defualt"; its scene )"
+         R"(Scenes/Worlds/Workshop has "chart-spot", "default")",
+         "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
+         "make it [26, 14]",
+         "Region/Barrels stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths "
+         "run "
+         "through it: paint its column 13, row 7"})
+        EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+}
+
+TEST(WorldScenes, RunAloneAsTheViewerShowsThem) {
+    // No managers stand behind the scene: a picture of it must still come without errors.
+    HeadlessGame game;
+    for (const std::string& path : GetSystem<ContentLibrary>().PathsIn("Scenes/Worlds")) {
+        SCOPED_TRACE(path);
+        game.LoadScene(path);
+        game.Run(3);
+    }
+}
+
 TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
     StartedGame game;
     SceneManager& scenes = *SceneManager::Instance();
@@ -56,6 +97,27 @@ TEST(SceneManager, ExitsObeyWorldStatesAndLeadOn) {
     EXPECT_TRUE(AudioManager::Instance()->IsPlaying(target->defaultMusic));
 }
 
+// A game saved with the player at the edge of an exit, as a fight beside it may leave them, resumes in that region.
+TEST(SceneManager, APlayerResumedInsideAnExitLeavesOnlyByWalkingIn) {
+    const auto besideTheExit = [](SerializablePlayerData& data) {
+        data.startingRegion.positionMarkerTag = "";
+        data.startingRegion.position = {45.65f, 16.4f};
+    };
+    StartedGame game({.region = "Grotto", .edit = besideTheExit});
+    SceneManager& scenes = *SceneManager::Instance();
+    const Ref<TransitionTriggerArea> exit = scenes.transitionTriggers.at(0);
+    ASSERT_TRUE(exit->Holds(game.Player()));
+    game.Run(1);
+    EXPECT_EQ(scenes.currentRegion->Name(), "Grotto");
+
+    game.Player().Owner().SetPosition(Vec2(43, 16.5f));
+    game.Step(3);
+    game.Player().Owner().SetPosition(exit->Owner().Position());
+    game.Step(3);
+    game.AwaitArrival();
+    EXPECT_EQ(scenes.currentRegion->Name(), "Wreck");
+}
+
 TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
     StartedGame game({.region = "Yard"}, {.files = {{"Scenes/Minigames/Blank.json", R"({"type": "Scene"})"}}});
     SceneManager& scenes = *SceneManager::Instance();
@@ -71,6 +133,30 @@ TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {
     game.AwaitArrival();
     EXPECT_EQ(scenes.currentRegion->Name(), "Yard");
     EXPECT_LT(Distance(game.Player().Owner().Position2D(), spot), 0.01f);
+}
+
+TEST(SceneManager, FightMusicLastsAsLongAsTheFightAndTheRegionMusicComesBackAsItWas) {
+    // The hall fights to a tune of its own; both tunes are shorter than a long fight.
+    for (const auto& [region, arena] : {std::pair{"Quay", "fight-a"}, {"Hall", "arena"}}) {
+        StartedGame game({.region = region});
+        SceneManager& scenes = *SceneManager::Instance();
+        AudioManager& audio = *AudioManager::Instance();
+        const std::string music = scenes.lastDefaultMusic;
+        ASSERT_TRUE(audio.IsPlaying(music)) << region;
+        const float arrivalVolume = audio.GetAudioSource(music)->Volume();
+
+        scenes.EnterCombat(arena, false);
+        game.Step();
+        game.Run(audio.GetLength(SceneManager::combatMusicTag) + 10);
+        EXPECT_TRUE(audio.IsPlaying(SceneManager::combatMusicTag)) << region;
+        EXPECT_FALSE(audio.IsPlaying(music)) << region;
+
+        scenes.LeaveCombat();
+        game.Step();
+        EXPECT_FALSE(audio.IsPlaying(SceneManager::combatMusicTag)) << region;
+        ASSERT_TRUE(audio.IsPlaying(music)) << region;
+        EXPECT_FLOAT_EQ(audio.GetAudioSource(music)->Volume(), arrivalVolume) << region;
+    }
 }
 
 TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {

@@ -22,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "ui/framework/UIElement.h"
 #include "ui/sandbox/SandboxUI.h"
+#include "world/sandbox/SandboxArea.h"
 
 namespace Brindlecove::Testing {
 
@@ -245,9 +246,15 @@ void StepTowardsControl(Launch& launch) {
     } else if (!Situation::HasArrived()) {
         launch.game.Step();
     } else if (UIManager::Instance()->SandboxUI() && UIManager::Instance()->SandboxUI()->IsOpen()) {
-        HubPlayer(launch.seat).CloseLawn();
+        // Props that crowd each other hold the panel open until one of them is put away.
+        const Ref<SandboxArea> lawn = FindComponent<SandboxArea>();
+        if (lawn && !lawn->uniqueOverlaps.empty())
+            HubPlayer(launch.seat).PutAway(*lawn->uniqueOverlaps.back());
+        else
+            HubPlayer(launch.seat).CloseLawn();
         launch.game.Run(0.5f);
-    } else if (IsSetAsideByDebugTools()) {
+    } else if (IsSetAsideByDebugTools() && !CharacterInputManager::Instance()->IsInputLocked()) {
+        // Under a line of dialogue or a comic nothing pauses, so those are played on first.
         UndoDebugTools(launch);
     } else if (!ClickOnIfNothingSelected(launch)) {
         HudPlayer(launch.seat).CloseHotbar();

@@ -39,6 +39,8 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             options.seed = NumberIn(reader.TakeValue());
         else if (reader.Is("--data-dir"))
             options.dataFolder = reader.TakeValue();
+        else if (reader.Is("--content"))
+            options.contentFolder = reader.TakeValue();
         else if (reader.Is("--shots"))
             options.shotsFolder = reader.TakeValue();
         else if (reader.Is("--checksums"))

@@ -17,6 +17,7 @@ Plays the real game without a window, from the title to the closing comic, throu
   --device NAME        'keyboard' (with the mouse; default), 'gamepad' or 'touch' (as a phone)
   --seed N             decides all randomness (default: 1)
   --data-dir DIR       where the game is saved; it must hold no save yet (default: a temporary folder)
+  --content DIR        plays the content in that folder, such as a copy being worked on (default: the shipped one)
   --shots DIR          writes a picture of every region, page, comic, minigame and boss phase
   --checksums FILE     writes each frame's checksum, so that diff finds where two runs part
   --saves DIR          keeps a save from every stage of the campaign; the monkey starts from those that it finds there
@@ -28,6 +29,7 @@ Plays the real game without a window, from the title to the closing comic, throu
     Device device = Device::Keyboard;
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
     std::filesystem::path shotsFolder;
     std::filesystem::path checksumsFile;
     std::filesystem::path savesFolder;

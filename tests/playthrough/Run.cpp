@@ -45,7 +45,8 @@ Launch& Run::Relaunch(const std::optional<std::string>& save) {
     launch.reset();
     launch.emplace(GameSetup{.platform = PlatformFor(options.device),
                              .seed = options.seed ^ (launches++ << 32),
-                             .dataFolder = options.dataFolder.empty() ? temporaryData.Path() : options.dataFolder},
+                             .dataFolder = options.dataFolder.empty() ? temporaryData.Path() : options.dataFolder,
+                             .contentFolder = options.contentFolder},
                    options.device);
     if (launches == 1 && !StoredSave().empty())
         throw std::runtime_error("the data folder holds a saved game already");

@@ -1,6 +1,7 @@
 #include "characters/EntityManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 
 namespace Brindlecove::Testing {
@@ -65,6 +66,29 @@ TEST(QuestOrder, WalksSurviveAListThatChanges) {
     game.Run(0.5f);
     EXPECT_THAT(game.TakeEntries(), ElementsAre("scene newer", "scene remover", "joiner"));
     EXPECT_THAT(game.ActiveNames(), ElementsAre("remover", "joiner"));
+}
+
+// An objective of a side quest, say, that is open beside the fight.
+TEST(QuestManager, ARestartLeavesTheNodesOfOtherQuestsAlone) {
+    const std::string other = "Assets/Quests/Other";
+    GameSetup setup;
+    setup.files[other + ".json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": [
+        {"name": "start", "type": "QuestStart", "exit": "there"}, {"name": "there", "type": "ArriveAt",
+        "regionDef": "Assets/Regions/Yard", "positionMarker": "practice"}]})";
+    QuestGame game(R"({"name": "first", "type": "Probe"})", {.region = "Yard", .extraQuests = {other}}, setup);
+    QuestEventNode& there = *Content::Load<QuestGraph>(other)->FindNode("there").As<QuestEventNode>();
+    there.Enter();
+    const auto triggersOfThere = [&there] {
+        return std::ranges::count_if(FindComponents<ObjectiveTrigger>(),
+                                     [&](const auto& trigger) { return trigger->questNode == &there; });
+    };
+    ASSERT_EQ(triggersOfThere(), 1);
+    game.Begin();
+    game.TakeEntries();
+
+    game.Quests().RestartCurrentNodesCoroutines();
+    EXPECT_THAT(game.TakeEntries(), ElementsAre("first"));
+    EXPECT_EQ(triggersOfThere(), 1);
 }
 
 TEST(QuestManager, TheResetStopsNodesAndGivesTheInputBack) {
@@ -154,11 +178,13 @@ TEST(QuestCheck, NamesEachAuthoringFault) {
     HeadlessGame game(setup);
     Validator(GetSystem<ContentLibrary>()).CheckEverything();
 
-    for (const char* fault :
-         {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"", "radius is not set",
-          "fxp_unseen", "unstruck", "character is not set", "never-added", "no region has a marker \"nowhere\"",
-          "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart"})
+    for (const char* fault : {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"",
+                              "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
+                              "no region has a marker \"nowhere\"", "nothing reaches the node \"orphan\"",
+                              "questId differs", "has no QuestStart", "nodes.walk: the objective has no title",
+                              "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+    EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
 }
 
 }

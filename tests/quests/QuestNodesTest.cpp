@@ -137,6 +137,19 @@ TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
     EXPECT_EQ(TriggersOf(game.NodeNamed("first")), 0);
 }
 
+TEST(ObjectiveTrigger, ArmedAndDisarmedInOneFrameStaysDisarmed) {
+    StartedGame game({.region = "Yard"});
+    const Ref<ObjectiveTrigger> trigger =
+        Instantiate(QuestManager::Instance()->objectiveTriggerPrefab)->GetComponent<ObjectiveTrigger>();
+    trigger->SetActive(true);
+    trigger->SetActive(false);
+    game.Step(2);
+    EXPECT_FALSE(trigger->active);
+    trigger->SetActive(true);
+    game.Step(2);
+    EXPECT_TRUE(trigger->active);
+}
+
 TEST(RewardNodes, GoldIsQuadrupledOffAndroid) {
     for (const auto& [platform, coins] : {std::pair(Platform::Desktop, 20), std::pair(Platform::Android, 5)}) {
         QuestGame game(R"({"name": "first", "type": "GiveGold", "amount": 5, "exit": "yes"})" + probes, inTheYard,

@@ -194,6 +194,20 @@ TEST_F(Ads, ABadFeedShowsNothingAndIsTriedAgain) {
     EXPECT_TRUE(AwaitAd(first));
 }
 
+TEST_F(Ads, AFeedIsReadForItsFilesAndLabelsAlone) {
+    // The best source with both is the 1080p one; the fields that nothing reads may hold anything, and a source that
+    // is no record at all is passed over.
+    const std::string rich = R"({"feed_instance_id": 7, "playlist": [{"duration": 15.5, "title": null,
+        "pubdate": "today", "sources": [null, "4k", {"file": null, "label": "2160p"},
+        {"file": "http://127.0.0.1/4k", "label": 4},
+        {"file": "SECOND", "label": "1080p", "framerate": 29.97, "height": null},
+        {"file": "FIRST", "label": "720p", "width": "wide", "bitrate": -1e40}]}]})";
+    const ScopedVariable richFeed(
+        "BRINDLECOVE_ADS_URL", server.Reply("/rich", ReplaceAll(ReplaceAll(rich, "SECOND", second), "FIRST", first)));
+    Start();
+    EXPECT_TRUE(AwaitAd(second));
+}
+
 TEST_F(Ads, AVideoThatCannotBePlayedLeavesAPageThatCloses) {
     server.Reply("/first", "no video");
     server.Redirect("/second", "file:///etc/passwd");
@@ -220,7 +234,8 @@ TEST(AdSources, TheFirstOfTheHighestPlainLabelsWins) {
             sources[index].label = labels[index];
             sources[index].file = fmt::format("http://127.0.0.1/{}", index);
         }
-        EXPECT_EQ(AdsManager::GetHighestResFile(sources).value_or("none"), winner < 0 ? "none" : sources[winner].file);
+        EXPECT_EQ(AdsManager::GetHighestResFile(sources).value_or("none"),
+                  winner < 0 ? "none" : sources[winner].file.Or(""));
     }
 }
 

@@ -103,6 +103,9 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
     GetSystem<WebClient>().timeout = std::chrono::milliseconds(500);
     const std::string general = "Your request could not be processed.";
     const std::string echo = address + " and sesame";
+    const std::string shout = "LIZ.QUESADA@WHARF.EXAMPLE IS TAKEN";
+    // Sent, this would reach the server here and be accepted; but it would not be safe anywhere else.
+    const std::string plain = "http://localhost@" + server.Reply("/plain", R"({"status": true})").substr(7);
     const std::pair<std::string, std::string> replies[] = {
         {"", general},
         {TestServer::RefusingAddress(), general},
@@ -112,6 +115,8 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
         {server.Reply("/kinds", R"({"status": "true", "message": 7})"), general},
         {server.Reply("/refused", R"({"status": false, "message": ""})"), general},
         {server.Reply("/echo", R"({"status": false, "message": ")" + echo + "\"}"), echo},
+        {server.Reply("/shout", R"({"status": false, "message": ")" + shout + "\"}"), shout},
+        {plain, general},
         {server.Redirect("/moved", server.Reply("/elsewhere", R"({"status": true})")), general},
     };
     customer.PassGate();
@@ -129,8 +134,29 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
     menus.Choose("Cancel");
     EXPECT_FALSE(Menu().IsOpen());
     EXPECT_FALSE(Menu().SaveService()->IsEmailRegistered());
-    EXPECT_EQ(game.CountLogged(address) + game.CountLogged("sesame"), 0);
-    EXPECT_EQ(std::ranges::count(server.Requests(), "/elsewhere", &TestServer::Request::path), 0);
+    EXPECT_EQ(game.CountLogged(address) + game.CountLogged("sesame") + game.CountLogged("WHARF"), 0);
+    EXPECT_EQ(game.CountLogged("<html>") + game.CountLogged("Oops"), 0);
+    for (const char* path : {"/elsewhere", "/plain"})
+        EXPECT_EQ(std::ranges::count(server.Requests(), path, &TestServer::Request::path), 0) << path;
+}
+
+TEST_F(Email, AnAcceptanceCountsWhateverElseTheReplyHolds) {
+    TestServer server;
+    const std::string replies[] = {R"({"status": true, "code": null})", R"({"status": true, "code": "OK"})",
+                                   R"({"code": 200.5, "status": true, "message": 7})"};
+    for (const std::string& reply : replies) {
+        SCOPED_TRACE(reply);
+        const ScopedVariable url("BRINDLECOVE_SIGNUP_URL", server.Reply("/signup", reply));
+        customer.PassGate();
+        customer.SendForm(address);
+        ASSERT_TRUE(Await(game, [] { return !Menu().IsOpen(); }));
+        EXPECT_TRUE(Menu().SaveService()->IsEmailRegistered());
+
+        Menu().SaveService()->SetEmailRegistered(false);
+        Menu().Open();
+        game.Run(0.3f);
+        menus.Choose("Sign up");
+    }
 }
 
 TEST_F(Email, AFailureAfterThePlayerHasLeftDoesNotBringTheMenuBack) {

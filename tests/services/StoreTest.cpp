@@ -157,6 +157,29 @@ TEST(Store, APackGivesOnlyThePropsThatAreNeitherHeldNorPlaced) {
     EXPECT_THAT(game.Data().ownedGameProducts, ElementsAre("busy_garden"));
 }
 
+TEST(Store, ProductsDoWithoutTheAdsAndTheInventory) {
+    StartedGame game(WithCoins(1000, {"quiet_crossing"}), {.platform = Platform::Android});
+    AdsManager::Instance()->DestroyThyself();
+    InventoryManager::Instance()->DestroyThyself();
+
+    EXPECT_TRUE(Product("QuietCrossing")->IsAvailable()) << "it is owned";
+    Product("QuietCrossing")->Redeem();
+    game.Data().ownedGameProducts.clear();
+    EXPECT_FALSE(Product("QuietCrossing")->IsAvailable()) << "there are no ads to remove";
+
+    game.Data().deployedItems.emplace_back("Fountain", 0, 0);
+    const auto holds = [&game](const std::string& name) {
+        return std::ranges::count(game.Data().ownedDeployableItems, name, &ItemInfo::itemDefName);
+    };
+    const auto kinds = game.Data().ownedDeployableItems.size();
+    for (int purchase = 0; purchase < 2; ++purchase)
+        PurchaseManager::Instance()->BuyProductID("busy_garden");
+    EXPECT_THAT(game.Data().ownedGameProducts, ElementsAre("busy_garden"));
+    EXPECT_EQ(holds("Beehive"), 1);
+    EXPECT_EQ(holds("Fountain"), 0);
+    EXPECT_EQ(game.Data().ownedDeployableItems.size(), kinds + 1);
+}
+
 TEST(Store, TheRemovalOfAdsOutlastsARestart) {
     StartedGame game(WithCoins(100), {.platform = Platform::Android});
     EXPECT_TRUE(AdsManager::Instance()->CanShowAds());

@@ -36,7 +36,8 @@ HeadlessGame::HeadlessGame(const GameSetup& setup) {
         extraContent.Write(file, text);
 
     ApplicationOptions options;
-    options.contentFolders = {DefaultContentFolder(), extraContent.Path()};
+    options.contentFolders = {setup.contentFolder.empty() ? DefaultContentFolder() : setup.contentFolder,
+                              extraContent.Path()};
     options.dataFolder = setup.dataFolder.empty() ? data.Path() : setup.dataFolder;
     options.platform = setup.platform;
     options.headless = true;

@@ -20,6 +20,8 @@ struct GameSetup {
     std::uint64_t seed = 1;
     /// A fresh one unless given.
     std::filesystem::path dataFolder = {};
+    /// The shipped content unless given.
+    std::filesystem::path contentFolder = {};
 };
 
 /// The real engine, game and content on a stepped clock. It starts without a scene.

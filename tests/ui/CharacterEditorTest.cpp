@@ -77,6 +77,22 @@ TEST(CharacterEditor, SwitchesSkillsAndEveryCopyOfAnUpgrade) {
     EXPECT_THAT(game.Data().statUpgrades, ElementsAre());
 }
 
+TEST(CharacterEditor, ASkillSavedInAnotherCaseIsSwitchedOffAndOnAsItself) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) {
+        data.skillsUnlocked = {"skill_nanoblaster", "skill_gravitygun"};
+        data.skillsActive = {"Skill_NanoBlaster", "SKILL_GRAVITYGUN"};
+    }});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    Enter(game, "CharacterEditor");
+    for (int press = 0; press < 6; ++press)
+        game.hands.Tap(Key::E);
+
+    player.Choose("NanoBlaster");
+    EXPECT_THAT(game.Data().skillsActive, ElementsAre("SKILL_GRAVITYGUN"));
+    player.Choose("NanoBlaster");
+    EXPECT_THAT(game.Data().skillsActive, ElementsAre("SKILL_GRAVITYGUN", "skill_nanoblaster"));
+}
+
 TEST(CharacterEditor, CancelAsksBeforeLeavingAndGivesTheSelectionBack) {
     StartedGame game;
     MenuPlayer player(game, game.hands, MenuDevice::Gamepad);

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/scenes/SceneManager.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
@@ -92,6 +93,17 @@ TEST_F(NotificationsTest, LosingTheGamepadInUseStopsTimeUntilThePageIsLeftInAnyW
     hands.Tap(Key::P);
     hands.Unplug(pad);
     EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(NotificationsTest, TheLostGamepadsPageAnswersThePointerOverAStoppedFade) {
+    Gamepad& pad = hands.PlugInGamepad();
+    hands.Tap(pad.leftShoulder);
+    SceneManager::Instance()->RestartExploration();
+    game.Step(3);
+    hands.Unplug(pad);
+    hands.Click(ScreenPointOf("Disconnected/Panel/Continue"));
+    EXPECT_FALSE(menu.IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(NotificationsTest, BannersSlideIntoViewAndOutAgain) {

@@ -74,6 +74,8 @@ TEST(PauseMenu, CancelStepsBackFromEachPageAndAMovedVolumeIsStored) {
     MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
     player.Pause();
     for (const char* page : {"Quit to title", "Pause/Debug"}) {
+        if (!Host::isDevelopmentBuild && page == std::string_view("Pause/Debug"))
+            continue;
         player.Choose(page);
         EXPECT_NE(SelectedName(), "Resume");
         game.hands.Tap(Key::Escape);

@@ -1,6 +1,9 @@
 #include "characters/EntityManager.h"
 #include "characters/movement/AStarGrid.h"
 #include "combat/SkillGame.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -50,6 +53,14 @@ void Face(Walker& walker, float x) {
     }
 }
 
+/// A seed that follows from the name alone.
+std::uint64_t SeedFor(std::string_view name, int visit) {
+    std::uint64_t seed = 0xcbf29ce484222325 + static_cast<std::uint64_t>(visit);
+    for (const char letter : name)
+        seed = (seed ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    return seed;
+}
+
 /// The free cells that can be walked to from the free cell nearest to any of the points.
 std::vector<Vec2> WalkableFrom(const std::vector<Vec2>& sources) {
     AStarGrid& grid = *SceneManager::Instance()->worldGrid;
@@ -77,6 +88,43 @@ std::vector<Vec2> WalkableFrom(const std::vector<Vec2>& sources) {
     for (const Node* cell : cells)
         places.emplace_back(grid.WorldPointFromNode(*cell));
     return places;
+}
+
+bool Blocks(const Ref<Collider2D>& collider) {
+    return !collider->IsTrigger() && &collider->Owner() != &StartedGame::Player().Owner();
+}
+
+/// Whether the player's body fits there, with nothing solid under it.
+bool BodyFits(const CircleCollider2D& body, Vec2 place) {
+    return std::ranges::none_of(Physics::OverlapCircle(place + body.Offset(), body.Radius()), Blocks);
+}
+
+bool IsLineClear(Vec2 from, Vec2 to) {
+    const RayFilter filter{.hitsAreas = false};
+    return std::ranges::none_of(Physics::RaycastAll(from, to - from, Distance(from, to), filter),
+                                [](const RayHit& hit) { return Blocks(hit.collider); });
+}
+
+/// Whether the player, walking in from one of the free cells, can come near enough to touch a drop there: the grid's
+/// cells are coarser than what stands in them, so a drop may lie in a cell that an obstacle takes only in part.
+bool CanTouch(const ItemDropEntity& drop, const std::vector<Vec2>& walkable) {
+    const auto& body = *StartedGame::Player().GetComponent<CircleCollider2D>();
+    const float touch = body.Radius() + drop.GetComponent<CircleCollider2D>()->Radius();
+    const Vec2 place = drop.Owner().Position2D();
+    constexpr int directions = 16;
+    // How far from a free cell's centre the player is taken to walk straight on.
+    constexpr float fromCell = 1.5f;
+    for (const float share : {0.f, 0.5f, 0.95f}) {
+        for (int turn = 0; turn < directions; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / directions;
+            const Vec2 stand = place + Vec2(std::cos(angle), std::sin(angle)) * touch * share;
+            const auto distance = [stand](Vec2 cell) { return Distance(cell, stand); };
+            const Vec2 cell = std::ranges::min(walkable, {}, distance);
+            if (distance(cell) < fromCell && BodyFits(body, stand) && IsLineClear(cell, stand))
+                return true;
+        }
+    }
+    return false;
 }
 
 }
@@ -170,13 +218,13 @@ TEST(Treasure, ABrokenCrateStaysAwayForItsRespawnTime) {
 }
 
 TEST(Treasure, LootLandsWhereThePlayerCanPickItUp) {
-    // The player's middle comes within about half a cell of a wall, and a drop is picked up at a touch.
-    constexpr float reach = 0.9f;
     StartedGame game;
     for (const Ref<LevelDef>& level : DataManager::Instance()->levelDefs) {
         for (const Ref<RegionDef>& region : level->regions) {
             for (int visit = 0; visit < 3; ++visit) {
                 SCOPED_TRACE(testing::Message() << region->Name() << ", visit " << visit);
+                // Each region draws from a seed of its own, so that a region added elsewhere changes nothing here.
+                Runtime::Current().random = RandomGenerator(SeedFor(region->Name(), visit));
                 StartedGame::Data().openedChests.clear();
                 EntityManager::Instance()->breakablePropStates.clear();
                 SceneManager::Instance()->GoToRegion(region, "default");
@@ -198,10 +246,8 @@ TEST(Treasure, LootLandsWhereThePlayerCanPickItUp) {
                 const std::vector<Vec2> walkable = WalkableFrom(sources);
                 for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
                     const Vec2 place = drop->Owner().Position2D();
-                    const auto distance = [place](Vec2 cell) { return Distance(cell, place); };
                     EXPECT_TRUE(drop->Settled());
-                    EXPECT_LT(distance(std::ranges::min(walkable, {}, distance)), reach)
-                        << "a drop at " << place.x << ", " << place.y;
+                    EXPECT_TRUE(CanTouch(*drop, walkable)) << "a drop at " << place.x << ", " << place.y;
                 }
             }
         }

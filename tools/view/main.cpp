@@ -4,10 +4,17 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/content/Scenes.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Tilemap.h"
+#include "foundation/scenes/PositionMarker.h"
+#include "foundation/scenes/SceneManager.h"
+#include "ui/hud/Nametag.h"
 
 #include <cstdio>
 #include <sstream>
@@ -26,6 +33,8 @@ constexpr const char* usage = R"(usage: brindlecove-view SCENE-OR-TEMPLATE PICTU
   --half-height H     how much it sees, in world units
   --fit               frame everything that is drawn; the default where the content has no camera
   --background COLOR  as #rrggbb
+  --markers           shows each position marker as a dot under its labels
+  --blocking          shows the cells of the collision maps, which block walkers and paths
   --content DIR
 Errors in the log are printed and make the status 1; the picture is written all the same.
 )";
@@ -40,6 +49,8 @@ struct Options {
     std::optional<float> halfHeight;
     std::optional<Color> background;
     bool fit = false;
+    bool markers = false;
+    bool blocking = false;
 };
 
 /// Reads values that have one character between them, such as "1280x720".
@@ -77,6 +88,10 @@ std::optional<Options> ReadOptions(const std::vector<std::string>& arguments) {
         const std::string& name = *next++;
         if (name == "--fit")
             options.fit = true;
+        else if (name == "--markers")
+            options.markers = true;
+        else if (name == "--blocking")
+            options.blocking = true;
         else if (next == arguments.end() || !ReadOption(name, *next++, options))
             return std::nullopt;
     }
@@ -102,6 +117,53 @@ void Aim(Camera& camera, const Options& options) {
         camera.Owner().SetPosition(*options.center);
     camera.orthographicSize = options.halfHeight.value_or(camera.orthographicSize);
     camera.backgroundColor = options.background.value_or(camera.backgroundColor);
+}
+
+/// A coral dot at the marker, over the scene and out of its light.
+void AddDot(Vec3 place, float radius) {
+    const Ref<LineRenderer> dot = CreateObject("Marker dot")->AddComponent<LineRenderer>();
+    dot->SetEnds(place - Vec3(radius, 0, 0), place + Vec3(radius, 0, 0));
+    dot->startWidth = dot->endWidth = 2 * radius;
+    dot->colorGradient.colorKeys = {{*Color::FromHex("#ef6f5e"), 0}};
+    dot->sortingLayer = SortingLayer::Named("WorldUI");
+}
+
+/// Each marker of the scene as a dot with its labels above it, as the game's name tags show them, sized for the view.
+void ShowMarkers(const Camera& camera) {
+    // At the game's usual view, that of a half-height of 5, a label is as large as a name tag.
+    constexpr float usualHalfHeight = 5;
+    const float size = camera.orthographicSize / usualHalfHeight;
+    const Ref<SceneObject> canvas = Instantiate(Content::Load<Template>("Templates/World/NametagCanvas"));
+    const Ref<Template> tag = Content::Load<Template>("Templates/Interface/Nametag");
+    for (const Ref<PositionMarker>& marker : FindComponents<PositionMarker>()) {
+        const Vec3 place = marker->Owner().Position();
+        AddDot(place, 0.08f * size);
+        std::string labels;
+        for (const std::string& label : marker->labels)
+            labels += (labels.empty() ? "" : ", ") + label;
+        const Ref<SceneObject> label = Instantiate(tag, place + Vec3(0, 0.3f * size, 0), canvas);
+        label->SetLocalScale(label->LocalScale() * size);
+        label->GetComponent<Nametag>()->SetName(labels);
+    }
+}
+
+/// The collision maps, which the game keeps hidden, over the scene.
+void ShowBlocking() {
+    for (const Ref<TilemapCollider2D>& collider : FindComponents<TilemapCollider2D>()) {
+        if (const Ref<Tilemap> cells = collider->GetComponent<Tilemap>()) {
+            cells->SetEnabled(true);
+            cells->sortingLayer = SortingLayer::Named("WorldUI");
+        }
+    }
+}
+
+/// In play, the scene manager dims a world scene that has lights of its own down to them and its ambient light; the
+/// picture shows it so too.
+void LightAsInPlay(const std::string& subject) {
+    const Ref<Template> managers = Content::Load<Template>("Templates/Managers/SceneManager");
+    const Ref<SceneManager> scenes = managers ? managers->Root().GetComponent<SceneManager>() : nullptr;
+    if (scenes && subject.starts_with("Scenes/Worlds/") && FindComponent<Light2D>())
+        Instantiate(scenes->objectiveTriggerLightTemplate);
 }
 
 /// A camera that gives way to any that the content brings.
@@ -140,9 +202,14 @@ int View(const Options& options) {
     const double frameTime = 1.0 / Time::TargetFrameRate();
     for (int frame = 0; frame < std::max(options.frames - 1, 1); ++frame)
         application.Step(frameTime);
+    LightAsInPlay(options.subject);
     if (options.fit || Camera::Main() == spareCamera)
         FitEverything(*Camera::Main());
     Aim(*Camera::Main(), options);
+    if (options.markers)
+        ShowMarkers(*Camera::Main());
+    if (options.blocking)
+        ShowBlocking();
     application.Step(frameTime);
     Aim(*Camera::Main(), options);
 

@@ -4,7 +4,9 @@
 #include "characters/movement/PathfindingObstacle.h"
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
 
 namespace Brindlecove {
@@ -16,6 +18,28 @@ namespace {
 /// How far inside a cell its corners are tested, so that an obstacle which only borders on it does not take it.
 constexpr float cornerInset = 0.05f;
 constexpr float wallThickness = 1;
+/// How far a grid may fall short of its map's edge, for the rounding of positions.
+constexpr float edgeTolerance = 0.01f;
+
+/// A fixed part of the region's look that blocks walkers, where the collision map is bare: paths would run through it.
+void CheckScenery(Validator& validator, const Tilemap& collision) {
+    const Ref<SceneObject> grid = collision.Owner().Parent();
+    const Ref<SceneObject> region = grid ? grid->Parent() : nullptr;
+    if (!region)
+        return;
+    for (const Ref<Collider2D>& collider : region->GetComponentsInChildren<Collider2D>()) {
+        if (collider->IsTrigger() || collider.As<TilemapCollider2D>() ||
+            collider->Owner().Layer() != LayerNamed("Obstacles"))
+            continue;
+        const Cell cell = collision.WorldToCell(collider->Bounds().Center());
+        validator.Require(
+            collision.HasTile(cell),
+            fmt::format("{} stands in the way, but the Collision layer of {} is bare under it, so paths run "
+                        "through it: paint its column {}, row {} (Tiled counts rows from the top)",
+                        collider->Owner().Path(), collision.map->Path(), cell.x,
+                        collision.CellBounds().max.y - 1 - cell.y));
+    }
+}
 
 }
 
@@ -31,6 +55,18 @@ void AStarGrid::Describe(Fields& fields) {
 void AStarGrid::Validate(Validator& validator) const {
     validator.Require(resolution > 0, "a grid's resolution must be above 0");
     validator.Require(static_cast<bool>(invisibleBorderTemplate), "a grid needs a template for its walls");
+    if (!collidableMap || !collidableMap->map)
+        return;
+    const Rect map = collidableMap->Bounds();
+    const Rect grid{Vec2(Owner().Position()), Vec2(Owner().Position()) + gridWorldSize};
+    const bool covers = glm::all(glm::lessThanEqual(grid.min, map.min + edgeTolerance)) &&
+                        glm::all(glm::greaterThanEqual(grid.max, map.max - edgeTolerance));
+    CheckScenery(validator, *collidableMap);
+    validator.Require(covers,
+                      fmt::format("gridWorldSize [{}, {}] leaves out part of {}, which spans [{}, {}] to [{}, {}]: "
+                                  "make it [{}, {}], or walkers and paths stop short of the map's edge",
+                                  gridWorldSize.x, gridWorldSize.y, collidableMap->map->Path(), map.min.x, map.min.y,
+                                  map.max.x, map.max.y, map.max.x - grid.min.x, map.max.y - grid.min.y));
 }
 
 void AStarGrid::OnCreated() {

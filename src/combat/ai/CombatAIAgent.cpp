@@ -6,9 +6,12 @@
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/MobileObject.h"
 #include "characters/states/CharacterStateResolver.h"
+#include "combat/damage/Targeting.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "foundation/utilities/Utilities.h"
+
+#include <optional>
 
 namespace Brindlecove {
 
@@ -44,6 +47,9 @@ void CombatAIAgent::OnBegin() {
 }
 
 void CombatAIAgent::SetIsOnStandy(bool value) {
+    // An attack that has not begun gives its slot back: kept, it would never be used, and the others could not attack.
+    if (state == CombatAIState::MovingToAttack)
+        EntityManager::Instance()->FinishEnemyAttack(this);
     isOnStandby = value;
     state = CombatAIState::Waiting;
 }
@@ -57,9 +63,7 @@ void CombatAIAgent::OnFrame() {
         ReturnToRing();
         break;
     case CombatAIState::MovingToAttack:
-        MoveToDistanceFromPlayer(aiProperties.attackDistance);
-        if (HasClosedTo(aiProperties.attackDistance))
-            character->StartAttack();
+        CloseInToAttack();
         break;
     case CombatAIState::MovingAroundPlayer:
         MoveToDistanceFromPlayer(aiProperties.surroundDistance, angleAroundPlayer);
@@ -83,6 +87,17 @@ void CombatAIAgent::WaitForNextChoice() {
     }
     PerformRandomAction();
     actionCooldown = GetRandomCooldown();
+}
+
+void CombatAIAgent::CloseInToAttack() {
+    // An enemy that cannot see the player, as from behind a rock, could not start its attack from there: it comes on
+    // until it can.
+    if (character->targeting && !character->targeting->target)
+        WalkTo(target->Position2D());
+    else
+        MoveToDistanceFromPlayer(aiProperties.attackDistance);
+    if (HasClosedTo(aiProperties.attackDistance))
+        character->StartAttack();
 }
 
 void CombatAIAgent::ReturnToRing() {
@@ -138,13 +153,37 @@ void CombatAIAgent::MoveToDistanceFromPlayer(float distance, float angle) {
 }
 
 void CombatAIAgent::WalkTo(Vec2 destination) const {
-    // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
     MobileObject& mover = *character->characterMovement;
     AStarGrid& grid = *mover.pathfinder->grid;
+    // A place inside a rock leads the path to whichever free cell is nearest to it, which may lie on the rock's far
+    // side from the player or be the cell that the enemy stands in.
+    if (const Node* goal = grid.NodeFromWorldPoint(destination); !goal || goal->isSolid)
+        destination = FreePlaceBesidePlayer(grid);
+    // No path leads to the cell that the enemy stands in, and that cell's far side may be out of reach of the player.
     if (grid.NodeFromWorldPoint(destination) == grid.NodeFromWorldPoint(Owner().Position2D()))
         mover.MoveToPosition(destination);
     else
         mover.PathfindToPosition(destination);
+}
+
+Vec2 CombatAIAgent::FreePlaceBesidePlayer(AStarGrid& grid) const {
+    // A player pressed against a rock may stand in one of its cells, and then a free cell next to it serves.
+    const Vec2 player = target->Position2D();
+    const Node* cell = grid.NodeFromWorldPoint(player);
+    if (!cell || !cell->isSolid)
+        return player;
+    std::optional<Vec2> nearest;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const Node* next = grid.NodeAt(cell->posX + dx, cell->posY + dy);
+            if (!next || next->isSolid)
+                continue;
+            const Vec2 centre = grid.WorldPointFromNode(*next);
+            if (!nearest || Distance(centre, player) < Distance(*nearest, player))
+                nearest = centre;
+        }
+    }
+    return nearest.value_or(player);
 }
 
 void CombatAIAgent::OnStartedAttackAnimation(const std::string& animation) {

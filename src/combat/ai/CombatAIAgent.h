@@ -7,6 +7,7 @@
 
 namespace Brindlecove {
 
+class AStarGrid;
 class Character;
 
 enum class CombatAIAction { Move, Attack, DoNothing };
@@ -50,9 +51,11 @@ protected:
 
 private:
     void WaitForNextChoice();
+    void CloseInToAttack();
     void ReturnToRing();
     void WaitOnceOnRing();
     void WalkTo(Engine::Vec2 destination) const;
+    Engine::Vec2 FreePlaceBesidePlayer(AStarGrid& grid) const;
     bool HasClosedTo(float distance) const;
 
     float totalWeights = 0;

@@ -3,6 +3,7 @@
 #include "characters/entities/Character.h"
 #include "characters/entities/EntityStats.h"
 #include "characters/states/CharacterStateResolver.h"
+#include "combat/skills/ModifierSkills.h"
 #include "engine/Engine.h"
 #include "foundation/audio/AudioManager.h"
 #include "services/achievements/AchievementVariable.h"
@@ -41,6 +42,11 @@ void HoverboardSkill::SetHoverboardTime(float seconds) {
 void HoverboardSkill::OnDeactivated() {
     StopEngine();
     Skill::OnDeactivated();
+}
+
+void HoverboardSkill::OnInitialized() {
+    if (GetComponent<HoverboardUpgradeSkill>())
+        HoverboardUpgradeSkill::Upgrade(*this);
 }
 
 Routine HoverboardSkill::SkillEffect() {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnDeactivated() override;
+    void OnInitialized() override;
     Engine::Routine SkillEffect() override;
 
 private:

@@ -32,10 +32,14 @@ void RopeLureSkill::OnBegin() {
         rope->hasRopeLure = true;
 }
 
-void HoverboardUpgradeSkill::OnCreated() {
+void HoverboardUpgradeSkill::Upgrade(HoverboardSkill& board) {
     constexpr float upgradedSpeedBoost = 10;
+    board.speedBoost = upgradedSpeedBoost;
+}
+
+void HoverboardUpgradeSkill::OnCreated() {
     if (const Ref<HoverboardSkill> board = GetComponent<HoverboardSkill>())
-        board->speedBoost = upgradedSpeedBoost;
+        Upgrade(*board);
 }
 
 }

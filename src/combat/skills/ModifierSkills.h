@@ -4,6 +4,8 @@
 
 namespace Brindlecove {
 
+class HoverboardSkill;
+
 // The skills whose whole work is to change the character or another of its skills. One that finds its skill missing
 // changes nothing, so the game must hand that skill out first.
 
@@ -35,8 +37,12 @@ protected:
     void OnBegin() override;
 };
 
-/// Speeds the hoverboard up. It acts on creation, since a board that was being ridden sets off again as it begins.
+/// Speeds the hoverboard up. It acts on creation, since a board that was being ridden sets off again as it begins. A
+/// board that comes after it asks for the upgrade itself, as the editor puts a board switched on again at the end.
 class HoverboardUpgradeSkill : public Skill {
+public:
+    static void Upgrade(HoverboardSkill& board);
+
 protected:
     void OnCreated() override;
 };

@@ -117,6 +117,8 @@ void DebugToolsPage::OnCamSpeed(const std::string& axis) {
 }
 
 void DebugToolsPage::OnActivated() {
+    // A phone has no key to pause with once its on-screen pause button has gone, so there the controls stay.
+    hudToggle->SetInteractable(!Host::IsPhone());
     if (const Ref<Character> player = EntityManager::FindPlayer()) {
         ShowNumber(*healthOverride, player->Stats()->Health());
         ShowNumber(*damageOverride, player->Stats()->Damage());

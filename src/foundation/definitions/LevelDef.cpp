@@ -1,8 +1,10 @@
 #include "foundation/definitions/LevelDef.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/content/Validator.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
 #include "foundation/scenes/PositionMarker.h"
 
@@ -30,21 +32,85 @@ void RegionDef::Describe(Fields& fields) {
     fields("showLevelNotification", showLevelNotification);
 }
 
+namespace {
+
+/// Where the game finds its levels.
+constexpr std::string_view levelFolder = "LevelDefs";
+
+std::vector<Ref<PositionMarker>> MarkersOf(const RegionDef& region) {
+    const Ref<Scene> world = Scenes::Find(region.scene.sceneName);
+    return world ? world->Root().GetComponentsInChildren<PositionMarker>() : std::vector<Ref<PositionMarker>>();
+}
+
+/// "has no marker", and which labels it has, so that a misspelt one is easy to mend.
+std::string NoMarkerFault(const RegionDef& region, std::string_view label) {
+    std::string known;
+    for (const Ref<PositionMarker>& marker : MarkersOf(region)) {
+        for (const std::string& other : marker->labels)
+            known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", other);
+    }
+    return fmt::format("{} has no marker \"{}\"; its scene {} has {}", region.Name(), label, region.scene.sceneName,
+                       known.empty() ? "none" : known);
+}
+
+Ref<LevelDef> LevelListing(const RegionDef& region) {
+    for (const Ref<LevelDef>& level : Resources::LoadAll<LevelDef>(levelFolder)) {
+        if (std::ranges::any_of(level->regions,
+                                [&region](const auto& listed) { return listed && &*listed == &region; }))
+            return level;
+    }
+    return {};
+}
+
+/// A region is reached only through the level that lists it, best the level of a region that it leads to.
+std::string UnlistedFault(const RegionDef& region) {
+    std::string level = "a level in Resources/" + std::string(levelFolder);
+    for (const RegionTransitionDef& transition : region.transitions) {
+        if (const Ref<LevelDef> beside = transition.targetRegion ? LevelListing(*transition.targetRegion) : nullptr) {
+            level = beside->Path() + ".json";
+            break;
+        }
+    }
+    return fmt::format("no level lists this region, so nobody can arrive in it: add \"{}\" to \"regions\" in {}",
+                       region.Path(), level);
+}
+
+/// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
+bool IsLitOnlyByLamps(Scene& world) {
+    const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
+    return !lights.empty() && std::ranges::none_of(lights, [](const Ref<Light2D>& light) {
+        return light->lightType == LightType::Global;
+    });
+}
+
+}
+
 bool RegionDef::HasMarker(std::string_view label) const {
-    const Ref<Scene> world = Scenes::Find(scene.sceneName);
-    return world && std::ranges::any_of(world->Root().GetComponentsInChildren<PositionMarker>(),
-                                        [label](const Ref<PositionMarker>& marker) { return marker->HasLabel(label); });
+    return std::ranges::any_of(MarkersOf(*this),
+                               [label](const Ref<PositionMarker>& marker) { return marker->HasLabel(label); });
 }
 
 void RegionDef::Validate(Validator& validator) const {
-    const auto requireMarker = [&validator](const RegionDef& region, std::string_view label) {
-        validator.Require(region.HasMarker(label), fmt::format("{} has no marker \"{}\"", region.Name(), label));
-    };
     validator.Require(scene.sceneName.starts_with("Scenes/Worlds/"), "the scene must be named by its full path");
-    requireMarker(*this, "default");
+    if (!HasMarker("default"))
+        validator.Fail(NoMarkerFault(*this, "default"));
+    if (!LevelListing(*this))
+        validator.Fail(UnlistedFault(*this));
+    if (const Ref<Scene> world = Scenes::Find(scene.sceneName); world && IsLitOnlyByLamps(*world))
+        validator.Fail(
+            fmt::format("{} has a Light2D but no ambient one, so in play it is dark but for its lamps: add "
+                        "an object with {{\"Light2D\": {{\"lightType\": \"Global\", \"color\": \"#c4bcd4\"}}}}, as the "
+                        "Hall has",
+                        scene.sceneName));
     for (const RegionTransitionDef& transition : transitions) {
-        requireMarker(*this, transition.transitionPointName);
-        requireMarker(*transition.targetRegion, transition.targetSpawnPointName);
+        const auto requireMarker = [&](const RegionDef& region, std::string_view field, std::string_view label) {
+            if (!region.HasMarker(label))
+                validator.Fail(
+                    fmt::format("transitions.{}: {}: {}", transition.id, field, NoMarkerFault(region, label)));
+        };
+        requireMarker(*this, "transitionPointName", transition.transitionPointName);
+        if (transition.targetRegion)
+            requireMarker(*transition.targetRegion, "targetSpawnPointName", transition.targetSpawnPointName);
     }
 }
 

@@ -190,6 +190,7 @@ protected:
 
 private:
     static constexpr float explorationScale = 5;
+    static constexpr float regionMusicVolume = 0.2f;
 
     void EnterLevel(const Engine::Ref<LevelDef>& level);
     void StartLoadSequence();

@@ -40,7 +40,8 @@ void SceneManager::EnterCombat(std::string cameraMarker, bool noPathfindingObsta
     else if (!lastDefaultMusic.empty())
         audio.Stop(lastDefaultMusic);
     const std::string& regionMusic = currentRegion->defaultCombatMusic;
-    audio.Play(regionMusic.empty() ? defaultCombatMusic : regionMusic, combatMusicTag, musicVolume);
+    // A fight can outlast its tune.
+    audio.PlayLooping(regionMusic.empty() ? defaultCombatMusic : regionMusic, combatMusicTag, musicVolume);
 
     cameraPositionMarker = std::move(cameraMarker);
     SetupCombatCamera(noPathfindingObstacle);
@@ -98,20 +99,22 @@ void SceneManager::LeaveCombat() {
     // Forgotten at once, so that a wave which starts in this very frame gets an edge of its own.
     DestroyNow(combatCameraCollider);
     entities.ClearEnemies();
-    ResumeMusicAfterCombat();
+    if (isInCombat)
+        ResumeMusicAfterCombat();
     isInCombat = false;
     AllowSaving(true);
 }
 
 void SceneManager::ResumeMusicAfterCombat() {
+    // Whatever became of the fight's tune, the music of before comes back, unless it already has.
     AudioManager& audio = *AudioManager::Instance();
-    if (!audio.IsPlaying(combatMusicTag))
-        return;
     audio.Stop(combatMusicTag);
-    if (!lastQuestMusic.empty())
-        audio.PlayLooping(lastQuestMusic, questMusicTag, musicVolume);
-    else
-        audio.PlayLooping(lastDefaultMusic, lastDefaultMusic, musicVolume);
+    if (!lastQuestMusic.empty()) {
+        if (!audio.IsPlaying(questMusicTag))
+            audio.PlayLooping(lastQuestMusic, questMusicTag, musicVolume);
+    } else if (!lastDefaultMusic.empty() && !audio.IsPlaying(lastDefaultMusic)) {
+        audio.PlayLooping(lastDefaultMusic, lastDefaultMusic, regionMusicVolume);
+    }
 }
 
 void SceneManager::RestartCombat(std::string_view spawnMarker) {

@@ -51,8 +51,7 @@ void SceneManager::OnWorldSceneLoaded() {
     if (HasLightInScene())
         Instantiate(objectiveTriggerLightTemplate);
     player->onCharacterDead.Add(this, &SceneManager::RestartExploration);
-    if (!goToPosition)
-        TemporarilyLockStartingTransitions();
+    TemporarilyLockStartingTransitions();
     entities.SpawnRegionCharacters();
 
     targetSpawnPointName = defaultMarker;
@@ -90,7 +89,6 @@ void SceneManager::GetTestRegionDef() {
 }
 
 void SceneManager::GreetRegion() {
-    constexpr float regionMusicVolume = 0.2f;
     AudioManager& audio = *AudioManager::Instance();
     if (currentRegion->defaultMusic != lastDefaultMusic) {
         Log::Info("MUSIC {}) ({}", currentRegion->defaultMusic, lastDefaultMusic);
@@ -135,9 +133,12 @@ void SceneManager::UpdateTriggers() {
 }
 
 void SceneManager::TemporarilyLockStartingTransitions() {
-    const Ref<PositionMarker> spawn = GetPositionMarkerByLabel(targetSpawnPointName);
+    // A player placed by position, as a resumed game places them, may stand in an exit too: only walking in counts.
+    const Ref<PositionMarker> spawn = goToPosition ? nullptr : GetPositionMarkerByLabel(targetSpawnPointName);
+    const Character& player = *EntityManager::Instance()->playerCharacter;
     for (const Ref<TransitionTriggerArea>& exit : transitionTriggers) {
-        if (GetPositionMarkerByLabel(exit->transitionDef.transitionPointName) == spawn)
+        const bool isArrival = spawn && GetPositionMarkerByLabel(exit->transitionDef.transitionPointName) == spawn;
+        if (isArrival || exit->Holds(player))
             exit->isTemporarilyLocked = true;
     }
 }

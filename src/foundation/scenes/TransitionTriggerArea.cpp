@@ -4,6 +4,7 @@
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
 #include "foundation/scenes/SceneManager.h"
 
 namespace Brindlecove {
@@ -16,6 +17,17 @@ void TransitionTriggerArea::OnAreaEntered(Collider2D& other) {
         return;
     isLocked = true;
     SceneManager::Instance()->GoToRegion(transitionDef.targetRegion, transitionDef.targetSpawnPointName);
+}
+
+bool TransitionTriggerArea::Holds(const Character& character) const {
+    const Ref<Collider2D> area = GetComponent<Collider2D>();
+    if (!area)
+        return false;
+    for (const Ref<Collider2D>& other : Physics::OverlapCollider(*area)) {
+        if (other->GetComponent<Character>() == &character)
+            return true;
+    }
+    return false;
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Host.h"
 
 namespace Brindlecove {
 
@@ -12,10 +13,13 @@ protected:
     void OnBegin() override;
 };
 
-/// Deactivates its object, in every build.
+/// Deactivates its object as soon as it is made, except in a development build: for debug aids.
 class DisableInProduction : public Engine::Component {
 protected:
-    void OnCreated() override { Owner().SetActive(false); }
+    void OnCreated() override {
+        if (!Engine::Host::isDevelopmentBuild)
+            Owner().SetActive(false);
+    }
 };
 
 /// Only marks its object.

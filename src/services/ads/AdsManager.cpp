@@ -81,7 +81,7 @@ void AdsManager::PrepareEntry(const std::string& reply, int index) {
 
     const std::vector<PlaylistItem>& playlist = *response->playlist;
     const int position = index >= 0 && index < Count(playlist) ? index : 0;
-    const std::optional<std::string> file = GetHighestResFile(playlist[position].sources);
+    const std::optional<std::string> file = GetHighestResFile(playlist[position].ReadableSources());
     if (!file)
         return Log::Error("[AdManager]: no valid source found for source at index {}", index);
     SetCurrentAd(*file);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/managers/Manager.h"
+#include "services/ReplyField.h"
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,33 +20,21 @@ namespace Brindlecove {
 /// then prepares the next.
 class AdsManager : public Manager<AdsManager> {
 public:
-    /// One encoding of a video.
+    /// One encoding of a video, as far as the game reads it. A source without both is passed over.
     struct Source {
         void Describe(Engine::Fields& fields);
 
-        std::string file;
-        std::string type;
-        int height = 0;
-        int width = 0;
+        ReplyField<std::string> file;
         /// Such as "720p".
-        std::string label;
-        int bitrate = 0;
-        int filesize = 0;
-        int framerate = 0;
+        ReplyField<std::string> label;
     };
 
     struct PlaylistItem {
         void Describe(Engine::Fields& fields);
+        /// The sources that are records at all; any other value in the list is passed over.
+        std::vector<Source> ReadableSources() const;
 
-        std::string title;
-        std::string mediaid;
-        std::string link;
-        std::string image;
-        int duration = 0;
-        std::int64_t pubdate = 0;
-        std::string description;
-        std::string tags;
-        std::vector<Source> sources;
+        std::vector<ReplyField<Source>> sources;
     };
 
     /// The feed's reply.

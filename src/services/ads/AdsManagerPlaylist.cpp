@@ -7,18 +7,6 @@
 
 namespace Brindlecove {
 
-/// No record but the playlist's has a number this wide.
-template <>
-struct Engine::FieldTraits<std::int64_t> {
-    static std::string Name() { return "whole number"; }
-    static void Read(std::int64_t& value, const Json& json, FieldReader& reader) {
-        if (reader.Expect(json.IsInteger(), "a whole number"))
-            value = json.AsInteger();
-    }
-    static Json Write(std::int64_t value) { return value; }
-    static void Copy(std::int64_t& to, std::int64_t from, const CopyMap&) { to = from; }
-};
-
 using namespace Engine;
 
 namespace {
@@ -35,25 +23,20 @@ int HeightIn(std::string_view label) {
 
 void AdsManager::Source::Describe(Fields& fields) {
     fields("file", file);
-    fields("type", type);
-    fields("height", height);
-    fields("width", width);
     fields("label", label);
-    fields("bitrate", bitrate);
-    fields("filesize", filesize);
-    fields("framerate", framerate);
 }
 
 void AdsManager::PlaylistItem::Describe(Fields& fields) {
-    fields("title", title);
-    fields("mediaid", mediaid);
-    fields("link", link);
-    fields("image", image);
-    fields("duration", duration);
-    fields("pubdate", pubdate);
-    fields("description", description);
-    fields("tags", tags);
     fields("sources", sources);
+}
+
+std::vector<AdsManager::Source> AdsManager::PlaylistItem::ReadableSources() const {
+    std::vector<Source> readable;
+    for (const ReplyField<Source>& source : sources) {
+        if (source.value)
+            readable.push_back(*source.value);
+    }
+    return readable;
 }
 
 void AdsManager::JWPlayerResponse::Describe(Fields& fields) {
@@ -64,9 +47,10 @@ std::optional<std::string> AdsManager::GetHighestResFile(const std::vector<Sourc
     int best = 0;
     std::optional<std::string> file;
     for (const Source& source : sources) {
-        if (const int height = HeightIn(source.label); height > best && IsWebAddress(source.file)) {
+        const std::string address = source.file.Or("");
+        if (const int height = HeightIn(source.label.Or("")); height > best && IsWebAddress(address)) {
             best = height;
-            file = source.file;
+            file = address;
         }
     }
     return file;

@@ -17,9 +17,11 @@ using namespace Engine;
 
 namespace {
 
-/// A server may quote what it was sent, and neither the address nor the key belongs in the log.
-std::string Without(const std::string& secret, const std::string& reply) {
-    return secret.empty() ? reply : ReplaceAll(reply, secret, "***");
+/// The reply goes to the log only in these words: a server may quote the address in any form, or the key.
+std::string_view Summary(const std::optional<EmailPopupController::Response>& response) {
+    if (!response)
+        return "no sign-up answer";
+    return response->status.Or(false) ? "accepted" : "refused";
 }
 
 }
@@ -30,7 +32,6 @@ void EmailPopupController::RequestBody::Describe(Fields& fields) {
 
 void EmailPopupController::Response::Describe(Fields& fields) {
     fields("status", status);
-    fields("code", code);
     fields("message", message);
 }
 
@@ -43,7 +44,8 @@ void EmailPopupController::Describe(Fields& fields) {
 
 void EmailPopupController::Validate(Validator& validator) const {
     validator.Require(!Pages().empty() && Pages().front().As<EmailPopupPage>(), "its first page is the invitation");
-    validator.Require(_requestURI.empty() || IsWebAddress(_requestURI), "_requestURI is not an http or https address");
+    validator.Require(_requestURI.empty() || IsConfidentialWebAddress(_requestURI),
+                      "_requestURI is not an https address, nor one on this machine");
 }
 
 std::string EmailPopupController::RequestURI() const {
@@ -112,22 +114,31 @@ void EmailPopupController::OnFormSubmit(const std::string& email) {
 }
 
 Routine EmailPopupController::SendPostRequest(std::string email) {
-    const std::string key = RequestHeaderKey();
-    const std::vector<WebHeader> headers{{"Content-Type", "application/json"}, {"key", key}};
-    WebRequest request = GetSystem<WebClient>().Post(RequestURI(), ToJsonText(RequestBody{email}), headers);
+    const std::string address = RequestURI();
+    if (!IsConfidentialWebAddress(address)) {
+        ReportFailure("the sign-up address is neither https nor on this machine", std::nullopt);
+        co_return;
+    }
+    const std::vector<WebHeader> headers{{"Content-Type", "application/json"}, {"key", RequestHeaderKey()}};
+    WebRequest request = GetSystem<WebClient>().Post(address, ToJsonText(RequestBody{email}), headers);
     while (!request.Poll())
         co_await NextFrame();
 
     std::string unreadable;
-    const Response response = FromJsonText<Response>(request.Text(), unreadable).value_or(Response{});
-    if (request.Succeeded() && response.status) {
+    const std::optional<Response> response = FromJsonText<Response>(request.Text(), unreadable);
+    if (request.Succeeded() && response && response->status.Or(false)) {
         SaveService()->SetEmailRegistered(true);
         Close();
         co_return;
     }
-    Log::Error("Error: {}", request.Error());
-    Log::Error("{}", Without(key, Without(email, request.Text())));
-    ShowError(response.message.empty() ? "Your request could not be processed." : response.message);
+    ReportFailure(request.Error(), response);
+}
+
+void EmailPopupController::ReportFailure(const std::string& error, const std::optional<Response>& response) {
+    Log::Error("Error: {}", error);
+    Log::Error("The sign-up service's reply: {}", Summary(response));
+    const std::string message = response ? response->message.Or("") : "";
+    ShowError(message.empty() ? "Your request could not be processed." : message);
 }
 
 void EmailPopupController::ShowError(const std::string& message) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "services/ReplyField.h"
 #include "ui/framework/MenuController.h"
+
+#include <optional>
 
 namespace Brindlecove::Services {
 class SaveLoadService;
@@ -18,12 +21,14 @@ public:
         std::string email;
     };
 
+    /// What the game reads of the service's answer.
     struct Response {
         void Describe(Engine::Fields& fields);
 
-        bool status = false;
-        int code = 0;
-        std::string message;
+        /// Whether the sign-up was accepted.
+        ReplyField<bool> status;
+        /// Why it was not.
+        ReplyField<std::string> message;
     };
 
     void Describe(Engine::Fields& fields) override;
@@ -37,7 +42,8 @@ public:
     void OnFormSubmit(const std::string& email);
     Engine::Routine SendPostRequest(std::string email);
 
-    /// BRINDLECOVE_SIGNUP_URL, or else the authored address.
+    /// BRINDLECOVE_SIGNUP_URL, or else the authored address. Unless it is https, or on this machine, nothing is sent,
+    /// since the request carries the key.
     std::string RequestURI() const;
     /// BRINDLECOVE_SIGNUP_KEY, or else the authored key.
     std::string RequestHeaderKey() const;
@@ -48,6 +54,7 @@ protected:
     void UnsubscribeEvents() override;
 
 private:
+    void ReportFailure(const std::string& error, const std::optional<Response>& response);
     void ShowError(const std::string& message);
 
     std::string _requestURI;

@@ -53,19 +53,38 @@ void ItemPackProduct::Redeem() {
     SerializablePlayerData& data = DataManager::Instance()->playerData;
     for (const Ref<CharacterMapDef>& look : unlockCharacterMaps)
         AddUnique(data.unlockedCharacterMaps, ToLower(look->Name()));
-
-    const Ref<InventoryManager> inventory = InventoryManager::Instance();
-    for (const Ref<DeployableItemDef>& item : unlockDeployableItems) {
-        const bool isPlaced = std::ranges::count(data.deployedItems, item->Name(), &DeployedItemInfo::itemDefName) > 0;
-        if (!isPlaced && !inventory->deployablesInventory->HasItemAmount(item, 1))
-            inventory->deployablesInventory->AddItemAmount(item, 1);
-    }
-    inventory->SaveDeployablesToData();
+    GiveItems(data);
     GameProduct::Redeem();
 }
 
+void ItemPackProduct::GiveItems(SerializablePlayerData& data) const {
+    // Without an inventory the props go straight into the saved game, from which the inventory is filled.
+    const Ref<InventoryManager> inventory = InventoryManager::Instance();
+    for (const Ref<DeployableItemDef>& item : unlockDeployableItems) {
+        const bool isPlaced = std::ranges::count(data.deployedItems, item->Name(), &DeployedItemInfo::itemDefName) > 0;
+        if (isPlaced || IsHeld(data, item))
+            continue;
+        if (inventory)
+            inventory->deployablesInventory->AddItemAmount(item, 1);
+        else
+            data.ownedDeployableItems.push_back({item->Name(), 1});
+    }
+    if (inventory)
+        inventory->SaveDeployablesToData();
+}
+
+bool ItemPackProduct::IsHeld(const SerializablePlayerData& data, const Ref<DeployableItemDef>& item) {
+    if (const Ref<InventoryManager> inventory = InventoryManager::Instance())
+        return inventory->deployablesInventory->HasItemAmount(item, 1);
+    return std::ranges::any_of(data.ownedDeployableItems, [&](const ItemInfo& held) {
+        return held.itemDefName == item->Name() && held.stackSize > 0;
+    });
+}
+
 bool RemoveAdsProduct::IsAvailable() const {
-    return (AdsManager::Instance()->PlatformAllowsAds || Owned()) && GameProduct::IsAvailable();
+    // Without an ads manager no ads are shown.
+    const Ref<AdsManager> ads = AdsManager::Instance();
+    return ((ads && ads->PlatformAllowsAds) || Owned()) && GameProduct::IsAvailable();
 }
 
 void RemoveAdsProduct::Redeem() {
@@ -74,7 +93,8 @@ void RemoveAdsProduct::Redeem() {
 }
 
 void RemoveAdsProduct::Restore() {
-    AdsManager::Instance()->AdsBlocked = true;
+    if (const Ref<AdsManager> ads = AdsManager::Instance())
+        ads->AdsBlocked = true;
 }
 
 }

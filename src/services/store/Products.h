@@ -6,6 +6,7 @@ namespace Brindlecove {
 
 class CharacterMapDef;
 class DeployableItemDef;
+struct SerializablePlayerData;
 
 /// Several products for one price. It is no longer offered once all of them have been bought singly.
 class CollectionProduct : public GameProduct {
@@ -27,6 +28,10 @@ public:
 
     std::vector<Engine::Ref<CharacterMapDef>> unlockCharacterMaps;
     std::vector<Engine::Ref<DeployableItemDef>> unlockDeployableItems;
+
+private:
+    void GiveItems(SerializablePlayerData& data) const;
+    static bool IsHeld(const SerializablePlayerData& data, const Engine::Ref<DeployableItemDef>& item);
 };
 
 /// Switches the video ads off. It is offered only where there are any.

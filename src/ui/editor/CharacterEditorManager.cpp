@@ -139,10 +139,13 @@ std::optional<std::string> CharacterEditorManager::GetSelectedCompositeString(co
 void CharacterEditorManager::AddAbilities() {
     std::vector<std::string>& active = DataManager::Instance()->playerData.skillsActive;
     for (const Ref<AbilityOption>& option : abilityOptions) {
-        if (option->IsOn())
-            AddUnique(active, option->Skill()->Name());
-        else
-            std::erase(active, option->Skill()->Name());
+        // The save is read ignoring case, so it is written so too: a name in another case is this skill all the same.
+        const std::string& name = option->Skill()->Name();
+        const auto isThisSkill = [&name](const std::string& listed) { return EqualsIgnoringCase(listed, name); };
+        if (!option->IsOn())
+            std::erase_if(active, isThisSkill);
+        else if (std::ranges::none_of(active, isThisSkill))
+            active.push_back(name);
     }
 }
 

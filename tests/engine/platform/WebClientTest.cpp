@@ -1,4 +1,5 @@
 #include "engine/platform/WebClient.h"
+#include "engine/platform/WebAddress.h"
 
 #include "support/TestServer.h"
 
@@ -78,6 +79,17 @@ TEST(WebClient, GivesUpOnASilentServerWithoutWaitingForIt) {
     client.timeout = 100ms;
     EXPECT_THAT(Finished(client.Get(server.Ignore("/"))).Error(), HasSubstr("Timeout"));
     EXPECT_FALSE(abandoned.Poll());
+}
+
+TEST(WebAddress, OnlyHttpsOrTheLoopbackKeepsASecret) {
+    for (const char* address : {"https://signup.example/new", "http://127.0.0.1:8080/signup", "http://localhost/",
+                                "http://[::1]:9/", "http://127.0.0.1?a=b"})
+        EXPECT_TRUE(IsConfidentialWebAddress(address)) << address;
+    for (const char* address :
+         {"", "http://signup.example/new", "http://127.0.0.1.example/", "http://127.0.0.1:80@signup.example/",
+          "http://localhost@signup.example/", "http://signup.example/127.0.0.1", "http://signup.example?localhost",
+          "http://127.0.0.2/", "http://localhost:http/", "ftp://127.0.0.1/", "http://", "https://"})
+        EXPECT_FALSE(IsConfidentialWebAddress(address)) << address;
 }
 
 }

@@ -107,13 +107,17 @@ bool Wayfinder::UseSkill(std::string_view skillId) {
         seat.Work(Key::X, "buttonWest", "Controls/Skill");
         return true;
     }
-    if (!HopOff())
+    // Off the board first; but the way to the board's own button is the switch, whether riding or not.
+    if (skillId == hoverboard || !HopOff())
         seat.Work(Key::C, "buttonNorth", "Controls/Switch");
     return false;
 }
 
 bool Wayfinder::HopOff() {
-    return IsRiding() && UseSkill(hoverboard);
+    if (!IsRiding())
+        return false;
+    UseSkill(hoverboard);
+    return true;
 }
 
 bool Wayfinder::StrideTo(Vec2 place, float within) {

@@ -19,7 +19,8 @@ public:
     void Approach(Engine::Vec2 goal, float within);
     /// Presses the one button that comes next on the way to using the skill, and says whether that used it.
     bool UseSkill(std::string_view skillId);
-    /// Says whether the player was riding.
+    /// Presses the next button on the way off the board, which may be the switch to it, and says whether the player
+    /// was riding.
     bool HopOff();
 
 private:

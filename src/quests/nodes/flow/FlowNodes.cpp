@@ -57,6 +57,10 @@ Routine WaitSeconds::OnEnter() {
     Exit();
 }
 
+std::string WaitSeconds::WaitingFor() const {
+    return fmt::format("{} seconds of play to pass", seconds);
+}
+
 void SaveProgress::Act() {
     if (DataManager::Instance()->SavePlayerData())
         UIManager::Instance()->notifications->Saving();

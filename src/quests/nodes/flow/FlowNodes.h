@@ -36,6 +36,7 @@ class WaitSeconds : public QuestEventNode {
 public:
     void Describe(Engine::Fields& fields) override;
     Engine::Routine OnEnter() override;
+    std::string WaitingFor() const override;
 
     float seconds = 1;
     // These two take the place of the base's flags.

@@ -30,6 +30,7 @@ void CombatObjective::Describe(Fields& fields) {
 }
 
 void CombatObjective::Validate(Validator& validator) const {
+    ObjectiveEventNode::Validate(validator);
     RequireSet(validator, !spawnpointId.empty(), "spawnpointId");
     RequireSet(validator, !cameraPositionMarkerId.empty(), "cameraPositionMarkerId");
     CheckMarker(validator, spawnpointId);
@@ -89,6 +90,11 @@ bool DefeatEnemies::CheckIsBattleComplete() const {
     return enteredCombat && !EntityManager::Instance()->HasEnemiesLeft();
 }
 
+std::string DefeatEnemies::WaitingFor() const {
+    const int left = EntityManager::Instance()->GetEnemiesCount();
+    return fmt::format("{} enemies left, {} seen since the wave began", left, enteredCombat ? "some" : "none");
+}
+
 void DefeatEnemies::BeginFight() {
     enteredCombat = false;
     SceneManager::Instance()->EnterCombat(enemyDef, count, spawnpointId, cameraPositionMarkerId, startOnStandby,
@@ -119,6 +125,11 @@ void DefeatBoss::Validate(Validator& validator) const {
     CheckMarker(validator, defeatPointId);
     validator.Require(bossPrefab && bossPrefab->Root().GetComponentInChildren<BossBody>(),
                       "bossPrefab holds no BossBody");
+}
+
+std::string DefeatBoss::WaitingFor() const {
+    return isBossDefeated ? "the boss has fallen"
+                          : fmt::format("the boss to fall (it {})", boss ? "stands" : "is gone");
 }
 
 void DefeatBoss::BeginFight() {

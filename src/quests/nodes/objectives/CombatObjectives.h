@@ -47,6 +47,7 @@ public:
     void Validate(Engine::Validator& validator) const override;
 
     bool CheckIsBattleComplete() const;
+    std::string WaitingFor() const override;
 
     int count = 1;
     Engine::Ref<CharacterDef> enemyDef;
@@ -67,6 +68,7 @@ class DefeatBoss : public CombatObjective {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    std::string WaitingFor() const override;
 
     std::string defeatPointId;
     Engine::Ref<Engine::Template> bossPrefab;

@@ -18,6 +18,7 @@ public:
 
     Engine::Routine OnEnter() override;
     Engine::Routine OnSceneLoaded() override;
+    std::string WaitingFor() const override { return "a world scene after its minigame was completed"; }
 
     Engine::Ref<MinigameDef> minigameDef;
     Engine::Ref<Engine::Template> configDef;

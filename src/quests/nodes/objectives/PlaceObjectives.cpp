@@ -21,6 +21,7 @@ void PlaceObjective::Describe(Fields& fields) {
 }
 
 void PlaceObjective::Validate(Validator& validator) const {
+    ObjectiveEventNode::Validate(validator);
     ValidatePlace(validator);
 }
 

@@ -21,6 +21,7 @@ public:
     Engine::Routine OnEnter() override;
     Engine::Routine OnExit() override;
     Engine::Routine OnSceneLoaded() override;
+    std::string WaitingFor() const override { return DescribeTriggers(); }
 
     virtual void CreateObjectiveTrigger() = 0;
 

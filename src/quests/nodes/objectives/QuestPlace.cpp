@@ -52,4 +52,13 @@ void QuestPlace::DismissTriggers() {
     }
 }
 
+std::string QuestPlace::DescribeTriggers() const {
+    const auto placed = std::ranges::count_if(placedTriggers, [](const auto& trigger) { return bool(trigger); });
+    const auto armed =
+        std::ranges::count_if(placedTriggers, [](const auto& trigger) { return trigger && trigger->active; });
+    const std::string place = targetCharacter ? targetCharacter->Name() : positionMarker;
+    return fmt::format("the player at {} in {} ({} triggers there, {} armed)", place,
+                       regionDef ? regionDef->Name() : "any region", placed, armed);
+}
+
 }

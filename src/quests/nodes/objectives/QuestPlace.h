@@ -34,6 +34,8 @@ protected:
     Engine::Ref<ObjectiveTrigger> PlaceTrigger(QuestEventNode& node, const Engine::Ref<CharacterDef>& character);
     /// A trigger that outlived its objective would run the rest of the quest a second time.
     void DismissTriggers();
+    /// In words: where the player is awaited, and how many of the triggers there are armed.
+    std::string DescribeTriggers() const;
 
 private:
     std::vector<Engine::Ref<ObjectiveTrigger>> placedTriggers;

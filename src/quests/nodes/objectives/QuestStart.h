@@ -17,6 +17,7 @@ public:
     Engine::Routine OnExit() override;
     Engine::Routine OnSceneLoaded() override;
     float GetRadius() const override { return 1; }
+    std::string WaitingFor() const override { return DescribeTriggers(); }
 
     /// Does nothing while the last one still exists.
     void CreateObjectiveTrigger();
