@@ -1,7 +1,7 @@
+#include "engine/render/ListDifference.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/ChangedArea.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/ListDifference.h"
 
 #include <gtest/gtest.h>
 
