@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace Brindlecove::Engine {
@@ -19,21 +18,26 @@ void Mix(std::uint64_t& hash, std::uint32_t word) {
     hash = (std::rotl(hash, 23) ^ word) * hashFactor;
 }
 
-template <class T>
-void MixBytes(std::uint64_t& hash, const T& value) {
-    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
-    std::uint32_t words[sizeof(T) / sizeof(std::uint32_t)];
-    std::memcpy(words, &value, sizeof(T));
-    for (const std::uint32_t word : words)
-        Mix(hash, word);
+void Mix(std::uint64_t& hash, Vec2 point) {
+    Mix(hash, std::bit_cast<std::uint32_t>(point.x));
+    Mix(hash, std::bit_cast<std::uint32_t>(point.y));
+}
+
+void Mix(std::uint64_t& hash, const DrawList::ScreenVertex& vertex) {
+    Mix(hash, vertex.position);
+    Mix(hash, vertex.uv);
+    const Pixel color = vertex.color;
+    Mix(hash, static_cast<std::uint32_t>(color.r | color.g << 8 | color.b << 16 | color.a << 24));
 }
 
 std::uint64_t KeyOf(const DrawList::Batch& batch) {
     std::uint64_t key = hashFactor;
     Mix(key, static_cast<std::uint32_t>(batch.page));
     Mix(key, static_cast<std::uint32_t>(batch.blend));
-    if (batch.clip)
-        MixBytes(key, *batch.clip);
+    if (batch.clip) {
+        Mix(key, batch.clip->min);
+        Mix(key, batch.clip->max);
+    }
     return key;
 }
 
@@ -66,7 +70,10 @@ bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same
     // The furthest reach on each diagonal k = x - y. Before each step the reaches of the last are kept, from -d + 1
     // to d - 1, to walk back along.
     std::vector<int> reach(2 * static_cast<std::size_t>(limit) + 3, 0);
-    const auto at = [&](int k) -> int& { return reach[static_cast<std::size_t>(k + limit + 1)]; };
+    const auto at = [&](int k) -> int& {
+        const int index = k + limit + 1;
+        return reach[static_cast<std::size_t>(index)];
+    };
     std::vector<int> history;
     std::vector<std::size_t> stepStarts;
     int edits = -1;
@@ -96,7 +103,9 @@ bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same
     int x = n;
     int y = m;
     for (int d = edits; d > 0; --d) {
-        const auto last = [&](int k) { return history[stepStarts[static_cast<std::size_t>(d)] + k + d - 1]; };
+        const auto last = [&](int k) {
+            return history[stepStarts[static_cast<std::size_t>(d)] + static_cast<std::size_t>(k + d - 1)];
+        };
         const int k = x - y;
         const int previousK = k == -d || (k != d && last(k - 1) < last(k + 1)) ? k + 1 : k - 1;
         x = last(previousK);
@@ -155,9 +164,11 @@ std::span<const int> ListDifference::IndicesWithin(const DrawList& list, std::si
                                       static_cast<std::size_t>(whole.indexCount));
     kept.clear();
     for (const Shape& shape : shapes)
-        if (inside(shape))
-            kept.insert(kept.end(), &list.Indices()[static_cast<std::size_t>(shape.firstIndex)],
-                        &list.Indices()[static_cast<std::size_t>(shape.firstIndex + shape.indexCount)]);
+        if (inside(shape)) {
+            const auto own = list.Indices().subspan(static_cast<std::size_t>(shape.firstIndex),
+                                                    static_cast<std::size_t>(shape.indexCount));
+            kept.insert(kept.end(), own.begin(), own.end());
+        }
     return kept;
 }
 
@@ -186,7 +197,7 @@ void ListDifference::AddShapes(const DrawList& list, const DrawList::Batch& batc
             current.push_back({batchKey, emptyBox, triangle});
         Shape& shape = current.back();
         for (const int corner : corners) {
-            MixBytes(shape.key, vertices[corner]);
+            Mix(shape.key, vertices[corner]);
             shape.box = Union(shape.box, {vertices[corner].position, vertices[corner].position});
         }
         shape.indexCount += 3;
