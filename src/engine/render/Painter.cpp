@@ -55,14 +55,15 @@ Painter::~Painter() {
 }
 
 void Painter::Present(const Frame& frame) {
-    Paint(frame);
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, picture.get(), nullptr, nullptr);
+    if (!Paint(frame, true)) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
 }
 
 Bitmap Painter::Capture(const Frame& frame) {
-    Paint(frame);
+    Paint(frame, false);
     Bitmap bitmap(frame.size.x, frame.size.y);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Pixel))) != 0)
@@ -121,7 +122,7 @@ void Painter::Upload(Atlas::Page& page) {
     page.uploads.clear();
 }
 
-void Painter::Paint(const Frame& frame) {
+bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     FollowAtlas();
     if (frame.size != pictureSize) {
         picture = MakeTexture(frame.size, SDL_TEXTUREACCESS_TARGET);
@@ -130,9 +131,14 @@ void Painter::Paint(const Frame& frame) {
         pictureSize = frame.size;
         pagesChanged = true;
     }
-    const ChangedArea changes = FindChanges(frame);
+    ChangedArea changes = FindChanges(frame);
+    // A frame that changes all over costs no more when painted into the window, and the copy is spared.
+    const bool straight = mayPaintWindow && changes.IsAll();
+    if (pictureIsBehind)
+        changes.AddAll();
+    pictureIsBehind = straight;
 
-    SDL_SetRenderTarget(renderer, picture.get());
+    SDL_SetRenderTarget(renderer, straight ? nullptr : picture.get());
     for (const Rect& area : changes.Boxes()) {
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
@@ -143,6 +149,7 @@ void Painter::Paint(const Frame& frame) {
         Paint(frame.unlit, unlit, area);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    return straight;
 }
 
 ChangedArea Painter::FindChanges(const Frame& frame) {

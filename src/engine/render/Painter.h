@@ -42,8 +42,9 @@ private:
     Texture MakeTexture(Vec2i size, int access);
     void FollowAtlas();
     void Upload(Atlas::Page& page);
-    /// Brings the kept picture up to date with the frame, and leaves it the target.
-    void Paint(const Frame& frame);
+    /// Brings the kept picture up to date with the frame, and leaves it the target; or, when allowed and the whole
+    /// frame has changed, paints it straight into the window and returns true.
+    bool Paint(const Frame& frame, bool mayPaintWindow);
     ChangedArea FindChanges(const Frame& frame);
     void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area);
     void PaintLightMap(const Frame& frame, const ChangedArea& changes);
@@ -58,6 +59,8 @@ private:
     Vec2i pictureSize{0};
     /// Whether a texture's pixels have changed since the picture was painted, so that no part of it can be kept.
     bool pagesChanged = true;
+    /// Whether the last frame went straight into the window, past the kept picture.
+    bool pictureIsBehind = false;
     Color lastBackground;
     std::optional<Color> lastAmbientLight;
     ListDifference lit;

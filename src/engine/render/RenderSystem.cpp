@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 
 #include <future>
+#include <stdexcept>
 
 namespace Brindlecove::Engine {
 
@@ -30,19 +32,29 @@ RenderSystem::RenderSystem(Window& window) : window(window) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnDraw() {
-    if (window.IsVisible()) {
-        const Frame& built = painter ? BuildFrame(Atlas::Quality::KeepFrameRate) : BuildWhileTheDriverStarts();
-        GetPainter().Present(built);
-        presented.Presented();
-    }
+    if (!window.IsVisible())
+        return;
+    const Frame* built = painter ? &BuildFrame(Atlas::Quality::KeepFrameRate) : StartDriver();
+    if (!built)
+        return;
+    GetPainter().Present(*built);
+    presented.Presented();
 }
 
-const Frame& RenderSystem::BuildWhileTheDriverStarts() {
+const Frame* RenderSystem::StartDriver() {
     // Starting the graphics driver takes about as long as rasterising the first scene's pictures, and neither needs
     // the other: the pictures wait for their textures until the painter is made, on this thread.
     auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
-    window.NativeRenderer();
-    return *building.get();
+    try {
+        window.NativeRenderer();
+    } catch (const std::runtime_error& failure) {
+        // Nothing could be shown.
+        Log::Error(failure.what());
+        Host::Quit();
+        building.wait();
+        return nullptr;
+    }
+    return building.get();
 }
 
 Bitmap RenderSystem::Capture() {

@@ -45,7 +45,8 @@ public:
 
 private:
     Painter& GetPainter();
-    const Frame& BuildWhileTheDriverStarts();
+    /// Makes the window's renderer and builds the first frame, both at once; none when there can be no renderer.
+    const Frame* StartDriver();
 
     Window& window;
     Atlas atlas;
