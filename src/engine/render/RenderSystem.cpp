@@ -10,7 +10,6 @@
 #include "engine/render/Renderer.h"
 
 #include <future>
-#include <stdexcept>
 
 namespace Brindlecove::Engine {
 
@@ -47,11 +46,10 @@ const Frame* RenderSystem::StartDriver() {
     auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
     try {
         window.NativeRenderer();
-    } catch (const std::runtime_error& failure) {
-        // Nothing could be shown.
-        Log::Error(failure.what());
-        Host::Quit();
+    } catch (...) {
+        // Nothing can be shown: the game stops with the driver's message.
         building.wait();
+        Host::Fail(std::current_exception());
         return nullptr;
     }
     return building.get();
