@@ -32,7 +32,8 @@ Routine CharacterInputManager::Initialize() {
     _inputService->ContextActionReleasedEvent.Add(this, &CharacterInputManager::ContextActionRelease);
     _inputService->SkillActionEvent.Add(this, &CharacterInputManager::UseSelectedSkill);
     _inputService->SwitchSkillEvent.Add(this, &CharacterInputManager::ChangeSelectedSkill);
-    _inputService->ControlSchemeChangedEvent.Add(this, &CharacterInputManager::OnControlSchemeChanged);
+    _inputService->ControlSchemeChangedEvent.Add(this, &CharacterInputManager::UpdateSoftwareCursor);
+    _inputService->DeviceChangedEvent.Add(this, &CharacterInputManager::UpdateSoftwareCursor);
     co_await BecomeReady();
 }
 
@@ -43,6 +44,7 @@ void CharacterInputManager::OnDeactivated() {
     _inputService->SkillActionEvent.RemoveAll(this);
     _inputService->SwitchSkillEvent.RemoveAll(this);
     _inputService->ControlSchemeChangedEvent.RemoveAll(this);
+    _inputService->DeviceChangedEvent.RemoveAll(this);
 }
 
 void CharacterInputManager::OnFrame() {
@@ -56,16 +58,21 @@ void CharacterInputManager::BindToCharacter(const Ref<Character>& character) {
     if (currentActionContext == CharacterActionContext::Skill && !_contextSkill)
         currentActionContext = CharacterActionContext::None;
     OnSkillAdded();
+    // Nothing is selected in a run that resumes a save, and the skill button would stay blank until the player cycles.
+    if (!selectedSkill && !selectableSkills.empty())
+        SelectSkill(selectableSkills.front());
     CheckAttackAvailable();
 }
 
-void CharacterInputManager::OnControlSchemeChanged() {
+void CharacterInputManager::UpdateSoftwareCursor() {
     // The interface starts after this manager, and the player may press something in between.
     const Ref<UIManager> ui = UIManager::Instance();
     if (!ui)
         return;
     const bool isCursorMap = _inputService->CurrentActionMap() == _inputService->Controls().UICursor();
-    if (isCursorMap && _inputService->CurrentDeviceIs<Gamepad>())
+    // The arrows steer the software cursor too, until the mouse moves and points for itself.
+    const bool isSteered = _inputService->CurrentDeviceIs<Gamepad>() || _inputService->CurrentDeviceIs<Keyboard>();
+    if (isCursorMap && isSteered)
         ui->VirtualMouse()->Enable();
     else
         ui->VirtualMouse()->Disable();

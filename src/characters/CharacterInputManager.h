@@ -102,7 +102,7 @@ protected:
 private:
     bool IsPlayerMapCurrent() const;
     void AddRequest(std::vector<Requester>& requesters, const Requester& requester);
-    void OnControlSchemeChanged();
+    void UpdateSoftwareCursor();
     void ResetActionContext();
     bool IsAttackLooping() const;
     Engine::Ref<Skill> FindSelectedSkill() const;

@@ -81,8 +81,7 @@ void CharacterInputManager::SetTargetObjectiveTrigger(const Ref<ObjectiveTrigger
     }
     if (objectiveTrigger->itemToUse) {
         Hud().SetActionIcon();
-        Hud().ExpandHotbar();
-        Hud().hotbarUI->HighlightInventoryButton(objectiveTrigger->itemToUse, true);
+        Hud().ExpandHotbarOn(objectiveTrigger->itemToUse);
     } else {
         Hud().SetActionIcon(objectiveTrigger->actionSprite);
     }

@@ -61,6 +61,13 @@ void ObjectiveTrigger::Dismiss() {
     Destroy(Owner());
 }
 
+void ObjectiveTrigger::OnRemoved() {
+    // The input manager forgets a destroyed target by itself; the bag would keep its slot marked.
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    if (input && input->currentObjectiveTrigger == this && UIManager::Instance())
+        UnmarkItem();
+}
+
 void ObjectiveTrigger::OnAreaEntered(Collider2D& other) {
     if (!ReactsTo(other))
         return;
@@ -83,6 +90,10 @@ bool ObjectiveTrigger::ReactsTo(const Collider2D& other) const {
 
 void ObjectiveTrigger::StopBeingTarget() {
     CharacterInputManager::Instance()->SetTargetObjectiveTrigger(nullptr);
+    UnmarkItem();
+}
+
+void ObjectiveTrigger::UnmarkItem() const {
     if (actionType == ObjectiveActionType::UseItem)
         UIManager::Instance()->onScreenControlsSystem->hotbarUI->HighlightInventoryButton(itemToUse, false);
 }

@@ -44,6 +44,8 @@ public:
 protected:
     /// Leaves the trigger disarmed. An override calls this one.
     void OnCreated() override;
+    /// A trigger that goes with its scene, the player still inside, takes back what it asked of the interface.
+    void OnRemoved() override;
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
 
@@ -51,6 +53,7 @@ private:
     Engine::Routine ArmNextFrame();
     bool ReactsTo(const Engine::Collider2D& other) const;
     void StopBeingTarget();
+    void UnmarkItem() const;
 
     Engine::RoutineHandle arming;
 };

@@ -6,7 +6,9 @@
 #include "engine/content/Validator.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/saves/SerializablePlayerData.h"
 #include "quests/nodes/objectives/QuestStart.h"
+#include "quests/nodes/world/WorldNodes.h"
 
 namespace Brindlecove {
 
@@ -26,6 +28,23 @@ std::string FindUnlisting(const QuestGraph& quest) {
         manager = data ? source->Path() : manager;
     }
     return manager;
+}
+
+bool UnlocksQuest(const Ref<Node>& node, const QuestGraph& quest) {
+    const Ref<UnlockQuest> unlock = node.As<UnlockQuest>();
+    return unlock && unlock->questToUnlock && &*unlock->questToUnlock == &quest;
+}
+
+/// A quest begins when a new game holds it or another quest unlocks it.
+bool IsOffered(const QuestGraph& quest) {
+    for (const Ref<PlayerDataPreset>& preset : Content::LoadAll<PlayerDataPreset>("Assets/Presets")) {
+        if (std::ranges::find(preset->data.questsAvailable, quest.Name()) != preset->data.questsAvailable.end())
+            return true;
+    }
+    return std::ranges::any_of(Content::LoadAll<QuestGraph>("Assets/Quests"), [&quest](const Ref<QuestGraph>& other) {
+        return std::ranges::any_of(other->Nodes(),
+                                   [&quest](const Ref<Node>& node) { return UnlocksQuest(node, quest); });
+    });
 }
 
 void CollectReachable(const Ref<Node>& node, std::set<Ref<Node>>& reached) {
@@ -52,6 +71,11 @@ void QuestGraph::Validate(Validator& validator) const {
     if (const std::string manager = FindUnlisting(*this); !manager.empty())
         validator.Fail(
             fmt::format("the game never loads this quest: add \"{}\" to \"quests\" in {}.json", Path(), manager));
+    else if (!IsOffered(*this))
+        validator.Fail(
+            fmt::format("nothing offers this quest: add a node {{\"type\": \"UnlockQuest\", \"questToUnlock\": "
+                        "\"{}\"}} to the quest that comes before it",
+                        Path()));
 
     std::set<Ref<Node>> reached;
     CollectReachable(FindStart(), reached);

@@ -72,6 +72,7 @@ TEST_F(Boss, APunchHitsAPlayerWhoStandsStillAndMissesOneWhoStepsAside) {
     EXPECT_TRUE(ComesToRest(*left));
     EXPECT_EQ(stats.Health(), stats.MaxHealth());
 
+    game.Player().invulnerable = true; // As on the hoverboard, which does not keep the fists off.
     Perform<BossPunchAttack>(*left);
     EXPECT_TRUE(ComesToRest(*left));
     EXPECT_NEAR(stats.MaxHealth() - stats.Health(), punch->damageAmount, punch->damageAmount / 4);

@@ -1,3 +1,4 @@
+#include "characters/states/CharacterStateIds.h"
 #include "combat/FightGame.h"
 #include "combat/ai/CombatAIAgent.h"
 
@@ -71,7 +72,7 @@ TEST(CombatAI, ARockBetweenAnEnemyAndThePlayerDoesNotHoldItsAttackBack) {
     }
 }
 
-TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {
+TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegunOrJustEnded) {
     FightGame game(FightGame::Wave("Biter", 3));
     EntityManager& entities = *EntityManager::Instance();
     ASSERT_TRUE(game.RunUntil([&] { return game.Enemies().size() == 3; }));
@@ -81,6 +82,9 @@ TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegun) {
     for (const int crab : {0, 1})
         game.Enemies().at(crab)->GetComponent<CombatAIAgent>()->PerformAction(CombatAIAction::Attack);
     ASSERT_EQ(entities.attackingEnemies.size(), 2);
+    // The second one's attack ends in the same frame as the standby, before it could hand its slot back itself.
+    game.Enemies().at(1)->GetComponent<CombatAIAgent>()->OnFinishedAttackAnimation(
+        std::string(CharacterStateIds::attack));
 
     entities.SetCombatAIStandby(true);
     entities.SetCombatAIStandby(false);

@@ -3,6 +3,7 @@
 #include "combat/boss/BossAttack.h"
 #include "combat/boss/BossBody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "quests/QuestGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST_P(Fights, TheBossIsLostOnceAndThenBeatenFromItsCheckpoint) {
     ASSERT_TRUE(player.PlayUntil([&] { return noteAttacks(), BossBody::persistentHealthCheckpoint == 2; }));
     player.LetGo();
     ASSERT_TRUE(game.RunUntil([&] { return noteAttacks(), game.Player().destroyed; }, 300));
-    ASSERT_TRUE(game.RunUntil([&game] { return !game.Player().destroyed; }));
+    ASSERT_TRUE(game.RunUntil([&game] { return !StartedGame::Player().destroyed; }));
     game.Step(3);
 
     ASSERT_EQ(Count(FindComponents<BossArm>()), 2);
@@ -64,6 +65,41 @@ TEST_P(Fights, TheBossIsLostOnceAndThenBeatenFromItsCheckpoint) {
     game.Run(5);
     EXPECT_EQ(boss->GetComponent<SpriteRenderer>()->sprite, boss->emptySprite);
     EXPECT_FALSE(boss->lifeBars->ActiveSelf());
+}
+
+/// The harbour's second quest, resumed where it sends the player from the quay to the beach.
+SaveSetup OnTheWayToTheBeach() {
+    const auto resume = [](SerializablePlayerData& data) {
+        const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/CrabsOnTheQuay")->Nodes();
+        const auto walk = std::ranges::find(nodes, "to-the-beach", [](const Ref<Node>& node) { return node->Name(); });
+        data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster"};
+        data.levelsUnlocked = {"Level 0", "Level 1"};
+        data.questsAvailable = {"CrabsOnTheQuay"};
+        data.currentQuest = "CrabsOnTheQuay";
+        data.currentQuestNodes = {static_cast<int>(walk - nodes.begin())};
+    };
+    return {"Quay", "game-1", resume, {"Assets/Quests/CrabsOnTheQuay"}};
+}
+
+TEST(BeachFight, TheCrabsAppearAcrossTheSandAndABeginnerWhoHoldsTheButtonWinsWithinAFewTries) {
+    constexpr float apart = 4;
+    constexpr int tries = 3;
+    StartedGame game(OnTheWayToTheBeach());
+    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil([] { return !FightGame::Enemies().empty(); }, 60));
+    for (const Ref<Character>& crab : FightGame::Enemies())
+        EXPECT_GT(Distance(crab->Owner().Position2D(), game.Player().Owner().Position2D()), apart);
+
+    int defeats = 0;
+    game.hands.Press(Key::Z);
+    while (SceneManager::Instance()->isInCombat && defeats < tries) {
+        ASSERT_TRUE(
+            game.RunUntil([] { return StartedGame::Player().destroyed || !SceneManager::Instance()->isInCombat; }, 60));
+        if (game.Player().destroyed) {
+            ++defeats;
+            ASSERT_TRUE(game.RunUntil([] { return !StartedGame::Player().destroyed; }));
+        }
+    }
+    EXPECT_LT(defeats, tries);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDevice, Fights, testing::Values(Device::Keyboard, Device::Gamepad, Device::Touch));

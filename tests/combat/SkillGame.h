@@ -12,7 +12,8 @@
 
 namespace Brindlecove::Testing {
 
-/// The game with a player who has these skills, named without their "skill_", and has selected the first on the button.
+/// The game with a player who has these skills, named without their "skill_". The first that can be selected is on the
+/// button.
 class SkillGame : public StartedGame {
 public:
     static constexpr Engine::Key actionKey = Engine::Key::Z;
@@ -21,9 +22,7 @@ public:
 
     explicit SkillGame(const std::vector<std::string>& skills, SaveSetup save = {.region = "Quay", .marker = "fight-a"},
                        const GameSetup& setup = {})
-        : StartedGame(WithSkills(std::move(save), skills), setup) {
-        hands.Tap(switchKey);
-    }
+        : StartedGame(WithSkills(std::move(save), skills), setup) {}
 
     static Engine::Ref<SkillDef> Def(const std::string& skill) {
         return Engine::Resources::Load<SkillDef>("SkillDefs/skill_" + skill);

@@ -12,6 +12,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/players/Wayfinder.h"
 #include "ui/UIManager.h"
@@ -90,6 +91,18 @@ TEST(Skills, APassiveSkillRestsForItsCooldownAfterEachEffect) {
     pulse->SetEnabled(false);
     game.Run(5);
     EXPECT_THAT(pulse->starts, testing::Pointwise(testing::FloatNear(0.1f), {2.f, 4.5f}));
+}
+
+TEST(Skills, AResumedGameHasItsFirstSkillOnTheButtonAndKeepsTheChoiceFromRegionToRegion) {
+    SkillGame game({"gravitygun", "hoverboard"});
+    EXPECT_EQ(SkillButtonIcon(), game.Def("gravitygun")->icon);
+    game.hands.Tap(game.skillKey);
+    EXPECT_TRUE(game.Holds(CharacterStateIds::gravityGunPush));
+
+    game.hands.Tap(game.switchKey);
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Market"), "default");
+    ASSERT_TRUE(game.RunUntil([] { return !SceneManager::Instance()->IsLoading(); }));
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
 }
 
 TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {

@@ -70,6 +70,27 @@ TEST(Managers, TheTitleTearsThemDownLastCreatedFirstOneAFrameAndTheInitializerAf
     EXPECT_FALSE(DataManager::Instance());
 }
 
+// The data manager is created with the scene, before the boot screen is switched on.
+TEST(Managers, TheBootScreenFollowsTheFirstManagerFromTheFirstFrame) {
+    HeadlessGame game;
+    game.LoadScene("Startup");
+    const Text& shown = *FindComponent<Startup>()->stepText;
+    const ManagerInitializer& initializer = *FindComponent<ManagerInitializer>();
+    const Ref<ManagerBase> data = initializer.LatestManager();
+    ASSERT_TRUE(data.As<DataManager>());
+
+    std::vector<std::string> texts{shown.GetText()};
+    while (initializer.LatestManager() == data) {
+        game.Step();
+        if (texts.back() != shown.GetText())
+            texts.push_back(shown.GetText());
+    }
+    // Its fetches end within the first fifth of a second, before the dots first move on; then the game manager's turn.
+    const std::vector<std::string> expected{" ..", "Loading animations 100%...", "Loading animations 100%.",
+                                            "Loading animations 100%..", " 100%."};
+    EXPECT_EQ(texts, expected);
+}
+
 TEST(Managers, TheBootTextShowsTheStepItsShareAndTheDots) {
     HeadlessGame game({.registerTypes = [](TypeRegistry& types) { types.Add<Loader>(); }});
     game.LoadScene("Startup");

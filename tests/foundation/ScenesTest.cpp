@@ -64,6 +64,18 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 
+TEST(RegionCheck, NamesARegionThatNoWayLeadsInto) {
+    // A level lists the cove after its start, but no region has a transition into it.
+    HeadlessGame game({.files = {{"Resources/LevelDefs/Trial.json", R"({"type": "LevelDef", "id": "Trial",
+        "regions": ["Assets/Regions/Workshop", "Assets/Regions/Cove"]})"},
+                                 {"Assets/Regions/Cove.json", R"({"type": "RegionDef", "id": "cove",
+        "scene": {"sceneName": "Scenes/Worlds/Yard"}})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/Cove"});
+    EXPECT_EQ(game.TakeErrors(R"(no way leads into this region: give the region beside it a transition with )"
+                              R"("targetRegion": "Assets/Regions/Cove")"),
+              1);
+}
+
 TEST(WorldScenes, RunAloneAsTheViewerShowsThem) {
     // No managers stand behind the scene: a picture of it must still come without errors.
     HeadlessGame game;
@@ -159,13 +171,21 @@ TEST(SceneManager, FightMusicLastsAsLongAsTheFightAndTheRegionMusicComesBackAsIt
     }
 }
 
-TEST(SceneManager, AutoFocusFitsThePointsButNeverZoomsCloserThanFour) {
+TEST(SceneManager, AutoFocusFitsThePointsWholeButNeverZoomsCloserThanFour) {
     StartedGame game({.region = "Yard"});
     SceneManager& scenes = *SceneManager::Instance();
-    scenes.AutoFocus({{20, 14, 0}}, {10, 5});
-    EXPECT_NEAR(scenes.cameraController->TargetScale(), 5, 0.01f);
-    scenes.AutoFocus({{20, 14, 0}, {22, 16, 0}}, {0, 0});
-    EXPECT_EQ(scenes.cameraController->TargetScale(), 4);
+    // The view is 16 by 9 and its scale is half its height.
+    struct Case {
+        std::vector<Vec3> points;
+        Vec2 padding;
+        float scale;
+    };
+    for (const Case& each :
+         {Case{{{20, 14, 0}}, {10, 5}, 20 / (2 * 16 / 9.f)}, Case{{{20, 10, 0}, {21, 22, 0}}, {0, 0}, 6},
+          Case{{{10, 14, 0}, {30, 15, 0}}, {0, 0}, 20 / (2 * 16 / 9.f)}, Case{{{20, 14, 0}, {22, 16, 0}}, {0, 0}, 4}}) {
+        scenes.AutoFocus(each.points, each.padding);
+        EXPECT_NEAR(scenes.cameraController->TargetScale(), each.scale, 0.01f);
+    }
 }
 
 TEST(Managers, QuittingToTheTitleLeavesNothingBehind) {

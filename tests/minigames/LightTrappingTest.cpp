@@ -140,7 +140,8 @@ TEST_F(LightTrapping, ALightStartlesOnlyTheNearestAnimalThatItCanSeeWithinItsRea
         Case{"through the door", {-3.6f, 0}, {0, 0}, 10},
         Case{"out of reach", {-4, 0}, {0, 0}, 0},
         Case{"behind the wall", {-3.3f, 1.2f}, {-1.5f, 1.2f}, 0},
-        Case{"on the wall", {-2.4f, 1.2f}, {-1.5f, 1.2f}, 25},
+        Case{"from inside the wall", {-2.4f, 1.2f}, {-1.5f, 1.2f}, 0},
+        Case{"on the animal", {-0.2f, 0}, {0, 0}, 25},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

@@ -1,6 +1,9 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Image.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/Lookups.h"
 #include "foundation/scenes/SceneManager.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/framework/MinigameDef.h"
@@ -21,10 +24,34 @@ const std::vector<std::string> minigames = {
     "Alchemy", "Astrolabe", "Hoverboard", "LightTrapping", "Medicine", "Puzzle", "RiddleBook",
 };
 
-class EveryMinigame : public testing::TestWithParam<std::tuple<std::string, Device>> {
+/// A device, and whether the keyboard is played without the mouse.
+struct Controls {
+    std::string name;
+    Device device;
+    bool keysAlone = false;
+};
+
+void PrintTo(const Controls& controls, std::ostream* out) {
+    *out << controls.name;
+}
+
+const std::vector<Controls> everyControls = {
+    {"Keyboard", Device::Keyboard},
+    {"KeysAlone", Device::Keyboard, true},
+    {"Gamepad", Device::Gamepad},
+    {"Touch", Device::Touch},
+};
+
+class EveryMinigame : public testing::TestWithParam<std::tuple<std::string, Controls>> {
 protected:
+    Seat SeatAt(StartedGame& game) const {
+        Seat seat(game, game.hands, device);
+        seat.keysAlone = std::get<1>(GetParam()).keysAlone;
+        return seat;
+    }
+
     const std::string name = std::get<0>(GetParam());
-    const Device device = std::get<1>(GetParam());
+    const Device device = std::get<1>(GetParam()).device;
 };
 
 bool IsBackInTheWorld() {
@@ -48,7 +75,7 @@ TEST_P(EveryMinigame, IsWonInAQuestWhichThenGoesOnFromTheSameSpot) {
     game.hands.Hold(Key::D, 0.2f);
     game.Run(0.3f);
     const Vec2 spot = StartedGame::Player().Owner().Position2D();
-    const Seat seat(game, game.hands, device);
+    const Seat seat = SeatAt(game);
 
     ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
     MinigamePlayer::ForCurrentScene(seat)->Win();
@@ -59,10 +86,11 @@ TEST_P(EveryMinigame, IsWonInAQuestWhichThenGoesOnFromTheSameSpot) {
 
 TEST_P(EveryMinigame, IsLeftEarlyFromTheSandboxAndEnteredAgain) {
     StartedGame game({.region = "Yard"}, {.platform = PlatformFor(device)});
-    const Seat seat(game, game.hands, device);
+    const Ref<DeployableItemDef> prop = FindByName(DataManager::Instance()->deployableItems, "Game" + name);
+    ASSERT_TRUE(prop);
+    const Seat seat = SeatAt(game);
     for (int visit = 0; visit < 2; ++visit) {
-        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/" + name),
-                                           Content::Load<Template>("Templates/Minigames/" + name + "/SandboxConfig"));
+        MinigameManager::Instance()->Enter(prop->minigameDef, prop->minigameConfig);
         ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
         game.Run(2);
         MinigamePlayer::ForCurrentScene(seat)->Leave();
@@ -95,10 +123,9 @@ TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryMinigame,
-                         testing::Combine(testing::ValuesIn(minigames),
-                                          testing::Values(Device::Keyboard, Device::Gamepad, Device::Touch)),
+                         testing::Combine(testing::ValuesIn(minigames), testing::ValuesIn(everyControls)),
                          [](const auto& info) {
-                             return fmt::format("{}_{}", std::get<0>(info.param), EnumName(std::get<1>(info.param)));
+                             return fmt::format("{}_{}", std::get<0>(info.param), std::get<1>(info.param).name);
                          });
 
 }

@@ -3,8 +3,11 @@
 #include "characters/entities/Character.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Utf8.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/audio/AudioManager.h"
@@ -98,6 +101,33 @@ TEST_F(Dialogue, OnEveryDeviceOnePressFinishesTheTypingAndTheNextConfirms) {
     }
 }
 
+TEST_F(Dialogue, APressThatBeganBeforeTheLineNeitherHurriesNorSkipsIt) {
+    CharacterInputManager::Instance()->RemoveInputHideRequest(&box);
+    Gamepad& pad = hands.PlugInGamepad();
+    const std::map<std::string, std::pair<std::function<void()>, std::function<void()>>> presses = {
+        {"Keyboard", {[&] { hands.Press(Key::Z); }, [&] { hands.Release(Key::Z); }}},
+        {"Gamepad", {[&] { hands.Press(pad.buttonSouth); }, [&] { hands.Release(pad.buttonSouth); }}},
+    };
+    for (const auto& [device, press] : presses) {
+        SCOPED_TRACE(device);
+        answers.clear();
+        press.first();
+        game.Run(0.3f);
+        Say("Odile", longLine);
+        ASSERT_TRUE(AwaitTyping());
+        press.second();
+        game.Run(0.2f);
+        EXPECT_NE(Shown(), longLine);
+        ASSERT_TRUE(game.RunUntil([this] { return box.confirmationButton->Owner().ActiveSelf(); }));
+        game.Run(0.5f);
+        EXPECT_THAT(answers, IsEmpty());
+        press.first();
+        press.second();
+        EXPECT_THAT(answers, ElementsAre(-1));
+        box.Hide();
+    }
+}
+
 TEST_F(Dialogue, ChoicesAnswerOnceAndOnlyAfterTheTyping) {
     Say("Pip", longLine, {"Herring", "Sprats", "Cake"});
     ASSERT_TRUE(AwaitTyping());
@@ -173,6 +203,34 @@ TEST_F(Dialogue, BystandersFaceTheSpeakerUnlessTheyIgnoreSpeakers) {
     game.Run(0.5f);
     EXPECT_LT(bram->Owner().LocalScale().x, 0);
     EXPECT_GT(juno->Owner().LocalScale().x, 0);
+}
+
+TEST(DialogueFraming, ShowsTheWholeGroupAboveTheBox) {
+    StartedGame game({.region = "Quay", .marker = "pier-head"});
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    const Vec2 player = game.Player().Owner().Position2D();
+    const std::vector<Ref<Character>> group = {
+        game.Player(),
+        EntityManager::Instance()->CreateCharacter(Def("Bram"), player + Vec2(0, 6)),
+        EntityManager::Instance()->CreateCharacter(Def("Juno"), player + Vec2(4, -1)),
+    };
+    game.Step(2);
+    box.speaker = Def("Bram");
+    box.typeWriter->targetString = "Mind the nets.";
+    box.StartDialogue();
+    game.Run(2);
+
+    const float boxTop = std::max(RectTransform::Of(*FindOnScreen("Box/Name")).ScreenRect().max.y,
+                                  RectTransform::Of(*FindOnScreen("Panel/Box")).ScreenRect().max.y);
+    for (const Ref<Character>& character : group) {
+        SCOPED_TRACE(character->characterDef->Name());
+        const Vec2 feet = Camera::Main()->WorldToScreenPoint(character->Owner().Position2D());
+        const Vec2 head = Camera::Main()->WorldToScreenPoint(character->Owner().Position2D() + Vec2(0, 2));
+        EXPECT_GT(feet.y, boxTop);
+        EXPECT_LT(head.y, Screen::Size().y);
+        EXPECT_GT(feet.x, 0);
+        EXPECT_LT(feet.x, Screen::Size().x);
+    }
 }
 
 TEST_F(Dialogue, HiddenWhileOpeningItStaysShutAndOpensAgain) {

@@ -1,5 +1,8 @@
 #include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "quests/QuestEventNode.h"
 #include "quests/QuestManager.h"
 #include "support/players/QuestPlayer.h"
@@ -17,6 +20,11 @@ const SaveSetup newGame{.edit = [](SerializablePlayerData& data) { data.questsAv
 
 bool IsOver() {
     return !StartedGame::Data().questsCompleted.empty() && !CharacterInputManager::Instance()->IsInputLocked();
+}
+
+bool IsAt(std::string_view step) {
+    const auto& active = QuestManager::Instance()->activeQuestNodes;
+    return std::ranges::any_of(active, [step](const auto& node) { return node->Name() == step; });
 }
 
 void ExpectTheHarbourToBeOpen() {
@@ -60,6 +68,18 @@ TEST(FirstLight, SurvivesQuittingAtEveryStep) {
     }
     EXPECT_THAT(visited, testing::IsSupersetOf({"opening-comic", "welcome", "oil-the-telescope", "tell-maren"}));
     ExpectTheHarbourToBeOpen();
+}
+
+TEST(FirstLight, PipReachesTheTelescopeBeforeThePlayerIsAskedToOilIt) {
+    StartedGame game(newGame);
+    QuestPlayer player(game, Device::Keyboard);
+    ASSERT_TRUE(player.PlayUntil([] { return IsAt("pip-leads-the-way"); }));
+    game.Step();
+    EXPECT_TRUE(CharacterInputManager::Instance()->IsInputLocked()) << "the player watches Pip lead the way";
+    ASSERT_TRUE(game.RunUntil([] { return IsAt("oil-the-telescope"); }, 6));
+    const Ref<Character> pip =
+        EntityManager::Instance()->GetCharacterByDef(Content::Load<CharacterDef>("Resources/CharacterDefs/Pip"));
+    EXPECT_LT(Distance(pip->Owner().Position2D(), Vec2(33.5f, 14.8f)), 1.f);
 }
 
 }

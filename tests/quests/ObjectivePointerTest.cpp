@@ -5,14 +5,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"
 #include "quests/nodes/objectives/QuestStart.h"
+#include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Nametag.h"
+#include "ui/notifications/Banners.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +99,38 @@ TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
         EXPECT_NEAR(pointer->Owner().Angle(), 90, 0.5f);
         EXPECT_NEAR(pointer->Owner().LocalScale().x, strength, 0.02f);
         EXPECT_NEAR(pointer->GetComponentInChildren<Image>()->GetColor().a, strength, 0.02f);
+    }
+}
+
+TEST_F(ObjectivePointerTest, TheObjectiveBannerTurnsSeeThroughOverWhatItPointsTo) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    SceneObject& banner = *FindOnScreen("Controls/Objective");
+    const CanvasGroup& group = *banner.GetComponent<CanvasGroup>();
+    banner.GetComponent<UI::ObjectiveNotification>()->Show("Find Tansy", "Talk to the apothecary at the purple stall.");
+    game.Run(1);
+    const Vec2 underBanner = Camera::Main()->ScreenToWorldPoint(RectTransform::Of(banner).ScreenRect().Center());
+    for (const auto& [place, alpha] : {std::pair(underBanner + Vec2(0, 2), 0.25f),
+                                       {underBanner + Vec2(0, -1), 0.25f},
+                                       {underBanner + Vec2(0, -8), 1.f}}) {
+        pointer->pointTowardsPosition = Vec3(place, 0);
+        game.Run(0.5f);
+        EXPECT_FLOAT_EQ(group.Alpha(), alpha);
+    }
+}
+
+TEST_F(ObjectivePointerTest, TheArrowGoesRoundThePlayersNameTag) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    const Character& player = StartedGame::Player();
+    const RectTransform& arrow = RectTransform::Of(pointer->GetComponentInChildren<Image>()->Owner());
+    const RectTransform& tag = RectTransform::Of(player.nametag->Owner().Child(0));
+    for (int angle = 0; angle < 360; angle += 15) {
+        SCOPED_TRACE(angle);
+        pointer->pointTowardsPosition =
+            player.Owner().Position() + Vec3(DirectionOf(static_cast<float>(angle)) * 8.f, 0);
+        game.Step();
+        EXPECT_FALSE(arrow.ScreenRect().Overlaps(tag.ScreenRect()));
     }
 }
 

@@ -167,24 +167,48 @@ TEST(QuestManager, AnEndedQuestCanBeUnlockedAgainButOnlyOnce) {
 TEST(QuestCheck, NamesEachAuthoringFault) {
     GameSetup setup = QuestGame::SetupFor(R"(
         {"name": "first", "type": "DialogueEventNode", "voiceAudio": "vo-unheard", "choices": ["Yes", "No"],
-         "choice1": ["walk", "effect", "pose", "forget", "look"]},
+         "choice1": ["walk", "effect", "pose", "forget", "look", "glance"]},
         {"name": "walk", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "chart-table"},
         {"name": "effect", "type": "CreateFX", "fxPrefabName": "fxp_unseen"},
         {"name": "pose", "type": "SetCharacterState", "state": "unstruck"},
         {"name": "forget", "type": "RemoveSceneState", "stateTag": "never-added"},
         {"name": "look", "type": "SetCameraFocus", "positionMarkerId": "nowhere"},
+        {"name": "glance", "type": "SetCameraFocus", "positionMarkerId": "lawm"},
         {"name": "orphan", "type": "CommentNode"})");
     setup.files["Assets/Quests/Misnamed.json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": []})";
     HeadlessGame game(setup);
     Validator(GetSystem<ContentLibrary>()).CheckEverything();
 
-    for (const char* fault : {"vo-unheard", "choice 2 has no connection", "Yard has no marker \"chart-table\"",
+    for (const char* fault : {"vo-unheard", "choice 2 has no connection",
+                              "Yard has no marker \"chart-table\"; its scene Scenes/Worlds/Yard has \"",
                               "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
-                              "no region has a marker \"nowhere\"", "nothing reaches the node \"orphan\"",
-                              "questId differs", "has no QuestStart", "nodes.walk: the objective has no title",
+                              "no region has a marker \"nowhere\": add one with that label",
+                              "no region has a marker \"lawm\": did you mean \"lawn\", which Scenes/Worlds/Yard has?",
+                              "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart",
+                              "nodes.walk: the objective has no title",
                               "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
     EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
+}
+
+TEST(QuestCheck, NamesAListedQuestThatNothingOffers) {
+    // A second data manager lists the trial; an opener, when there is one, unlocks it.
+    const std::string opener = R"({"type": "QuestGraph", "questId": "Opener", "nodes": [
+        {"name": "start", "type": "QuestStart", "exit": "unlock"},
+        {"name": "unlock", "type": "UnlockQuest", "questToUnlock": "Assets/Quests/Trial"}]})";
+    for (const bool hasOpener : {false, true}) {
+        GameSetup setup = QuestGame::SetupFor(R"({"name": "first", "type": "QuestEnd", "showNotification": false})");
+        setup.files["Templates/Managers/TrialData.json"] =
+            R"({"type": "Template", "components": {"DataManager": {"quests": ["Assets/Quests/Trial"]}}})";
+        if (hasOpener)
+            setup.files["Assets/Quests/Opener.json"] = opener;
+        HeadlessGame game(setup);
+        Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+        EXPECT_EQ(game.TakeErrors(R"(nothing offers this quest: add a node {"type": "UnlockQuest", "questToUnlock": )"
+                                  R"("Assets/Quests/Trial"} to the quest that comes before it)"),
+                  hasOpener ? 0 : 1)
+            << hasOpener;
+    }
 }
 
 }

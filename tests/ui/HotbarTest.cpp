@@ -1,4 +1,5 @@
 #include "characters/CharacterInputManager.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -6,6 +7,8 @@
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/InventoryManager.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/ObjectiveTrigger.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
@@ -15,6 +18,9 @@
 #include "ui/inventory/InventoryButtonElement.h"
 #include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
+
+#include <array>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,70 @@ TEST_F(HotbarTest, EveryDeviceUsesAnItemFromAnotherTabAndClosesTheBar) {
         player.CloseHotbar();
         EXPECT_EQ(Map(), "PlayerCharacter");
         EXPECT_EQ(Time::Scale(), 1) << "the press that closes the bar must not pause";
+    }
+}
+
+TEST_F(HotbarTest, AfterAnItemsCardIsClosedTheBagStillAnswersToItsOwnKey) {
+    list.OnItemClicked.Add(CharacterInputManager::Instance().Get(), &CharacterInputManager::TryUseItem);
+    const auto card = Content::Load<ItemDef>("Assets/Cards/HarbourCard");
+    inventory.cardsInventory->AddItemAmount(card, 2);
+    HudPlayer({game, hands, HudPlayer::Device::Keyboard}).UseItem(*card);
+    game.Run(0.5f);
+    ASSERT_TRUE(UIManager::Instance()->IsMenuOpen());
+
+    hands.Tap(Key::Escape);
+    game.Run(0.5f);
+    ASSERT_FALSE(UIManager::Instance()->IsMenuOpen());
+    EXPECT_TRUE(hotbar.isExpanded);
+    const auto* icons = hud.InputService()->FindButtonIcons(hud.InputService()->CurrentControlScheme());
+    EXPECT_EQ(hotbar.ToggleIcon()->GetSprite(), icons->Hotbar().primary);
+    hands.Tap(Key::Tab);
+    EXPECT_FALSE(hotbar.isExpanded);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(HotbarTest, AnItemThatIsAskedForIsShownMarkedInItsTabUntilTheAskEnds) {
+    inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+    inventory.resourcesInventory->AddItemAmount(Item("Key"), 1);
+    const auto marked = [this] {
+        std::vector<std::string> slots;
+        for (const Ref<UI::InventoryButtonElement>& slot : list.inventoryButtons) {
+            if (slot->background->GetSprite() == slot->highLightedSlotBackground)
+                slots.push_back(slot->Owner().Name());
+        }
+        return slots;
+    };
+    // The ask ends when the objective is done, or when the player leaves the scene while still at the place.
+    const std::array<std::pair<const char*, std::function<void(ObjectiveTrigger&)>>, 2> endings{{
+        {"dismissed", [](ObjectiveTrigger& trigger) { trigger.Dismiss(); }},
+        {"left behind",
+         [this](ObjectiveTrigger&) {
+             SceneManager::Instance()->GoToScene("Market");
+             game.AwaitArrival();
+             list.RefreshUI();
+         }},
+    }};
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> area = CreateObject("Trigger");
+        area->AddComponent<CircleCollider2D>()->SetTrigger(true);
+        const Ref<ObjectiveTrigger> trigger = area->AddComponent<ObjectiveTrigger>();
+        trigger->actionType = ObjectiveActionType::UseItem;
+        trigger->itemToUse = Item("Key").As<ResourceItemDef>();
+
+        CharacterInputManager::Instance()->SetTargetObjectiveTrigger(trigger);
+        game.Step();
+        EXPECT_EQ(list.container, inventory.resourcesInventory);
+        EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"});
+        inventory.resourcesInventory->AddItemAmount(Item("Flag"), 1);
+        hands.Tap(Key::Q);
+        hands.Tap(Key::E);
+        EXPECT_EQ(marked(), std::vector<std::string>{"slot 1"}) << "through a redraw and a change of tab";
+
+        end(*trigger);
+        EXPECT_TRUE(marked().empty());
+        hotbar.Shrink();
+        game.Step();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "characters/entities/Character.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/data/DataManager.h"
@@ -118,6 +119,19 @@ TEST(LevelSelection, ShowsHowFarTheFurthestLevelHasComeAndPicksItsNextQuest) {
         EXPECT_EQ(page->TargetQuest->Name(), each.target);
         EXPECT_EQ(FindOnScreen("Frame/Picture")->GetComponent<Image>()->GetSprite(),
                   each.isComplete ? level.completeSprite : level.incompleteSprite);
+    }
+}
+
+TEST(LevelSelection, TheWayBackLeavesTheCoinsInSightOnEveryShapeOfScreen) {
+    ChartGame game(Device::Keyboard, {"A"}, {});
+    game.player.Use("ChartTable");
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2520, 1080}, {1920, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.Resize(width, height);
+        game.Run(0.1f);
+        const Rect back = RectTransform::Of(*FindOnScreen("Panel/Exit")).ScreenRect();
+        EXPECT_FALSE(back.Overlaps(RectTransform::Of(*FindOnScreen("Status/Coins")).ScreenRect()));
+        EXPECT_FALSE(back.Overlaps(RectTransform::Of(*FindOnScreen("Controls/Save")).ScreenRect()));
     }
 }
 

@@ -1,13 +1,21 @@
+#include "characters/entities/Character.h"
 #include "combat/damage/Projectile.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "foundation/audio/ManagedAudio.h"
 #include "support/HeadlessGame.h"
+#include "support/StartedGame.h"
+#include "world/effects/FX.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
 #include "world/props/PushableProp.h"
 #include "world/traps/TimedTrap.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Brindlecove::Testing {
 
@@ -161,6 +169,27 @@ TEST(Traps, FireOnAFixedCycleAndHurtOnlyWhileFiring) {
     for (const float cycle : {volleys[1] - volleys[0], volleys[2] - volleys[1], spikesUp[1] - spikesUp[0]})
         EXPECT_NEAR(cycle, 3.5f + 2 * frame, 1.5f * frame);
     EXPECT_GE(shots, 1u);
+}
+
+TEST(Traps, SoundAndPuffAsTheyFireAndTheCannonsShotIsHeard) {
+    StartedGame game;
+    const Vec3 aside = StartedGame::Player().Owner().Position() + Vec3(0, 40, 0);
+    const Ref<TimedTrap> spikes = game.Spawn("Templates/Props/SpikeTrap")->GetComponent<TimedTrap>();
+    const Ref<TimedTrap> cannon = game.Spawn("Templates/Props/CannonTrap")->GetComponent<TimedTrap>();
+    spikes->Owner().SetPosition(aside);
+    cannon->Owner().SetPosition(aside + Vec3(0, 4, 0));
+    std::set<std::string> heard;
+    std::set<std::string> puffed;
+    for (const float end = Time::Now() + 4; Time::Now() < end; game.Step()) {
+        for (const Ref<ManagedAudio>& sound : FindComponents<ManagedAudio>())
+            heard.insert(sound->audioSrc->clip->Name());
+        for (const Ref<TimedTrap>& trap : {spikes, cannon}) {
+            if (!trap->Owner().GetComponentsInChildren<FX>().empty())
+                puffed.insert(trap->Owner().Name());
+        }
+    }
+    EXPECT_THAT(heard, testing::IsSupersetOf({"sfx-trap-spikes", "sfx-trap-reset", "sfx-trap-shoot"}));
+    EXPECT_EQ(puffed, (std::set<std::string>{spikes->Owner().Name(), cannon->Owner().Name()}));
 }
 
 }

@@ -1,15 +1,20 @@
 #include "world/sandbox/SandboxArea.h"
 
+#include "characters/EntityManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/ItemDef.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/definitions/Lookups.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
+#include "minigames/framework/MinigameDef.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HubPlayer.h"
@@ -121,7 +126,7 @@ TEST_P(SandboxByDevice, APlacedGameIsPlayedFromItsPropAgainAndAgain) {
     game.player.CloseLawn();
     for (int visit = 0; visit < 2; ++visit) {
         game.player.PlayAt("GamePuzzle");
-        ASSERT_EQ(Scenes::ActiveName(), "Puzzle");
+        ASSERT_EQ(Scenes::ActiveName(), "PuzzleTiles");
         MinigamePlayer::ForCurrentScene(game.seat)->Leave();
         ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
         game.AwaitArrival();
@@ -165,6 +170,54 @@ TEST(Sandbox, WhatStandsOnABlanketIsPickedFirstAndAHeldPropStaysOnTheGrid) {
     EXPECT_EQ(Painted(*Lawn().selectorTiles), Lines{});
     game.player.OpenLawn();
     EXPECT_EQ(Standing(), (Lines{"Picnic 0,0", "Planter 9,4"}));
+}
+
+bool PathBlockedAt(Vec2 onLawn) {
+    return SceneManager::Instance()->worldGrid->NodeFromWorldPoint(Vec2(Lawn().gridStart) + onLawn)->isSolid;
+}
+
+TEST(Sandbox, PathsGoRoundSolidPropsWhereverTheyStandButCrossABlanket) {
+    YardGame game(Device::Keyboard, {}, {{"Bench", 2, 2}, {"Picnic", 6, 2}});
+    EXPECT_TRUE(PathBlockedAt({2.5, 2.3}));
+    EXPECT_TRUE(PathBlockedAt({3.5, 2.3}));
+    EXPECT_FALSE(PathBlockedAt({2.5, 3.5})) << "only the seat blocks, not the whole footprint";
+    EXPECT_FALSE(PathBlockedAt({7.5, 3}));
+
+    game.player.OpenLawn();
+    game.player.Move(*Lawn().props.front(), {8, 5});
+    game.player.CloseLawn();
+    EXPECT_FALSE(PathBlockedAt({2.5, 2.3}));
+    EXPECT_TRUE(PathBlockedAt({8.5, 5.3}));
+
+    game.player.OpenLawn();
+    game.player.PutAway(*Lawn().props.front());
+    game.player.CloseLawn();
+    EXPECT_FALSE(PathBlockedAt({8.5, 5.3}));
+}
+
+TEST(Sandbox, PipWalksRoundARowOfBenchesInsteadOfIntoThem) {
+    const auto pipInTheYard = [](SerializablePlayerData& data) {
+        data.deployedItems = {{"Bench", 0, 3}, {"Bench", 2, 3}, {"Bench", 4, 3}, {"Bench", 6, 3}, {"Bench", 8, 3}};
+        data.permanentCharacterPositions.push_back({});
+        GlobaCharacterPositionInfo& pip = data.permanentCharacterPositions.back();
+        std::tie(pip.characterDefName, pip.regionDefName, pip.positionMarkerTag) =
+            std::tuple("Pip", "Yard", "practice");
+    };
+    StartedGame game({"Yard", "practice", pipInTheYard});
+    const auto def = Content::Load<CharacterDef>("Resources/CharacterDefs/Pip");
+    const Ref<Character> pip = EntityManager::Instance()->GetCharacterByDef(def);
+    const Vec2 lawn = Vec2(Lawn().gridStart);
+    pip->Owner().SetPosition(Vec3(lawn + Vec2(5.5f, 1.5f), 0));
+    StartedGame::Player().Owner().SetPosition(Vec3(lawn + Vec2(14, 8), 0));
+    game.Run(0.5f);
+
+    bool arrived = false;
+    pip->onArrived.Add(pip.Get(), [&arrived](const Ref<Character>&) { arrived = true; });
+    const Vec2 farSide = lawn + Vec2(5.5f, 6.5f);
+    EntityManager::Instance()->MoveCharacterToRegion(def, Content::Load<RegionDef>("Assets/Regions/Yard"), farSide,
+                                                     MoveToType::Nearest, false);
+    ASSERT_TRUE(game.RunUntil([&arrived] { return arrived; }, 15));
+    EXPECT_LT(Distance(pip->Owner().Position2D(), farSide), 0.3f) << "a walk that ends at a bench also arrives";
 }
 
 TEST(Sandbox, ASaveWithStrayPropsIsBroughtOntoTheGridAndKeepsWhatItCannotShow) {
@@ -213,7 +266,7 @@ TEST(Sandbox, EachGamePropStartsItsOwnMinigameFromNearbyAndOtherPropsStartNothin
             continue;
 
         game.AwaitArrival();
-        EXPECT_EQ("Game" + Scenes::ActiveName(), item->Name());
+        EXPECT_EQ(Scenes::ActivePath(), item->minigameDef->sceneName);
         MinigamePlayer::ForCurrentScene(game.seat)->Leave();
         ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Yard"; }));
         game.AwaitArrival();

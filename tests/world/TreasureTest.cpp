@@ -1,4 +1,6 @@
 #include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "characters/entities/EntityStats.h"
 #include "characters/movement/AStarGrid.h"
 #include "combat/SkillGame.h"
 #include "engine/core/Runtime.h"
@@ -6,12 +8,15 @@
 #include "engine/physics/Physics.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/definitions/StatUpgrade.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
 #include "support/players/Walker.h"
 #include "world/loot/CurrencyDropEntity.h"
 #include "world/loot/EntityItemDrops.h"
 #include "world/loot/ItemDrop.h"
+#include "world/loot/PrizeDropEntities.h"
 #include "world/loot/TreasureChestEntity.h"
 #include "world/props/BreakableProp.h"
 #include "world/props/Door.h"
@@ -19,6 +24,8 @@
 #include "world/props/PushableProp.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Brindlecove::Testing {
 
@@ -252,6 +259,44 @@ TEST(Treasure, LootLandsWhereThePlayerCanPickItUp) {
             }
         }
     }
+}
+
+TEST(Treasure, EveryStatUpgradeWaitsInAChestAndThoseOfTheDunesToughenThePlayer) {
+    StartedGame game;
+    std::set<std::string> inChests;
+    for (const Ref<LevelDef>& level : DataManager::Instance()->levelDefs) {
+        for (const Ref<RegionDef>& region : level->regions) {
+            SceneManager::Instance()->GoToRegion(region, "default");
+            game.AwaitArrival();
+            game.Run(0.5f);
+            for (const Ref<TreasureChestEntity>& chest : FindComponents<TreasureChestEntity>()) {
+                for (const Ref<EntityItemDrops>& loot : chest->Owner().GetComponentsInChildren<EntityItemDrops>()) {
+                    for (const Ref<ItemDrop>& drop : loot->Drops) {
+                        if (const Ref<StatUpgradeDrop> upgrade = drop.As<StatUpgradeDrop>())
+                            inChests.insert(upgrade->GetItemDef()->Name());
+                    }
+                }
+            }
+        }
+    }
+    std::set<std::string> all;
+    for (const Ref<StatUpgrade>& upgrade : Resources::LoadAll<StatUpgrade>("StatUpgrades"))
+        all.insert(upgrade->Name());
+    EXPECT_EQ(inChests, all);
+
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Dunes"), "default");
+    game.AwaitArrival();
+    EntityStats& stats = *StartedGame::Player().GetComponent<EntityStats>();
+    ASSERT_EQ(stats.Defense(), 0);
+    for (const std::string_view id : {"dunes-cliff-ruin", "dunes-shore-ruin"})
+        Chest(id)->Open();
+    game.Run(2);
+    for (const Ref<StatUpgradeDropEntity>& drop : FindComponents<StatUpgradeDropEntity>()) {
+        StartedGame::Player().Owner().SetPosition(drop->Owner().Position());
+        game.Run(1);
+    }
+    EXPECT_EQ(stats.MaxHealth(), 120);
+    EXPECT_EQ(stats.Defense(), 4) << "half the player's base defense";
 }
 
 }

@@ -50,6 +50,24 @@ TEST(WorldScenes, SceneryLeavesRoomToStandInEveryFreeCell) {
     }
 }
 
+TEST(WorldScenes, TheCornerByBramsStallLeadsOutThreeWays) {
+    constexpr float away = 1.2f;
+    StartedGame game({.region = "Quay", .marker = "game-1"});
+    // Between the anchor, the picture stand and Bram.
+    for (const Vec2& corner : {Vec2(20.5f, 16.4f), Vec2(20.8f, 16.8f), Vec2(21.2f, 15.9f)}) {
+        SCOPED_TRACE(fmt::format("{}, {}", corner.x, corner.y));
+        int waysOut = 0;
+        for (const Key key : {Key::A, Key::D, Key::W, Key::S}) {
+            game.Player().Owner().SetPosition(corner);
+            game.Step(2);
+            const Vec2 start = game.Player().Owner().Position2D();
+            game.hands.Hold(key, 0.4f);
+            waysOut += Distance(game.Player().Owner().Position2D(), start) > away ? 1 : 0;
+        }
+        EXPECT_GE(waysOut, 3);
+    }
+}
+
 TEST(WorldScenes, EveryExitLeadsOnWithoutBouncingBack) {
     StartedGame game;
     const Ref<SceneManager> scenes = SceneManager::Instance();

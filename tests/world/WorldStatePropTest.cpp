@@ -1,10 +1,13 @@
 #include "world/props/WorldStateProp.h"
+#include "characters/entities/Character.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
+#include "world/effects/FX.h"
+#include "world/props/BreakableProp.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace Brindlecove::Testing {
 
@@ -46,6 +49,36 @@ TEST(WorldStateProp, StartsFromItsOwnLookAndAppliesTheMatchingStatesInOrder) {
     EXPECT_EQ(look(), std::tuple("flag", false, true)) << "the first look comes back before the states apply";
     scenes.RemoveTemporaryState("bridge-broken");
     EXPECT_EQ(look(), std::tuple("flag", true, true));
+}
+
+TEST(WorldStateProp, FortJunoPutsOutItsFlagsOnceDecoratedAndStillStandsInTheWay) {
+    StartedGame game({.region = "Dunes"});
+    const Ref<SceneObject> fort = FindObject("Sandcastle");
+    ASSERT_TRUE(fort);
+    const auto look = [&] {
+        return std::pair(fort->GetComponent<SpriteRenderer>()->sprite->Name(),
+                         fort->GetComponent<BoxCollider2D>()->Enabled());
+    };
+    EXPECT_EQ(look(), std::pair(std::string("sandcastle"), true));
+    SceneManager::Instance()->AddTemporaryState("castle-decorated");
+    EXPECT_EQ(look(), std::pair(std::string("sandcastle-decorated"), true));
+}
+
+TEST(BreakableProp, EachBreaksInAPuffOfDustBesideItsDebris) {
+    StartedGame game;
+    for (const std::string_view kind : {"Crate", "Pot"}) {
+        SCOPED_TRACE(kind);
+        const Ref<SceneObject> prop = game.Spawn(fmt::format("Templates/Props/{}", kind));
+        prop->SetPosition(StartedGame::Player().Owner().Position() + Vec3(0, 30, 0));
+        game.Step();
+        prop->GetComponent<BreakableProp>()->Die();
+        game.Step();
+        std::vector<std::string> effects;
+        for (const Ref<FX>& effect : FindComponents<FX>())
+            effects.push_back(effect->Owner().Name());
+        EXPECT_THAT(effects, testing::Contains("DustPuff"));
+        game.Run(2);
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
@@ -177,11 +178,13 @@ std::uint32_t AStarGrid::BeginSearch() {
 }
 
 void AStarGrid::StampObstacleInGrid(const PathfindingObstacle& obstacle, bool isSolid) {
-    const Ref<Collider2D> collider = obstacle.GetComponent<Collider2D>();
-    if (!collider)
-        return;
+    std::vector<Node*> changed;
+    if (const Ref<Collider2D> collider = obstacle.GetComponent<Collider2D>())
+        StampColliderInGrid(*collider, isSolid, changed);
+}
 
-    const Rect bounds = collider->Bounds();
+void AStarGrid::StampColliderInGrid(const Collider2D& collider, bool isSolid, std::vector<Node*>& changed) {
+    const Rect bounds = collider.Bounds();
     const float reach = offset - cornerInset;
     const std::array probes{Vec2(0), Vec2(-reach, -reach), Vec2(reach, -reach), Vec2(reach, reach),
                             Vec2(-reach, reach)};
@@ -190,8 +193,10 @@ void AStarGrid::StampObstacleInGrid(const PathfindingObstacle& obstacle, bool is
             const Vec2 center = bounds.min + Vec2(i, j) * resolution + offset;
             for (const Vec2& probe : probes) {
                 Node* node = NodeFromWorldPoint(center + probe);
-                if (node && collider->OverlapPoint(center + probe))
-                    node->isSolid = isSolid;
+                if (!node || node->isSolid == isSolid || !collider.OverlapPoint(center + probe))
+                    continue;
+                node->isSolid = isSolid;
+                changed.push_back(node);
             }
         }
     }

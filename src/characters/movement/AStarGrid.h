@@ -9,6 +9,7 @@
 namespace Brindlecove {
 
 namespace Engine {
+class Collider2D;
 class EdgeCollider2D;
 class Template;
 class Tilemap;
@@ -45,6 +46,8 @@ public:
     std::uint32_t BeginSearch();
 
     void StampObstacleInGrid(const PathfindingObstacle& obstacle, bool isSolid);
+    /// Sets the cells under the collider to `isSolid`; those that were not so already are added to `changed`.
+    void StampColliderInGrid(const Engine::Collider2D& collider, bool isSolid, std::vector<Node*>& changed);
     /// Frees the cells of `nodesModified`, then takes the free cells along the edge and lists them there.
     void ApplyCombatCameraObstacle(const Engine::EdgeCollider2D& edge, std::unordered_set<Node*>& nodesModified);
 

@@ -47,8 +47,9 @@ void CombatAIAgent::OnBegin() {
 }
 
 void CombatAIAgent::SetIsOnStandy(bool value) {
-    // An attack that has not begun gives its slot back: kept, it would never be used, and the others could not attack.
-    if (state == CombatAIState::MovingToAttack)
+    // An attack that has not begun, or has ended but not yet handed its slot back, gives the slot back: kept, it would
+    // never be used, and the others could not attack.
+    if (state == CombatAIState::MovingToAttack || state == CombatAIState::FinishedAttack)
         EntityManager::Instance()->FinishEnemyAttack(this);
     isOnStandby = value;
     state = CombatAIState::Waiting;

@@ -22,7 +22,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     bool IsOnStandy() const { return isOnStandby; }
-    /// Either value sends the agent back to waiting.
+    /// Either value sends the agent back to waiting. An attack that has not begun, or has just ended, gives its slot
+    /// back.
     void SetIsOnStandy(bool value);
     CombatAIState State() const { return state; }
 

@@ -43,8 +43,9 @@ void Projectile::Validate(Validator& validator) const {
 void Projectile::OnBegin() {
     damageTrigger = GetComponent<DamageTrigger>();
     damageTrigger->onDamagedEntity.Add(this, &Projectile::OnDamage);
-    if (!spawnAudio.empty())
-        AudioManager::Instance()->Play(spawnAudio);
+    // A scene shown without the managers launches in silence.
+    if (const Ref<AudioManager> audio = AudioManager::Instance(); audio && !spawnAudio.empty())
+        audio->Play(spawnAudio);
     if (owner) {
         target = owner->targeting->target;
         direction = Vec3(owner->characterMovement->facingDirection, 0);

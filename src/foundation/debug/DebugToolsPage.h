@@ -12,7 +12,8 @@ class Toggle;
 
 namespace Brindlecove::UI::Menus {
 
-/// The pause menu's page of developer tools, in every build: for clean pictures, an easy fight or a free camera.
+/// The pause menu's page of developer tools, reached from a development build: for clean pictures, an easy fight or a
+/// free camera.
 /// A field whose text is not a number changes nothing.
 class DebugToolsPage : public UIElement {
 public:

@@ -42,17 +42,6 @@ std::vector<Ref<PositionMarker>> MarkersOf(const RegionDef& region) {
     return world ? world->Root().GetComponentsInChildren<PositionMarker>() : std::vector<Ref<PositionMarker>>();
 }
 
-/// "has no marker", and which labels it has, so that a misspelt one is easy to mend.
-std::string NoMarkerFault(const RegionDef& region, std::string_view label) {
-    std::string known;
-    for (const Ref<PositionMarker>& marker : MarkersOf(region)) {
-        for (const std::string& other : marker->labels)
-            known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", other);
-    }
-    return fmt::format("{} has no marker \"{}\"; its scene {} has {}", region.Name(), label, region.scene.sceneName,
-                       known.empty() ? "none" : known);
-}
-
 Ref<LevelDef> LevelListing(const RegionDef& region) {
     for (const Ref<LevelDef>& level : Resources::LoadAll<LevelDef>(levelFolder)) {
         if (std::ranges::any_of(level->regions,
@@ -75,6 +64,18 @@ std::string UnlistedFault(const RegionDef& region) {
                        region.Path(), level);
 }
 
+/// Whether a player can arrive in the region: where its level starts, or through a transition from another region.
+bool IsEntered(const RegionDef& region) {
+    const Ref<LevelDef> level = LevelListing(region);
+    if (level && !level->regions.empty() && &*level->regions.front() == &region)
+        return true;
+    return std::ranges::any_of(Content::LoadAll<RegionDef>("Assets/Regions"), [&region](const Ref<RegionDef>& other) {
+        return std::ranges::any_of(other->transitions, [&region](const RegionTransitionDef& transition) {
+            return transition.targetRegion && &*transition.targetRegion == &region;
+        });
+    });
+}
+
 /// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
 bool IsLitOnlyByLamps(Scene& world) {
     const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
@@ -85,6 +86,21 @@ bool IsLitOnlyByLamps(Scene& world) {
 
 }
 
+std::vector<std::string> RegionDef::MarkerLabels() const {
+    std::vector<std::string> labels;
+    for (const Ref<PositionMarker>& marker : MarkersOf(*this))
+        labels.insert(labels.end(), marker->labels.begin(), marker->labels.end());
+    return labels;
+}
+
+std::string RegionDef::NoMarkerFault(std::string_view label) const {
+    std::string known;
+    for (const std::string& other : MarkerLabels())
+        known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", other);
+    return fmt::format("{} has no marker \"{}\"; its scene {} has {}", Name(), label, scene.sceneName,
+                       known.empty() ? "none" : known);
+}
+
 bool RegionDef::HasMarker(std::string_view label) const {
     return std::ranges::any_of(MarkersOf(*this),
                                [label](const Ref<PositionMarker>& marker) { return marker->HasLabel(label); });
@@ -93,20 +109,24 @@ bool RegionDef::HasMarker(std::string_view label) const {
 void RegionDef::Validate(Validator& validator) const {
     validator.Require(scene.sceneName.starts_with("Scenes/Worlds/"), "the scene must be named by its full path");
     if (!HasMarker("default"))
-        validator.Fail(NoMarkerFault(*this, "default"));
+        validator.Fail(NoMarkerFault("default"));
     if (!LevelListing(*this))
         validator.Fail(UnlistedFault(*this));
+    else if (!IsEntered(*this))
+        validator.Fail(fmt::format("no way leads into this region: give the region beside it a transition with "
+                                   "\"targetRegion\": \"{}\" at a marker of its own",
+                                   Path()));
     if (const Ref<Scene> world = Scenes::Find(scene.sceneName); world && IsLitOnlyByLamps(*world))
         validator.Fail(
             fmt::format("{} has a Light2D but no ambient one, so in play it is dark but for its lamps: add "
-                        "an object with {{\"Light2D\": {{\"lightType\": \"Global\", \"color\": \"#c4bcd4\"}}}}, as the "
-                        "Hall has",
+                        "an object with {{\"Light2D\": {{\"lightType\": \"Global\", \"color\": \"#c4bcd4\"}}}} to the "
+                        "scene or to its region's template, as Templates/Regions/Hall.json has it",
                         scene.sceneName));
     for (const RegionTransitionDef& transition : transitions) {
         const auto requireMarker = [&](const RegionDef& region, std::string_view field, std::string_view label) {
             if (!region.HasMarker(label))
                 validator.Fail(
-                    fmt::format("transitions.{}: {}: {}", transition.id, field, NoMarkerFault(region, label)));
+                    fmt::format("transitions.{}: {}: {}", transition.id, field, region.NoMarkerFault(label)));
         };
         requireMarker(*this, "transitionPointName", transition.transitionPointName);
         if (transition.targetRegion)

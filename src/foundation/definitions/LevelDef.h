@@ -3,6 +3,7 @@
 #include "engine/content/Asset.h"
 #include "foundation/scenes/SceneField.h"
 
+#include <string>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -35,6 +36,10 @@ public:
 
     /// Whether the region's scene holds a marker with that label. For the content check: it reads the whole scene.
     bool HasMarker(std::string_view label) const;
+    /// The labels of every marker in the region's scene, in the scene's order.
+    std::vector<std::string> MarkerLabels() const;
+    /// "has no marker", and which labels it has, so that a misspelt one is easy to mend.
+    std::string NoMarkerFault(std::string_view label) const;
 
     std::string id;
     std::string localizedKey;

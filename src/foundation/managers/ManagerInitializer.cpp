@@ -57,7 +57,7 @@ void ManagerInitializer::OnCreated() {
 Routine ManagerInitializer::InitializeManagers() {
     for (const Ref<Template>& managerTemplate : managerTemplates) {
         const Ref<SceneObject> object = Instantiate(managerTemplate, Owner());
-        const Ref<ManagerBase> manager = object->GetComponent<ManagerBase>();
+        const Ref<ManagerBase> manager = latestManager = object->GetComponent<ManagerBase>();
         Log::Info("{} created", object->Name());
         onManagerCreated.Raise(manager);
         while (!manager->IsInitialized())

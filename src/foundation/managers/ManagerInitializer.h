@@ -24,8 +24,14 @@ public:
     /// The objects of the managers that are ready.
     std::vector<Engine::Ref<Engine::SceneObject>> managers;
 
+    /// The manager created last, ready or not; none before the first.
+    Engine::Ref<ManagerBase> LatestManager() const { return latestManager; }
+
 protected:
     void OnCreated() override;
+
+private:
+    Engine::Ref<ManagerBase> latestManager;
 };
 
 }

@@ -25,6 +25,9 @@ void Startup::OnActivated() {
         managerInitializer->onManagerCreated.Add(this, &Startup::OnManagerCreated);
     if (currentManager)
         currentManager->onConnectionFailed.Add(this, &Startup::OnManagerConnectionFailed);
+    else if (managerInitializer && managerInitializer->LatestManager())
+        // The first manager is created with the scene, before this screen is switched on to hear of it.
+        OnManagerCreated(managerInitializer->LatestManager());
 }
 
 void Startup::OnDeactivated() {

@@ -133,8 +133,10 @@ public:
     void SetCameraOffset(Engine::Vec2 offset);
     void SetCameraFocusToPlayer();
     void ResetDefaultCamera();
-    void AutoFocusAroundPlayer();
-    void AutoFocus(const std::vector<Engine::Vec3>& points, Engine::Vec2 padding);
+    /// `coveredBelow` is the share of the view's height that a panel covers at its bottom: the points are lifted above
+    /// it, as far as the padding above them allows.
+    void AutoFocusAroundPlayer(float coveredBelow = 0);
+    void AutoFocus(const std::vector<Engine::Vec3>& points, Engine::Vec2 padding, float coveredBelow = 0);
 
     // Authored.
     std::string loadingScenePath = "Scenes/Loading";

@@ -45,7 +45,7 @@ void SceneManager::ResetDefaultCamera() {
     SetCameraOffset({0, 0});
 }
 
-void SceneManager::AutoFocusAroundPlayer() {
+void SceneManager::AutoFocusAroundPlayer(float coveredBelow) {
     constexpr float reach = 7;
     constexpr Vec2 padding{10, 5};
     std::vector<Vec3> points;
@@ -53,10 +53,24 @@ void SceneManager::AutoFocusAroundPlayer() {
         if (collider->GetComponent<Character>())
             points.push_back(collider->Owner().Position());
     }
-    AutoFocus(points, padding);
+    AutoFocus(points, padding, coveredBelow);
 }
 
-void SceneManager::AutoFocus(const std::vector<Vec3>& points, Vec2 padding) {
+namespace {
+
+/// How far to move the view down so that the lowest point stands above a panel over the view's bottom, without pushing
+/// the highest point's head out at the top. `scale` is half the view's height.
+float LiftAbovePanel(float center, const Rect& points, float scale, float coveredBelow) {
+    constexpr float headroom = 3;
+    constexpr float footroom = 0.5f;
+    const float panelTop = center - scale + 2 * scale * coveredBelow;
+    const float room = std::max(0.f, center + scale - points.max.y - headroom);
+    return std::clamp(panelTop + footroom - points.min.y, 0.f, room);
+}
+
+}
+
+void SceneManager::AutoFocus(const std::vector<Vec3>& points, Vec2 padding, float coveredBelow) {
     constexpr float closestScale = 4;
     if (points.empty() || !cameraController)
         return;
@@ -67,13 +81,12 @@ void SceneManager::AutoFocus(const std::vector<Vec3>& points, Vec2 padding) {
         around = {glm::min(around.min, point), glm::max(around.max, point)};
     const WorldRect box{around.min.x - padding.x, around.max.x + padding.x, around.max.y + padding.y,
                         around.min.y - padding.y};
-    camera.SetScrollTarget(box.Center());
 
-    const bool isWide = box.AspectRatio() > 1;
-    const float share = box.AspectRatio() > view.AspectRatio()
-                            ? std::min(box.Width(), box.Height()) / (isWide ? view.Height() : view.Width())
-                            : std::max(box.Width(), box.Height()) / (isWide ? view.Width() : view.Height());
-    camera.SetTargetScale(std::max(closestScale, Camera::Main()->orthographicSize * share));
+    // A group wider than the view is fitted by its width, a taller one by its height, so that nobody is cut off.
+    const float share = std::max(box.Width() / view.Width(), box.Height() / view.Height());
+    const float scale = std::max(closestScale, Camera::Main()->orthographicSize * share);
+    camera.SetTargetScale(scale);
+    camera.SetScrollTarget(box.Center() - Vec2(0, LiftAbovePanel(box.Center().y, around, scale, coveredBelow)));
     camera.CameraScrollTo = CameraController2D::ScrollTo::Position;
 }
 

@@ -42,6 +42,7 @@ void AstrolabeRotate::OnActivated() {
     input->ClickReleasedEvent.Add(this, &AstrolabeRotate::OnRelease);
     input->PointEvent.Add(this, &AstrolabeRotate::SetTargetPosition);
     (isPointer ? input->RightStickEvent : input->MoveEvent).Add(this, &AstrolabeRotate::RotateWithJoystick);
+    input->MoveEvent.Add(this, &AstrolabeRotate::TurnWithKeys);
 }
 
 void AstrolabeRotate::OnDeactivated() {
@@ -50,6 +51,7 @@ void AstrolabeRotate::OnDeactivated() {
     input->ClickReleasedEvent.RemoveAll(this);
     input->PointEvent.RemoveAll(this);
     (isPointer ? input->RightStickEvent : input->MoveEvent).RemoveAll(this);
+    input->MoveEvent.RemoveAll(this);
 }
 
 void AstrolabeRotate::OnBegin() {
@@ -60,7 +62,9 @@ void AstrolabeRotate::OnBegin() {
 void AstrolabeRotate::OnFrame() {
     if (!AstrolabeGameManager::Instance()->canRotate)
         return;
-    if (IsRotatingWithJoystick)
+    if (keyTurn != 0 && isPointer == AstrolabeGameManager::Instance()->pointerTime)
+        FollowKeys();
+    else if (IsRotatingWithJoystick)
         FollowStick();
     else if (!IsRotating)
         Rest();
@@ -108,9 +112,20 @@ void AstrolabeRotate::Rotate(Vec2 position) {
 }
 
 void AstrolabeRotate::RotateWithJoystick(Vec2 direction) {
+    if (IsKeyboardCurrent())
+        return;
     IsRotating = IsRotatingWithJoystick = direction != Vec2(0);
     if (IsRotating)
         JoystickDirection = direction;
+}
+
+void AstrolabeRotate::TurnWithKeys(Vec2 direction) {
+    // Pointing a way with keys reaches only eight angles; holding one turns the part whose turn it is instead.
+    keyTurn = IsKeyboardCurrent() ? -direction.x : 0;
+}
+
+bool AstrolabeRotate::IsKeyboardCurrent() {
+    return MinigameDirectorBase::InputService()->CurrentDeviceIs<Keyboard>();
 }
 
 bool AstrolabeRotate::IsUnder(Vec2 position) const {
@@ -135,6 +150,13 @@ void AstrolabeRotate::FollowStick() {
     const float angle = Owner().Angle();
     Owner().SetAngle(angle + Clamp01(Time::Delta() * RotationSpeed) * DeltaAngle(angle, AngleOf(JoystickDirection)));
     DismissHints();
+}
+
+void AstrolabeRotate::FollowKeys() {
+    constexpr float degreesPerSecond = 90;
+    Owner().SetAngle(Owner().Angle() + keyTurn * degreesPerSecond * Time::Delta());
+    DismissHints();
+    PlayTurningSound();
 }
 
 void AstrolabeRotate::Rest() {

@@ -9,7 +9,8 @@ class Camera;
 namespace Brindlecove {
 
 /// Lets the player turn the disk or the pointer: by dragging on its collider, or by pointing a stick the way that it is
-/// to face. The disk follows the left stick and the pointer the right one.
+/// to face. The disk follows the left stick and the pointer the right one. The arrow keys turn whichever of the two has
+/// its turn: the disk until its stars are matched, then the pointer.
 class AstrolabeRotate : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -22,6 +23,7 @@ public:
     /// Follows a drag to this point of the screen.
     void Rotate(Engine::Vec2 position);
     void RotateWithJoystick(Engine::Vec2 direction);
+    void TurnWithKeys(Engine::Vec2 direction);
 
     bool isPointer = false;
     bool IsRotating = false;
@@ -43,7 +45,9 @@ private:
     bool IsUnder(Engine::Vec2 position) const;
     void TakeHold(Engine::Vec2 position);
     void PlayTurningSound() const;
+    static bool IsKeyboardCurrent();
     void FollowStick();
+    void FollowKeys();
     void Rest();
 
     Engine::Ref<Engine::Camera> camera;
@@ -54,6 +58,8 @@ private:
     Engine::Vec2 screenCenter{0};
     float angleOffset = 0;
     float restingAngle = 0;
+    /// 1 turns anticlockwise, -1 clockwise.
+    float keyTurn = 0;
 };
 
 }

@@ -55,13 +55,17 @@ Routine LTrappingLightSpot::OnCreate() {
     });
 }
 
+std::optional<RayHit> LTrappingLightSpot::SightLine(Vec2 from, Vec2 to, LayerMask layers) {
+    return Physics::Linecast(from, to, {.layers = layers, .hitsFromInside = true});
+}
+
 void LTrappingLightSpot::DetectAnimals() const {
     for (const Ref<SceneObject>& object : LTrappingManager::Instance()->animalsInMiniGame) {
         const LTrappingAnimalController& animal = *object->GetComponent<LTrappingAnimalController>();
         if (animal.saved)
             continue;
         const std::optional<RayHit> hit =
-            Physics::Linecast(Owner().Position2D(), animal.colliderPosition->Position2D(), {.layers = layerCollider});
+            SightLine(Owner().Position2D(), animal.colliderPosition->Position2D(), layerCollider);
         if (!hit || hit->distance >= finalOuter)
             continue;
         // The nearest animal on the line, which need not be the one looked for.

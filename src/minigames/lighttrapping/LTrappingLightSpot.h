@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/physics/Physics.h"
 
 namespace Brindlecove::Engine {
 class Light2D;
@@ -19,6 +20,8 @@ public:
     /// The spot's whole life.
     Engine::Routine OnCreate();
     void DetectAnimals() const;
+    /// The first collider on the line from a light to a point. A light placed in rock or on an animal meets that first.
+    static std::optional<Engine::RayHit> SightLine(Engine::Vec2 from, Engine::Vec2 to, Engine::LayerMask layers);
 
     /// Seconds for which it burns.
     float timeToDestroy = 2.5f;

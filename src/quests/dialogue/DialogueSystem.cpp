@@ -39,6 +39,8 @@ constexpr float bystanderRadius = 15;
 constexpr float playerPortraitSize = 0.7f;
 constexpr float portraitSize = 1.4f;
 constexpr Color silhouetteColor{0, 0, 0, 1};
+// The box and the speaker's name above it, over the bottom of a wide screen.
+constexpr float boxShareOfScreen = 0.36f;
 
 std::string ShownPlayerName() {
     return EscapeRichText(DataManager::Instance()->playerData.playerName);
@@ -212,7 +214,7 @@ void DialogueSystem::Show() {
     RunFromStart(*dialogueTween);
     AddOnce(dialogueTween->OnTweenEnd, this, &DialogueSystem::OnShown);
     isOpen = true;
-    SceneManager::Instance()->AutoFocusAroundPlayer();
+    SceneManager::Instance()->AutoFocusAroundPlayer(boxShareOfScreen);
 }
 
 void DialogueSystem::RefreshButtonIcons() {

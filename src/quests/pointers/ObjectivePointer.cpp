@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "quests/QuestManager.h"
 #include "quests/nodes/objectives/QuestStart.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Nametag.h"
 
 namespace Brindlecove {
 
@@ -42,6 +44,7 @@ void ObjectivePointer::Describe(Fields& fields) {
 
 void ObjectivePointer::Initialize() {
     arrowRenderer = GetComponentInChildren<Image>();
+    arrowReach = arrowRenderer->Owner().LocalPosition().x;
     arrowRenderer->SetColor(Color::White().WithAlpha(0));
     if (!nodeReference || !nodeReference->IsActive() || !nodeReference.As<IWorldPosition>())
         return Destroy(Owner());
@@ -109,6 +112,24 @@ void ObjectivePointer::OnLateFrame() {
     const float strength = isSideQuestStart && reach > 1 ? 1 / reach : std::min(reach, 1.f);
     Owner().SetLocalScale(Vec2(strength));
     arrowRenderer->SetAlpha(strength);
+    KeepOffNametag(*entities->playerCharacter);
+}
+
+void ObjectivePointer::KeepOffNametag(const Character& player) {
+    // The name floats over the head, just where an arrow that points up would be: that one goes out round it.
+    constexpr float stride = 10;
+    constexpr int mostStrides = 40;
+    // In canvas units.
+    constexpr float clearance = 8;
+    SceneObject& arrow = arrowRenderer->Owner();
+    arrow.SetLocalPosition(Vec3(arrowReach, 0, 0));
+    if (!player.nametag || !player.nametag->Owner().ActiveInHierarchy())
+        return;
+    const float margin = clearance * Canvas::ScaleFactor();
+    const Rect tag{player.nametag->ScreenRect().min - margin, player.nametag->ScreenRect().max + margin};
+    const RectTransform& drawn = arrowRenderer->GetRectTransform();
+    for (int step = 1; step <= mostStrides && drawn.ScreenRect().Overlaps(tag); ++step)
+        arrow.SetLocalPosition(Vec3(arrowReach + stride * static_cast<float>(step), 0, 0));
 }
 
 }

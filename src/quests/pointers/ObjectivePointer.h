@@ -9,6 +9,7 @@ class Sprite;
 
 namespace Brindlecove {
 
+class Character;
 class IWorldPosition;
 class QuestEventNode;
 
@@ -34,9 +35,12 @@ private:
     bool IsPrimary() const;
     void AimAtPlace();
     bool AimAtExit();
+    void KeepOffNametag(const Character& player);
 
     Engine::Ref<Engine::Image> arrowRenderer;
     Engine::Ref<IWorldPosition> nodeWorldPosition;
+    /// The arrow's authored distance from the point that it turns about.
+    float arrowReach = 0;
 };
 
 }

@@ -29,6 +29,10 @@ void Nametag::SetName(const std::string& name) {
     isNametagDirty = true;
 }
 
+Rect Nametag::ScreenRect() const {
+    return background->GetRectTransform().ScreenRect();
+}
+
 void Nametag::JumpToTracked() {
     if (trackedTransform)
         Owner().SetPosition(trackedTransform->Position());

@@ -17,6 +17,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     void SetName(const std::string& name);
     void SetTrackedTransform(const Engine::Ref<Engine::SceneObject>& transform) { trackedTransform = transform; }
+    /// Where its background is drawn, in screen pixels.
+    Engine::Rect ScreenRect() const;
 
     float maxWidth = 300;
     float horizonalPadding = 100;

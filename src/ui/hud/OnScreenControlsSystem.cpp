@@ -170,6 +170,11 @@ void OnScreenControlsSystem::ExpandHotbar() {
     hotbarExpand->Expand();
 }
 
+void OnScreenControlsSystem::ExpandHotbarOn(const Ref<ItemDef>& item) {
+    hotbarUI->HighlightInventoryButton(item, true);
+    hotbarExpand->ExpandOn(item);
+}
+
 void OnScreenControlsSystem::SetActionIcon() {
     const CharacterActionContext context = CharacterInputManager::Instance()->currentActionContext;
     if (context == CharacterActionContext::Attack)

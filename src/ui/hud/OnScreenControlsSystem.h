@@ -27,6 +27,7 @@ class HotbarController;
 namespace Brindlecove {
 
 class ItemContainerUI;
+class ItemDef;
 class LifeBar;
 
 /// The HUD of a world scene: the action and skill buttons with their prompts, the hotbar, the life bar, the on-screen
@@ -69,6 +70,8 @@ public:
     /// Makes a submitted hotbar slot use its item. Only the first call counts.
     void BindHotbarToControls();
     void ExpandHotbar();
+    /// Opens the bag where the item is, and marks its slot until the mark is taken off.
+    void ExpandHotbarOn(const Engine::Ref<ItemDef>& item);
 
     /// Shows the icon of the contexts None and Attack, and leaves that of the others.
     void SetActionIcon();

@@ -77,6 +77,17 @@ void HotbarController::Shrink() {
     ExpandablePanel::Shrink();
 }
 
+void HotbarController::ExpandOn(const Ref<ItemDef>& item) {
+    InventoryManager& inventory = *InventoryManager::Instance();
+    const auto holdsItem = [&](const Ref<HotbarTab>& tab) {
+        return inventory.ItemContainers.at(tab->Inventory())->GetItemAmount(item) > 0;
+    };
+    Expand();
+    const Ref<HotbarTab> tab = FirstWhere(_tabs, holdsItem);
+    if (holdsInput && tab && _containerUI->container != inventory.ItemContainers.at(tab->Inventory()))
+        tab->Toggle()->SetIsOn(true);
+}
+
 void HotbarController::OnFrame() {
     if (holdsInput && !IsWithinReach())
         return;
@@ -125,7 +136,7 @@ void HotbarController::StepTab(int step) {
 }
 
 void HotbarController::OnHotbarAction() {
-    if (!hasUsedItem && IsWithinReach())
+    if (IsWithinReach())
         Toggle();
 }
 
@@ -141,15 +152,12 @@ void HotbarController::OnTabSelected(HotbarTab& tab) {
 }
 
 void HotbarController::OnItemClicked() {
-    hasUsedItem = true;
     lastUsedSlot = EventSystem::Current().Selected();
-    OnControlSchemeChange();
 }
 
 void HotbarController::OnActionMapChanged(InputActionMap* map) {
     if (map != inputService->Controls().PlayerCharacter())
         return;
-    hasUsedItem = false;
     lastUsedSlot = nullptr;
     Shrink();
 }
@@ -160,7 +168,7 @@ void HotbarController::OnControlSchemeChange() {
 }
 
 void HotbarController::SetButtonIcons(const Services::UIButtonIconSet& icons) {
-    ShowPrompt(*_toggleIcon, hasUsedItem ? icons.Cancel().alternate : icons.Hotbar().primary);
+    ShowPrompt(*_toggleIcon, icons.Hotbar().primary);
     ShowPrompt(*_tabLeftIcon, holdsInput ? icons.TabLeft().primary : nullptr);
     ShowPrompt(*_tabRightIcon, holdsInput ? icons.TabRight().primary : nullptr);
 }

@@ -17,6 +17,7 @@ class UIButtonIconSet;
 
 namespace Brindlecove {
 class ItemContainerUI;
+class ItemDef;
 }
 
 namespace Brindlecove::UI::OnScreenControls {
@@ -26,13 +27,16 @@ class HotbarTab;
 /// The player's bag: a panel with a tab for each inventory, which holds the "UI" action map while it is open.
 ///
 /// The hotbar action opens and closes it, and the cancel action or a press beside it closes it. So does anyone who
-/// makes the player's map current. While it is hidden, or a menu is open over it, it leaves the actions alone.
+/// makes the player's map current. While it is hidden, or a menu is open over it, as an item's popup is, it leaves the
+/// actions alone.
 class HotbarController : public ExpandablePanel {
 public:
     void Describe(Engine::Fields& fields) override;
     /// Does nothing while the "UI" map is current, or while the bag is hidden or under a menu.
     void Expand() override;
     void Shrink() override;
+    /// Opens on the first tab that holds the item, so that the player sees the slot that is asked for.
+    void ExpandOn(const Engine::Ref<ItemDef>& item);
     void SetButtonIcons(const Services::UIButtonIconSet& icons);
 
     Engine::Ref<ItemContainerUI> ContainerUI() const { return _containerUI; }
@@ -75,8 +79,6 @@ private:
 
     Engine::Ref<Services::PlayerControlsInputService> inputService;
     bool holdsInput = false;
-    /// From the use of an item until the player's map is back, the hotbar action does nothing; cancel closes the bar.
-    bool hasUsedItem = false;
     Engine::Ref<Engine::SceneObject> lastUsedSlot;
 };
 

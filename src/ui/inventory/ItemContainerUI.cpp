@@ -78,9 +78,20 @@ void ItemContainerUI::RefreshUI() {
     Log::Info("Refreshed inventory");
     for (const Ref<InventoryButtonElement>& element : inventoryButtons)
         element->Refresh(container->slots.at(element->InventoryIndex));
+    // A redraw puts back the plain background.
+    if (markedItem)
+        MarkSlotOf(markedItem, true);
 }
 
 void ItemContainerUI::HighlightInventoryButton(const Ref<ItemDef>& itemDef, bool highLight) {
+    if (highLight)
+        markedItem = itemDef;
+    else if (markedItem == itemDef)
+        markedItem = nullptr;
+    MarkSlotOf(itemDef, highLight);
+}
+
+void ItemContainerUI::MarkSlotOf(const Ref<ItemDef>& itemDef, bool highLight) {
     const auto holdsItem = [&](const Ref<InventoryButtonElement>& element) {
         return container->slots.at(element->InventoryIndex).itemDef == itemDef;
     };

@@ -27,7 +27,8 @@ public:
     /// Shows another container, with new buttons.
     void UpdateItemContainer(Engine::Ref<ItemContainer> targetContainer);
     void RefreshUI();
-    /// Marks or unmarks the first slot that holds the item, if any does.
+    /// Marks or unmarks the first slot that holds the item, if any does. A marked item stays marked through redraws
+    /// and other containers, wherever a slot holds it, until it is unmarked.
     void HighlightInventoryButton(const Engine::Ref<ItemDef>& itemDef, bool highLight);
 
     Engine::Ref<Engine::CanvasGroup> CanvasGroup() const { return canvasGroup; }
@@ -52,11 +53,13 @@ protected:
 private:
     void StopFollowingContainer();
     void AddButton(int index);
+    void MarkSlotOf(const Engine::Ref<ItemDef>& itemDef, bool highLight);
     void OnButtonSelected(UI::InventoryButtonElement& element);
     void OnButtonSubmitted(UI::InventoryButtonElement& element);
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<UI::TweenableScrollRect> _scrollContainer;
+    Engine::Ref<ItemDef> markedItem;
 };
 
 }

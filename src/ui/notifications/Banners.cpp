@@ -2,7 +2,12 @@
 
 #include "characters/animation/Tween2D.h"
 #include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "quests/pointers/ObjectivePointer.h"
+#include "ui/UIManager.h"
 
 namespace Brindlecove::UI {
 
@@ -42,6 +47,38 @@ void ObjectiveNotification::Show(const std::string& title, const std::string& de
 
 void ObjectiveNotification::Hide() {
     _tween->StartTween(Reversed, LastRecorded, 0);
+}
+
+void ObjectiveNotification::OnCreated() {
+    canvasGroup = GetComponent<CanvasGroup>();
+}
+
+void ObjectiveNotification::OnLateFrame() {
+    constexpr float seeThrough = 0.25f;
+    constexpr float fadesPerSecond = 4;
+    if (!canvasGroup)
+        return;
+    const float alpha = CoversObjective() ? seeThrough : 1;
+    canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), alpha, fadesPerSecond * Time::UnscaledDelta()));
+}
+
+bool ObjectiveNotification::CoversObjective() const {
+    // Around the place: a ring on the ground, or a character with the name over its head, in world units.
+    constexpr Vec2 belowLeft{-1.5f, -1.5f};
+    constexpr Vec2 aboveRight{1.5f, 3};
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Ref<Camera> camera = Camera::Main();
+    if (!ui || !ui->questPointersRoot || !camera)
+        return false;
+    const Rect banner = RectTransform::Of(Owner()).ScreenRect();
+    for (const Ref<ObjectivePointer>& pointer : ui->questPointersRoot->GetComponentsInChildren<ObjectivePointer>()) {
+        const Vec2 place(pointer->pointTowardsPosition);
+        const Rect around{camera->WorldToScreenPoint(place + belowLeft),
+                          camera->WorldToScreenPoint(place + aboveRight)};
+        if (pointer->isInTargetRegion && banner.Overlaps(around))
+            return true;
+    }
+    return false;
 }
 
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace Brindlecove::Engine {
+class CanvasGroup;
 class Text;
 }
 
@@ -31,7 +32,8 @@ private:
     Engine::Ref<Engine::Text> _levelName;
 };
 
-/// The banner that says what to do next.
+/// The banner that says what to do next. It turns see-through while the place that the golden arrow points to, or the
+/// character standing there, is behind it.
 class ObjectiveNotification : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -43,7 +45,15 @@ public:
     Engine::Ref<Engine::Text> Title() const { return _title; }
     Engine::Ref<Engine::Text> Description() const { return _description; }
 
+protected:
+    void OnCreated() override;
+    /// Late, so that the camera and the arrows have moved.
+    void OnLateFrame() override;
+
 private:
+    bool CoversObjective() const;
+
+    Engine::Ref<Engine::CanvasGroup> canvasGroup;
     Engine::Ref<Tween2D> _tween;
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _description;

@@ -65,6 +65,7 @@ void SandboxArea::OnBegin() {
         return;
     for (const DeployedItemInfo& record : Records())
         CreatePropAt(record, record.position[0], record.position[1]);
+    BlockPathsUnderProps();
 }
 
 void SandboxArea::CreatePropAt(const DeployedItemInfo& record, int x, int y) {

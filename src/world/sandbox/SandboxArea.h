@@ -15,7 +15,9 @@ class PlayerControlsInputService;
 
 namespace Brindlecove {
 
+class AStarGrid;
 class DeployableItemDef;
+struct Node;
 class SandboxProp;
 class SandboxUI;
 struct DeployedItemInfo;
@@ -38,6 +40,9 @@ public:
     void SetPropPosition(SandboxProp& prop, int x, int y);
     /// Paints the cells that props of one sorting layer share, and tells the panel whether there are any.
     void CheckOverlaps();
+    /// Makes the path grid solid under the props' solid parts, so that paths go round them, and frees the cells that
+    /// it took for props that have since moved or gone.
+    void BlockPathsUnderProps();
     /// Clears the layer first.
     void PaintRange(Engine::Tilemap& layer, Engine::Vec3i cell, Engine::Vec3i size,
                     const Engine::Ref<Engine::Sprite>& tile) const;
@@ -108,6 +113,9 @@ private:
     /// By column and row: the props on each cell, and a count that passes 1 where two of one layer meet.
     std::vector<std::vector<std::vector<Engine::Ref<SandboxProp>>>> overlapMap;
     std::vector<std::vector<int>> overlapCount;
+    /// The scene's path grid, and the cells of it that only props make solid.
+    Engine::Ref<AStarGrid> pathGrid;
+    std::vector<Node*> blockedCells;
     /// Both none in a scene that is shown without the managers.
     Engine::Ref<SandboxUI> panel;
     Engine::Ref<Services::PlayerControlsInputService> inputService;

@@ -45,6 +45,7 @@ void SandboxArea::OnUIClosed() {
     // A prop that is still held stays where it is; the next opening would otherwise drop it wherever the pointer is.
     selectedProp = nullptr;
     selectorTiles->ClearAllTiles();
+    BlockPathsUnderProps();
 }
 
 bool SandboxArea::GetInteractionStart(Vec3& position) {

@@ -2,6 +2,8 @@
 #include "engine/content/Validator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "foundation/input/VirtualMouse.h"
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
@@ -10,7 +12,9 @@
 #include "minigames/puzzle/PuzzleOrderManager.h"
 #include "minigames/puzzle/PuzzleOrderPiece.h"
 #include "support/StartedGame.h"
+#include "support/players/Cursor.h"
 #include "support/players/minigames/MinigamePlayer.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +25,14 @@ using namespace Engine;
 
 class Puzzle : public testing::Test {
 protected:
+    /// The minigame and its configuration.
+    virtual std::pair<std::string, std::string> Game() const {
+        return {"Assets/Minigames/Puzzle", "Templates/Minigames/Puzzle/QuestConfig"};
+    }
+
     void SetUp() override {
-        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Puzzle"),
-                                           Content::Load<Template>("Templates/Minigames/Puzzle/QuestConfig"));
+        MinigameManager::Instance()->Enter(Content::Load<MinigameDef>(Game().first),
+                                           Content::Load<Template>(Game().second));
         ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
         game.Run(1);
         puzzle = PuzzleOrderManager::Instance();
@@ -47,6 +56,14 @@ protected:
 
     StartedGame game{{.region = "Yard"}};
     Ref<PuzzleOrderManager> puzzle;
+};
+
+/// The lawn's own picture, in two rows.
+class LawnPuzzle : public Puzzle {
+protected:
+    std::pair<std::string, std::string> Game() const override {
+        return {"Assets/Minigames/PuzzleTiles", "Templates/Minigames/Puzzle/SandboxConfig"};
+    }
 };
 
 TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
@@ -116,10 +133,45 @@ TEST_F(Puzzle, NeverStartsSolvedAndEndsAWhileAfterTheLastSwap) {
     EXPECT_TRUE(puzzle->endGameUI->gameEnding);
 }
 
+TEST_F(Puzzle, TheArrowsSteerACursorThatEachClickKeyPicksWithUntilTheMouseMoves) {
+    Seat seat(game, game.hands, Device::Keyboard);
+    seat.keysAlone = true;
+    Cursor cursor(seat);
+    const SceneObject& shownCursor = UIManager::Instance()->VirtualMouse()->cursorGraphic->Owner();
+    for (const auto& [key, piece] : {std::pair(Key::Enter, 0), {Key::Z, 2}, {Key::Space, 4}}) {
+        SCOPED_TRACE(EnumName(key));
+        cursor.MoveTo(Camera::Main()->WorldToScreenPoint(puzzle->pieces[piece]->Owner().Position2D()));
+        EXPECT_TRUE(shownCursor.ActiveInHierarchy());
+        game.hands.Tap(key);
+        game.Run(0.6f);
+        EXPECT_TRUE(puzzle->pieces[piece]->isSelected);
+        game.hands.Tap(key);
+        game.Run(0.6f);
+        EXPECT_FALSE(puzzle->pieces[piece]->isSelected);
+    }
+    game.hands.MoveMouse({100, 100});
+    EXPECT_FALSE(shownCursor.ActiveInHierarchy());
+}
+
 TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {
     KeepOnly(1);
     puzzle->CreatePuzzleOrder();
     EXPECT_EQ(puzzle->puzzleOrder, std::vector{0});
+}
+
+TEST_F(LawnPuzzle, ATappedTileGrowsAndTwoTilesTradeWholePlacesAcrossTheRows) {
+    const auto [corner, middle] = std::pair(puzzle->pieces[0], puzzle->pieces[4]);
+    const Vec3 cornerSlot = corner->Owner().Position();
+    const Vec3 middleSlot = middle->Owner().Position();
+    ASSERT_GT(cornerSlot.y, middleSlot.y);
+
+    Tap(corner);
+    EXPECT_FLOAT_EQ(corner->Owner().LocalScale().x, corner->initialScale.x * 1.25f);
+    EXPECT_EQ(corner->Owner().Position(), cornerSlot) << "a tile is not lifted out of its row";
+    Tap(middle, 1.5f);
+    EXPECT_EQ(corner->Owner().Position(), middleSlot);
+    EXPECT_EQ(middle->Owner().Position(), cornerSlot);
+    EXPECT_EQ(corner->Owner().LocalScale(), corner->initialScale);
 }
 
 TEST(PuzzleContent, TheCheckRejectsAPictureThatDoesNotFitTheSlots) {
@@ -134,7 +186,8 @@ TEST(PuzzleContent, TheCheckRejectsAPictureThatDoesNotFitTheSlots) {
                                  {"Templates/Whole.json", pictureOf(6)}}});
     Validator(GetSystem<ContentLibrary>()).Check({"Templates/Lone", "Templates/Short", "Templates/Whole"});
     EXPECT_EQ(game.TakeErrors("at least two pieces"), 1);
-    EXPECT_EQ(game.TakeErrors("a piece for each slot"), 2);
+    // Each picture is checked against the row and the grid that the game lays out.
+    EXPECT_EQ(game.TakeErrors("a piece for each slot"), 2 * 2);
 }
 
 }

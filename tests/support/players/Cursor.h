@@ -4,13 +4,14 @@
 
 namespace Brindlecove::Testing {
 
-/// Points, presses and drags with the seat's device: the mouse, the cursor that a gamepad's stick moves, or a finger.
+/// Points, presses and drags with the seat's device: the mouse, the cursor that a gamepad's stick or the arrows move,
+/// or a finger.
 /// Points are screen pixels. Every gesture steps the game.
 class Cursor {
 public:
     explicit Cursor(const Seat& seat) : seat(seat) {}
 
-    /// A finger that is not down has nowhere to move. Throws when the gamepad's cursor does not get there.
+    /// A finger that is not down has nowhere to move. Throws when the software cursor does not get there.
     void MoveTo(Engine::Vec2 point);
     void Press(Engine::Vec2 point);
     void Release();
@@ -19,6 +20,7 @@ public:
 
 private:
     void SteerTo(Engine::Vec2 point);
+    void SteerWithKeysTo(Engine::Vec2 point);
 
     Seat seat;
     bool isDown = false;

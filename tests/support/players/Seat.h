@@ -28,6 +28,8 @@ struct Seat {
     Hands& hands;
     Device device;
     Engine::Gamepad* pad;
+    /// The keyboard without the mouse: the arrows steer the software cursor and Enter clicks.
+    bool keysAlone = false;
 };
 
 }

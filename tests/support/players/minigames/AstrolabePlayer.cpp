@@ -20,7 +20,9 @@ public:
         const bool isDiskDone = IsFacing(*round.astrolabeBody, round.goalsNormalPlace->Angle());
         const SceneObject& part = isDiskDone ? *round.astrolabePointer : *round.astrolabeBody;
         const float angle = (isDiskDone ? round.goalsPointerPlace : round.goalsNormalPlace)->Angle();
-        if (seat.device == Device::Gamepad)
+        if (seat.keysAlone)
+            Turn(part, angle);
+        else if (seat.device == Device::Gamepad)
             Steer(part, isDiskDone ? seat.pad->rightStick : seat.pad->leftStick, angle);
         else
             Drag(part, isDiskDone ? *round.starPointerPosition : *round.starsNormalPosition.front(), angle);
@@ -46,6 +48,20 @@ private:
         seat.hands.Tilt(stick, DirectionOf(angle));
         std::ignore = seat.game.RunUntil([&] { return IsFacing(part, angle); }, patience);
         seat.hands.Tilt(stick, Vec2(0));
+    }
+
+    void Turn(const SceneObject& part, float angle) {
+        constexpr float patience = 5;
+        const Key key = DeltaAngle(part.Angle(), angle) > 0 ? Key::LeftArrow : Key::RightArrow;
+        const bool wasPointerTime = AstrolabeGameManager::Instance()->pointerTime;
+        // The keys turn only the part whose turn it is, and that changes as the stars meet their goals.
+        const auto isDone = [&] {
+            return !IsMinigameRunning() || AstrolabeGameManager::Instance()->pointerTime != wasPointerTime ||
+                   IsFacing(part, angle);
+        };
+        seat.hands.Press(key);
+        std::ignore = seat.game.RunUntil(isDone, patience);
+        seat.hands.Release(key);
     }
 
     void Drag(const SceneObject& part, const SceneObject& handle, float angle) {

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
@@ -35,23 +36,33 @@ public:
     }
 
 private:
-    /// A light startles only an animal that it sees. One that sits by a wall is lit from nearer, or from aside, so
-    /// that the wall is not in between.
+    /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
+    /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself, which nudges it out.
     static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
         constexpr float nearest = 0.3f;
         constexpr float step = 0.2f;
+        constexpr float onTop = 0.1f;
         const Vec2 position = animal.Owner().Position2D();
         for (const float turn : {0.f, 30.f, -30.f, 60.f, -60.f}) {
             for (float distance = behind; distance >= nearest; distance -= step) {
                 const Vec2 spot = position + Rotated(away, turn) * distance;
-                const std::optional<RayHit> hit =
-                    Physics::Linecast(spot, animal.colliderPosition->Position2D(),
-                                      {.layers = LayerMask::Of({"Characters", "Obstacles"})});
-                if (hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal)
+                if (SeesFromAround(spot, animal))
                     return spot;
             }
         }
-        return position + away * behind;
+        return position + away * onTop;
+    }
+
+    /// A cursor that is moved by a stick lands only near the point that it aims at, which must not be in the rock.
+    static bool SeesFromAround(Vec2 spot, const LTrappingAnimalController& animal) {
+        constexpr float landing = 0.1f;
+        return std::ranges::all_of(
+            std::array{Vec2(0), Vec2(landing, 0), Vec2(-landing, 0), Vec2(0, landing), Vec2(0, -landing)},
+            [&](Vec2 shift) {
+                const std::optional<RayHit> hit = LTrappingLightSpot::SightLine(
+                    spot + shift, animal.colliderPosition->Position2D(), LayerMask::Of({"Characters", "Obstacles"}));
+                return hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal;
+            });
     }
 
     /// Through the next door when the animal faces it squarely enough, and otherwise to the middle of its room.

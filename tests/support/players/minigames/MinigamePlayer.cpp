@@ -16,7 +16,7 @@ std::unique_ptr<MinigamePlayer> MinigamePlayer::ForCurrentScene(const Seat& seat
         {"Alchemy", PlayAlchemy},       {"Astrolabe", PlayAstrolabe},
         {"Hoverboard", PlayHoverboard}, {"LightTrapping", PlayLightTrapping},
         {"Medicine", PlayMedicine},     {"Puzzle", PlayPuzzle},
-        {"RiddleBook", PlayRiddleBook},
+        {"PuzzleTiles", PlayPuzzle},    {"RiddleBook", PlayRiddleBook},
     };
     return IsMinigameRunning() ? playersByScene.at(Scenes::ActiveName())(seat) : nullptr;
 }
