@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 
 namespace Brindlecove::Testing {
@@ -19,6 +21,21 @@ namespace {
 
 auto Containing(std::string_view text) {
     return [text](const std::string& line) { return line.find(text) != line.npos; };
+}
+
+/// Keeps every library loaded so far loaded until the process ends. The leak checker goes on reading the
+/// thread-local storage of the graphics driver, which is unloaded with the window, and can fault on it.
+[[maybe_unused]] void KeepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (library->dlpi_name && *library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 double ThreadProcessorSeconds() {
@@ -107,8 +124,12 @@ Bitmap HeadlessGame::Capture() {
 #ifdef __SANITIZE_ADDRESS__
     // The graphics driver never frees its tables, and is unloaded before a suppression could name it.
     const __lsan::ScopedDisabler driverLeaks;
-#endif
+    Bitmap picture = GetSystem<RenderSystem>().Capture();
+    KeepLoadedLibraries();
+    return picture;
+#else
     return GetSystem<RenderSystem>().Capture();
+#endif
 }
 
 int HeadlessGame::TakeErrors(std::string_view text) {
