@@ -10,8 +10,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
 #ifdef __SANITIZE_ADDRESS__
-    // Look for leaks now, while the graphics driver's threads are idle: at exit the driver ends them as the leak
-    // checker stops every thread to look, and the two can collide and fail a test that passed.
+    // Look for leaks now, before anything is torn down at exit, so that a report names the tests' own memory alone.
     __lsan_do_leak_check();
 #endif
     return status;
