@@ -8,6 +8,7 @@
 #include "engine/physics/Contact.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "services/achievements/AchievementVariable.h"
+#include "support/HeadlessGame.h"
 #include "support/StartedGame.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,16 @@ TEST_F(Damage, AContactDuringTheCooldownOnlyKnocksBackAndAWallStopsThat) {
     game.Run(0.2f);
     spikes->OnContactBegan(contact);
     EXPECT_EQ(Wounds(player), 6);
+}
+
+TEST(Projectiles, AShotInASceneWithoutSoundIsLaunchedAndSpentInSilence) {
+    HeadlessGame game;
+    const Ref<Projectile> pellet = game.Spawn("Templates/Attacks/Pellet")->GetComponent<Projectile>();
+    game.Step();
+    ASSERT_TRUE(pellet);
+    pellet->OnDamage(nullptr);
+    game.Step();
+    EXPECT_FALSE(pellet) << "a shot that hits once is spent by its hit";
 }
 
 }

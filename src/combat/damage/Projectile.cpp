@@ -93,8 +93,8 @@ bool Projectile::IsSecondaryTriggered(const Collider2D& collider) const {
 }
 
 void Projectile::OnDamage(Ref<Entity>) {
-    if (!hitAudio.empty())
-        AudioManager::Instance()->Play(hitAudio, hitVolume);
+    if (const Ref<AudioManager> audio = AudioManager::Instance(); audio && !hitAudio.empty())
+        audio->Play(hitAudio, hitVolume);
     if (damageTrigger->damageHitMode == DamageHitMode::Once)
         Destroy(Owner());
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/ChangedArea.h"
 
 #include <SDL.h>
 
@@ -26,6 +27,18 @@ SDL_Rect ToCardPixels(const Rect& area, float screenHeight) {
     return {first.x, first.y, last.x - first.x, last.y - first.y};
 }
 
+/// A box of whole pixels in the card's space.
+SDL_Rect ToWholePixels(const Rect& area) {
+    const Vec2i first(area.min);
+    const Vec2i last(area.max);
+    return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
+Vec2i LightMapSize(Vec2i screen) {
+    const int height = std::clamp(screen.y / screenPixelsPerLightPixel, 1, tallestLightMap);
+    return {std::max(1, screen.x * height / screen.y), height};
+}
+
 }
 
 void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -42,14 +55,15 @@ Painter::~Painter() {
 }
 
 void Painter::Present(const Frame& frame) {
-    Paint(frame, nullptr);
+    if (!Paint(frame, true)) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, picture.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer);
 }
 
 Bitmap Painter::Capture(const Frame& frame) {
-    const Texture target = MakeTexture(frame.size, SDL_TEXTUREACCESS_TARGET);
-    Paint(frame, target.get());
-
+    Paint(frame, false);
     Bitmap bitmap(frame.size.x, frame.size.y);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              bitmap.width * static_cast<int>(sizeof(Pixel))) != 0)
@@ -69,12 +83,16 @@ Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
 }
 
 void Painter::FollowAtlas() {
-    std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); });
+    if (std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); }) > 0)
+        pagesChanged = true;
     for (auto& [id, page] : atlas.Pages())
         Upload(page);
 }
 
 void Painter::Upload(Atlas::Page& page) {
+    if (page.uploads.empty())
+        return;
+    pagesChanged = true;
     Texture& texture = pages[page.id];
     if (!texture)
         texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
@@ -104,27 +122,76 @@ void Painter::Upload(Atlas::Page& page) {
     page.uploads.clear();
 }
 
-void Painter::Paint(const Frame& frame, SDL_Texture* target) {
+bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     FollowAtlas();
-    const bool hasLights = frame.ambientLight.has_value();
-    if (hasLights)
-        PaintLightMap(frame);
+    if (frame.size != pictureSize) {
+        picture = MakeTexture(frame.size, SDL_TEXTUREACCESS_TARGET);
+        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        pictureSize = frame.size;
+        pagesChanged = true;
+    }
+    ChangedArea changes = FindChanges(frame);
+    // A frame that changes all over costs no more when painted into the window, and the copy is spared.
+    const bool straight = mayPaintWindow && changes.IsAll();
+    if (pictureIsBehind)
+        changes.AddAll();
+    pictureIsBehind = straight;
 
-    SDL_SetRenderTarget(renderer, target);
-    Clear(frame.background);
-    Paint(frame.lit);
-    if (hasLights)
-        ApplyLightMap();
-    Paint(frame.unlit);
+    SDL_SetRenderTarget(renderer, straight ? nullptr : picture.get());
+    for (const Rect& area : changes.Boxes()) {
+        const SDL_Rect clip = ToWholePixels(area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        Fill(frame.background, area);
+        Paint(frame.lit, lit, area);
+        if (frame.ambientLight)
+            ApplyLightMap();
+        Paint(frame.unlit, unlit, area);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return straight;
 }
 
-void Painter::Paint(const DrawList& list) {
+ChangedArea Painter::FindChanges(const Frame& frame) {
+    ChangedArea changes(frame.size);
+    if (pagesChanged || frame.background != lastBackground || frame.ambientLight != lastAmbientLight)
+        changes.AddAll();
+    ChangedArea lightChanges(frame.size);
+    if (changes.IsAll())
+        lightChanges.AddAll();
+    lit.Compare(frame.lit, changes);
+    unlit.Compare(frame.unlit, changes);
+    if (frame.ambientLight) {
+        // A light map pixel reaches the two screen pixels beside it when stretched, and rounds to its own.
+        const float lightMargin =
+            2.f * static_cast<float>(frame.size.y) / static_cast<float>(LightMapSize(frame.size).y) + 1;
+        if (LightMapSize(frame.size) != lightMapSize)
+            lightChanges.AddAll();
+        lights.Compare(frame.lights, lightChanges, lightMargin);
+        if (!lightChanges.IsEmpty())
+            PaintLightMap(frame, lightChanges);
+        changes.Add(lightChanges);
+    }
+    pagesChanged = false;
+    lastBackground = frame.background;
+    lastAmbientLight = frame.ambientLight;
+    return changes;
+}
+
+void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area) {
     constexpr int stride = sizeof(DrawList::ScreenVertex);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const SDL_Rect clip = batch.clip ? ToCardPixels(*batch.clip, list.ScreenSize().y) : SDL_Rect{};
-        if (batch.clip && SDL_RectEmpty(&clip))
+    const std::span<const DrawList::Batch> batches = list.Batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const std::span<const int> indices = shapes.IndicesWithin(list, index, area, keptIndices);
+        if (indices.empty())
             continue;
-        SDL_RenderSetClipRect(renderer, batch.clip ? &clip : nullptr);
+        const SDL_Rect whole = ToWholePixels(area);
+        const SDL_Rect own = batch.clip ? ToCardPixels(*batch.clip, list.ScreenSize().y) : whole;
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&own, &whole, &clip))
+            continue;
+        SDL_RenderSetClipRect(renderer, &clip);
 
         SDL_Texture* texture = batch.page == Picture::noPage ? nullptr : pages.at(batch.page).get();
         const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -136,14 +203,14 @@ void Painter::Paint(const DrawList& list) {
         const DrawList::ScreenVertex& first = list.Vertices()[batch.firstVertex];
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+                              batch.vertexCount, indices.data(), static_cast<int>(indices.size()), sizeof(int));
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    const SDL_Rect whole = ToWholePixels(area);
+    SDL_RenderSetClipRect(renderer, &whole);
 }
 
-void Painter::PaintLightMap(const Frame& frame) {
-    const int height = std::clamp(frame.size.y / screenPixelsPerLightPixel, 1, tallestLightMap);
-    const Vec2i size(std::max(1, frame.size.x * height / frame.size.y), height);
+void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes) {
+    const Vec2i size = LightMapSize(frame.size);
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
         lightMapSize = size;
@@ -159,8 +226,13 @@ void Painter::PaintLightMap(const Frame& frame) {
     SDL_SetRenderTarget(renderer, lightMap.get());
     const Vec2 scale = Vec2(size) / Vec2(frame.size);
     SDL_RenderSetScale(renderer, scale.x, scale.y);
-    Clear(*frame.ambientLight);
-    Paint(frame.lights);
+    for (const Rect& area : changes.Boxes()) {
+        const SDL_Rect clip = ToWholePixels(area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        Fill(*frame.ambientLight, area);
+        Paint(frame.lights, lights, area);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void Painter::ApplyLightMap() {
@@ -176,10 +248,17 @@ void Painter::ApplyLightMap() {
     SDL_RenderFillRect(renderer, nullptr);
 }
 
-void Painter::Clear(Color color) {
+void Painter::Fill(Color color, const Rect& area) {
     const Pixel pixel = ToPixel(color);
     SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
+    if (area.Size() == Vec2(pictureSize)) {
+        // A clear costs a software renderer next to nothing, and a rectangle over the whole picture does not.
+        SDL_RenderClear(renderer);
+        return;
+    }
+    const SDL_Rect pixels = ToWholePixels(area);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &pixels);
 }
 
 }

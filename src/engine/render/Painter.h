@@ -2,16 +2,25 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Frame.h"
+#include "engine/render/ListDifference.h"
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Brindlecove::Engine {
 
+class ChangedArea;
+
 /// Hands frames to the graphics card. It throws `std::runtime_error` when the card refuses a texture.
+///
+/// The picture is kept in a texture from one frame to the next, and only the part that has changed is painted again:
+/// with a software driver, filling pixels is nearly all that drawing costs. The light map, likewise, is painted again
+/// only when a light or a caster has moved.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, Atlas& atlas);
@@ -33,15 +42,31 @@ private:
     Texture MakeTexture(Vec2i size, int access);
     void FollowAtlas();
     void Upload(Atlas::Page& page);
-    void Paint(const Frame& frame, SDL_Texture* target);
-    void Paint(const DrawList& list);
-    void PaintLightMap(const Frame& frame);
+    /// Brings the kept picture up to date with the frame, and leaves it the target; or, when allowed and the whole
+    /// frame has changed, paints it straight into the window and returns true.
+    bool Paint(const Frame& frame, bool mayPaintWindow);
+    ChangedArea FindChanges(const Frame& frame);
+    void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area);
+    void PaintLightMap(const Frame& frame, const ChangedArea& changes);
     void ApplyLightMap();
-    void Clear(Color color);
+    void Fill(Color color, const Rect& area);
 
     SDL_Renderer* renderer;
     Atlas& atlas;
     std::map<int, Texture> pages;
+    /// What the window shows, as painted for the last frame.
+    Texture picture;
+    Vec2i pictureSize{0};
+    /// Whether a texture's pixels have changed since the picture was painted, so that no part of it can be kept.
+    bool pagesChanged = true;
+    /// Whether the last frame went straight into the window, past the kept picture.
+    bool pictureIsBehind = false;
+    Color lastBackground;
+    std::optional<Color> lastAmbientLight;
+    ListDifference lit;
+    ListDifference lights;
+    ListDifference unlit;
+    std::vector<int> keptIndices;
     Texture lightMap;
     Vec2i lightMapSize{0};
     /// Whether applying the light map doubles the picture's brightness as well, or a second pass does.

@@ -3,6 +3,9 @@
 
 #include "Studio.h"
 
+#include <array>
+#include <functional>
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -65,6 +68,30 @@ TEST_F(Lighting, ARoomCutOutOfRockKeepsItsLightIn) {
 
     lamp->Owner().SetPosition(Vec2(3, 0));
     EXPECT_EQ(studio.ColorsAt({{0, 0}, {3, 3}, {5, 0}}), "WWW") << "over the rock it shines down on both sides";
+}
+
+TEST_F(Lighting, APictureRepaintedWhereItChangedMatchesOnePaintedWhole) {
+    const Ref<SpriteRenderer> moving = studio.Add("quarters", {-3, 1});
+    studio.Add("quarters", {4, -2})->sortingLayer = SortingLayer::Named("WorldUI");
+    const Ref<ShadowCaster2D> wall = AddCaster({{0, -1}, {1, -1}, {1, 1}, {0, 1}});
+    wall->Owner().SetPosition(Vec2(2, 0));
+    studio.Capture();
+
+    const auto steps = std::to_array<std::function<void()>>({
+        [&] { moving->Owner().SetPosition(Vec2(-2.6f, 1.3f)); },
+        [&] { lamp->Owner().SetPosition(Vec2(0.4f, -0.2f)); },
+        [&] { wall->Owner().SetPosition(Vec2(2.5f, 1)); },
+        [&] { moving->color = Studio::green; },
+    });
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step]();
+        const Bitmap inParts = studio.Capture();
+        // Another size leaves nothing of the last picture to keep.
+        studio.Resize(321, 200);
+        studio.Capture();
+        studio.Resize(320, 200);
+        EXPECT_TRUE(studio.Capture().pixels == inParts.pixels) << step;
+    }
 }
 
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Brindlecove::Engine {
+
+class ChangedArea;
+
+/// Tells where a draw list's triangles differ from those of the list that it was shown the frame before.
+///
+/// It compares shapes: runs of triangles that share corners, such as a sprite's two or a light's fan, each known by its
+/// corners, page, blend and clip. The two frames' shapes are lined up in painting order with as few removals and
+/// insertions as can be, and each one removed or inserted marks its box as changed. A pixel outside every marked box
+/// is covered by the same triangles in the same order as before, so it looks as it did.
+class ListDifference {
+public:
+    /// Beyond so many removals and insertions, painting everything again is cheaper than finding them.
+    static constexpr int mostChanges = 256;
+
+    /// Adds the boxes that changed since the last call to `area`, widened by `margin` pixels, or all of it when the
+    /// changes are too many. The list is remembered for the next call.
+    void Compare(const DrawList& list, ChangedArea& area, float margin = 0);
+    /// The indices of a batch of the list last compared, leaving out its shapes that lie outside `area`: the card
+    /// would go over each of them for every area painted. Either a part of the list's indices or of `kept`.
+    std::span<const int> IndicesWithin(const DrawList& list, std::size_t batch, const Rect& area,
+                                       std::vector<int>& kept) const;
+
+private:
+    struct Shape {
+        std::uint64_t key;
+        Rect box;
+        int firstIndex;
+        int indexCount = 0;
+    };
+
+    struct ShapeRange {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    void Collect(const DrawList& list);
+    void AddShapes(const DrawList& list, const DrawList::Batch& batch);
+
+    std::vector<Shape> last;
+    std::vector<Shape> current;
+    /// The shapes of each batch of the list last compared.
+    std::vector<ShapeRange> batchShapes;
+};
+
+}
