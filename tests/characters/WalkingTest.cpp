@@ -47,6 +47,21 @@ TEST_P(WalkingTheHub, LeadsFromTheWorkshopToTheLawnAndBack) {
 INSTANTIATE_TEST_SUITE_P(ByEveryMeans, WalkingTheHub,
                          testing::Values(WalkBy::Keys, WalkBy::Stick, WalkBy::OnScreenStick, WalkBy::TapToMove));
 
+TEST(WalkingRound, LeadsOutOfACellThatAnObstacleFillsOnlyInPart) {
+    // Pressed against the top of the burrow, the player stands in a cell that the burrow has made solid, though its
+    // collider fills only the bottom of it. A route taken straight out of that cell would lead through the burrow.
+    StartedGame game({.region = "Grotto"});
+    game.Player().Owner().SetPosition(Vec3(19.5f, 19.3f, 0));
+    game.hands.Hold(Key::S, 0.5f);
+    ASSERT_TRUE(SceneManager::Instance()->worldGrid->NodeFromWorldPoint(PlayerPosition())->isSolid);
+    // In short strides, as a player who looks round after each, so that getting stuck is never noticed.
+    Walker walker(game, game.hands, WalkBy::Keys);
+    bool arrived = false;
+    for (int stride = 0; stride < 40 && !arrived; ++stride)
+        arrived = walker.WalkTo(Marker("spot-2"), 0.3f, 0.25f);
+    EXPECT_TRUE(arrived) << PlayerPosition().x << ", " << PlayerPosition().y;
+}
+
 class WalkingTest : public testing::Test {
 protected:
     StartedGame game{{.region = "Yard", .marker = "practice"}};

@@ -112,7 +112,9 @@ void AstrolabeRotate::Rotate(Vec2 position) {
 }
 
 void AstrolabeRotate::RotateWithJoystick(Vec2 direction) {
-    if (IsKeyboardCurrent())
+    // A way pointed with keys is no stick's, but keys held when the map comes back are reported from whichever device
+    // is current. Their release must end that turn however it began, or the part stays held at their angle.
+    if (IsKeyboardCurrent() && direction != Vec2(0))
         return;
     IsRotating = IsRotatingWithJoystick = direction != Vec2(0);
     if (IsRotating)

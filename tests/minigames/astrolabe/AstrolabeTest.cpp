@@ -1,8 +1,10 @@
+#include "characters/CharacterInputManager.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/input/PlayerControlsInputService.h"
 #include "minigames/astrolabe/AstrolabeController.h"
 #include "minigames/astrolabe/AstrolabeGameManager.h"
 #include "minigames/astrolabe/AstrolabeHelpSystem.h"
@@ -127,6 +129,32 @@ TEST_F(Astrolabe, AQuickClickLeavesNoDragBehind) {
     game.hands.MoveMouse(At(onDisk, 40));
     game.hands.MoveMouse(At(onDisk, 80));
     EXPECT_EQ(round->astrolabeBody->Angle(), 0);
+}
+
+TEST_F(Astrolabe, KeysHeldWhileTheMapReturnsLeaveNoStickTurnBehind) {
+    // The map comes back, as after a scene load or the pause menu, with a key still held and a gamepad as the last
+    // device used: the held key is reported as if by a stick. Once the keyboard is current again, letting go of the
+    // key must end that turn, or the disk is pulled back to the key's angle and no drag can take hold.
+    const auto input = CharacterInputManager::FindInputService();
+    Gamepad& pad = game.hands.PlugInGamepad();
+    game.hands.Press(Key::A);
+    game.Step(2);
+    game.hands.Tap(pad.buttonWest);
+    game.Step();
+    input->SetCurrentActionMap(input->Controls().UI());
+    input->SetCurrentActionMap(input->Controls().RotationMinigames());
+    game.Step();
+    game.hands.Tap(Key::F);
+    game.Step();
+    game.hands.Release(Key::A);
+    game.Run(0.1f);
+    const float rest = round->astrolabeBody->Angle();
+    game.Run(1);
+    EXPECT_EQ(round->astrolabeBody->Angle(), rest);
+
+    Grab(At(onDisk, 10));
+    game.hands.MoveMouse(At(onDisk, 40));
+    EXPECT_NEAR(DeltaAngle(rest, round->astrolabeBody->Angle()), 30, 0.5f);
 }
 
 TEST_F(Astrolabe, MoreGoalsThanStarsDoNotHangTheRound) {

@@ -64,6 +64,23 @@ std::vector<Node*> CellsAtProps() {
     return cells;
 }
 
+/// Where a route from the player begins. An obstacle that fills only part of a cell makes the whole cell solid, and a
+/// player pressed against it may stand in that cell, from which the way out may lead through the obstacle: the route
+/// then begins in the free cell beside it that is nearest the player.
+Vec2 RouteStart(Vec2 position) {
+    AStarGrid& grid = *SceneManager::Instance()->worldGrid;
+    Node* own = grid.NodeFromWorldPoint(position);
+    if (!own || !own->isSolid)
+        return position;
+    std::vector<Node*> neighbours;
+    grid.GetNeighboringNodes(*own, neighbours);
+    std::erase_if(neighbours, [](const Node* cell) { return cell->isSolid; });
+    if (neighbours.empty())
+        return position;
+    const auto distance = [&](const Node* cell) { return Distance(Vec2(grid.WorldPointFromNode(*cell)), position); };
+    return grid.WorldPointFromNode(*std::ranges::min(neighbours, {}, distance));
+}
+
 /// The centres of the cells on the way, and then the goal itself; the next stop is the last.
 std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     AStarPathfinding& pathfinder = *SceneManager::Instance()->pathfinder;
@@ -72,7 +89,8 @@ std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     for (Node* cell : avoided)
         cell->isSolid = true;
     std::vector<Vec2> route;
-    for (const Node* node : pathfinder.FindPath(position, goal))
+    const Vec2 start = RouteStart(position);
+    for (const Node* node : pathfinder.FindPath(start, goal))
         route.emplace_back(pathfinder.WorldPointFromNode(*node));
     for (Node* cell : avoided)
         cell->isSolid = false;
@@ -80,6 +98,8 @@ std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     if (!route.empty())
         route.pop_back();
     route.push_back(goal);
+    if (start != position)
+        route.insert(route.begin(), start);
     std::ranges::reverse(route);
     return route;
 }
