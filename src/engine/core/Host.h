@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <string_view>
 
 namespace Brindlecove::Engine {
@@ -21,8 +20,6 @@ std::string_view Version();
 
 /// The program ends after this frame.
 void Quit();
-/// The program ends after this frame with `failure`, which the frame throws to its caller.
-void Fail(std::exception_ptr failure);
 
 #ifdef BRINDLECOVE_DEVELOPMENT
 inline constexpr bool isDevelopmentBuild = true;

@@ -43,7 +43,7 @@ bool FellBackOnNoDisplay() {
 }
 
 struct Window::Native {
-    void OpenWindow(const std::string& title, bool headless) {
+    void Open(const std::string& title, bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
         if (headless)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -59,9 +59,7 @@ struct Window::Native {
         if (!window)
             Fail("Could not open a window");
         SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
-    }
 
-    void OpenRenderer(bool headless) {
         renderer.reset(SDL_CreateRenderer(window.get(), -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
         if (!renderer)
             Fail("Could not draw in the window");
@@ -78,8 +76,7 @@ Window::Window(const std::string& title, bool headless) : headless(headless) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     native = std::make_unique<Native>();
     if (!headless) {
-        // The renderer waits for the first picture, which can be made while the graphics driver starts.
-        native->OpenWindow(title, false);
+        native->Open(title, false);
         Measure();
     }
 }
@@ -114,16 +111,14 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 }
 
 SDL_Renderer* Window::NativeRenderer() {
-    if (!native->window)
-        native->OpenWindow("", headless);
     if (!native->renderer)
-        native->OpenRenderer(headless);
+        native->Open("", headless);
     return native->renderer.get();
 }
 
 void Window::Measure() {
     SDL_GetWindowSize(native->window.get(), &pointSize.x, &pointSize.y);
-    SDL_GetWindowSizeInPixels(native->window.get(), &pixelSize.x, &pixelSize.y);
+    SDL_GetRendererOutputSize(native->renderer.get(), &pixelSize.x, &pixelSize.y);
     pointSize = glm::max(pointSize, 1);
     pixelSize = glm::max(pixelSize, 1);
 }

@@ -9,8 +9,6 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
-#include <future>
-
 namespace Brindlecove::Engine {
 
 namespace {
@@ -31,28 +29,10 @@ RenderSystem::RenderSystem(Window& window) : window(window) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnDraw() {
-    if (!window.IsVisible())
-        return;
-    const Frame* built = painter ? &BuildFrame(Atlas::Quality::KeepFrameRate) : StartDriver();
-    if (!built)
-        return;
-    GetPainter().Present(*built);
-    presented.Presented();
-}
-
-const Frame* RenderSystem::StartDriver() {
-    // Starting the graphics driver takes about as long as rasterising the first scene's pictures, and neither needs
-    // the other: the pictures wait for their textures until the painter is made, on this thread.
-    auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
-    try {
-        window.NativeRenderer();
-    } catch (...) {
-        // Nothing can be shown: the game stops with the driver's message.
-        building.wait();
-        Host::Fail(std::current_exception());
-        return nullptr;
+    if (window.IsVisible()) {
+        GetPainter().Present(BuildFrame(Atlas::Quality::KeepFrameRate));
+        presented.Presented();
     }
-    return building.get();
 }
 
 Bitmap RenderSystem::Capture() {
