@@ -72,6 +72,23 @@ TEST(CombatAI, ARockBetweenAnEnemyAndThePlayerDoesNotHoldItsAttackBack) {
     }
 }
 
+TEST(CombatAI, AnAttackThatCannotBeginGivesItsSlotBack) {
+    FightGame game(FightGame::Wave("Biter", 1));
+    EntityManager& entities = *EntityManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Enemies().empty(); }));
+    const Ref<Character> crab = game.Enemies().at(0);
+    const Ref<CombatAIAgent> agent = crab->GetComponent<CombatAIAgent>();
+    game.Run(0.5f);
+    // As when the player's body keeps it out of reach.
+    crab->canAttack = false;
+    agent->PerformAction(CombatAIAction::Attack);
+    ASSERT_EQ(agent->State(), CombatAIState::MovingToAttack);
+    game.Run(3);
+    EXPECT_EQ(agent->State(), CombatAIState::MovingToAttack);
+    EXPECT_TRUE(game.RunUntil([&] { return entities.attackingEnemies.empty(); }, 3));
+    EXPECT_NE(agent->State(), CombatAIState::MovingToAttack);
+}
+
 TEST(CombatAI, StandbyGivesBackTheSlotsOfAttacksNotBegunOrJustEnded) {
     FightGame game(FightGame::Wave("Biter", 3));
     EntityManager& entities = *EntityManager::Instance();

@@ -21,6 +21,9 @@ namespace {
 
 /// Paths end at the centres of cells, so a distance counts as reached this much early.
 constexpr float arrivalMargin = 0.8f;
+/// An enemy walks in to its attack within a second or two. One that has not begun it by then is kept off, as by the
+/// player's body against a wall, and gives its slot back rather than hold it from the others for ever.
+constexpr float attackApproachPatience = 4;
 
 }
 
@@ -91,6 +94,12 @@ void CombatAIAgent::WaitForNextChoice() {
 }
 
 void CombatAIAgent::CloseInToAttack() {
+    approachSeconds += Time::Delta();
+    if (approachSeconds > attackApproachPatience) {
+        EntityManager::Instance()->FinishEnemyAttack(this);
+        state = CombatAIState::MovingToPlayer;
+        return;
+    }
     // An enemy that cannot see the player, as from behind a rock, could not start its attack from there: it comes on
     // until it can.
     if (character->targeting && !character->targeting->target)
@@ -128,6 +137,7 @@ void CombatAIAgent::PerformAction(CombatAIAction action) {
     const Ref<EntityManager> entities = EntityManager::Instance();
     if (action == CombatAIAction::Attack && entities->TryEnemyAttack(this)) {
         state = CombatAIState::MovingToAttack;
+        approachSeconds = 0;
     } else if (action == CombatAIAction::Move) {
         // The bearing has no sign, so enemies gather above the player.
         const float bearing = std::abs(AngleOf(Owner().Position2D() - entities->PlayerPosition()));

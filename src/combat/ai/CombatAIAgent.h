@@ -65,6 +65,8 @@ private:
     CombatAIState state = CombatAIState::Waiting;
     float actionCooldown = 0;
     float angleAroundPlayer = 0;
+    /// How long the agent has been walking in to the attack that it holds a slot for.
+    float approachSeconds = 0;
 };
 
 }
