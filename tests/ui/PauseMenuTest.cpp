@@ -7,6 +7,7 @@
 #include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
 #include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/notifications/NotificationsController.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,21 @@ TEST(PauseMenu, GoesHomeFromAnotherLevelButNotFromHome) {
     player.Choose("To the lighthouse");
     EXPECT_FALSE(SceneManager::Instance()->IsLoading());
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+// A scene change fades on game time, so a pause would hold it for ever, under a lock that keeps the keys from the menu.
+TEST(PauseMenu, WaitsUntilTheSceneHasChanged) {
+    StartedGame game({.region = "Grotto"});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    player.Pause();
+    player.Choose("To the lighthouse");
+    ASSERT_TRUE(SceneManager::Instance()->IsLoading());
+    // As a press that reaches the pause in the frame in which the change begins.
+    FindComponent<OnScreenControlsSystem>()->Pause();
+    EXPECT_FALSE(UIManager::Instance()->IsMenuOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+    game.AwaitArrival();
+    EXPECT_EQ(Scenes::ActiveName(), "Workshop");
 }
 
 TEST(PauseMenu, CancelStepsBackFromEachPageAndAMovedVolumeIsStored) {

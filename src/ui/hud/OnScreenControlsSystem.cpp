@@ -8,6 +8,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/scenes/SceneManager.h"
 #include "foundation/utilities/ExtensionMethods.h"
 #include "ui/UIManager.h"
 #include "ui/hud/LifeBar.h"
@@ -146,6 +147,9 @@ void OnScreenControlsSystem::OnControlSchemeChange() {
 }
 
 void OnScreenControlsSystem::Pause() {
+    // A scene change fades on game time: paused, it would never end, under a lock that keeps the keys from the menu.
+    if (SceneManager::Instance() && SceneManager::Instance()->IsLoading())
+        return;
     Time::SetScale(0);
     _pauseMenu->Open();
     AudioManager::Instance()->Play(pauseSound);
