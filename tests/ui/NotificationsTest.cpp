@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
@@ -76,6 +78,33 @@ TEST_F(NotificationsTest, OneCancelThatClosesTwoMenusGivesThePlayersMapBack) {
     menu.GoldReward(2);
     hands.Tap(Key::Escape);
     EXPECT_FALSE(beneath->IsOpen() || menu.IsOpen());
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, APopupKeepsTheKeysWhenTheDialogueBeneathItEnds) {
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    box.typeWriter->targetString = "Take these coins.";
+    box.StartDialogue();
+    Note(menu.QuestCompleted(Content::Load<QuestGraph>("Assets/Quests/CrabsOnTheQuay")), "quest");
+    game.Step(3);
+    box.Hide();
+    EXPECT_EQ(Map(), "UI");
+    HudPlayer({game, hands, HudPlayer::Device::Keyboard}).DismissNotification();
+    EXPECT_EQ(closed, "quest");
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, AMenuThatClosesBeneathAnotherLeavesItTheKeys) {
+    const auto source = Content::Load<Template>("Templates/Interface/Notifications");
+    const auto beneath = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
+    game.Step(3);
+    beneath->GoldReward(1);
+    Note(menu.GoldReward(2), "top");
+    game.Step();
+    beneath->Close();
+    EXPECT_EQ(Map(), "UI");
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(closed, "top");
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
 

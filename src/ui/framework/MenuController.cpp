@@ -28,6 +28,8 @@ void MenuController::OnCreated() {
 
 void MenuController::OnActivated() {
     SubscribeEvents();
+    if (holdsInput)
+        _inputService->HoldForMenu(this, _inputService->Controls().UI());
     _inputService->ControlSchemeChangedEvent.Add(this, &MenuController::ApplyButtonIcons);
 }
 
@@ -42,6 +44,9 @@ void MenuController::OnDeactivated() {
     UnsubscribeEvents();
     _inputService->ControlSchemeChangedEvent.Remove(this, &MenuController::ApplyButtonIcons);
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+    // A menu that goes away open, with its scene, must not keep the input from everyone else.
+    if (holdsInput)
+        _inputService->LetGoForMenu(this);
 }
 
 void MenuController::Open() {
@@ -87,11 +92,8 @@ void MenuController::HideTopPage(bool force) {
 
 void MenuController::TakeOver() {
     Background->SetEnabled(true);
-    // A page opened by the close handler of the last one must not remember the menu's own map as the one to give back.
-    const bool heldAlready = std::exchange(holdsInput, true);
-    if (!heldAlready)
-        PrevActionMap = _inputService->CurrentActionMap();
-    _inputService->SetCurrentActionMap(_inputService->Controls().UI());
+    holdsInput = true;
+    _inputService->HoldForMenu(this, _inputService->Controls().UI());
     MenuOpenedEvent.Raise();
     ApplyButtonIcons();
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
@@ -101,14 +103,12 @@ void MenuController::TakeOver() {
 void MenuController::GiveBack() {
     if (!holdsInput)
         return;
-    // The menu beneath this one has closed first and given its map back: "UI" would now be held by nobody.
-    if (PrevActionMap == _inputService->Controls().UI())
-        PrevActionMap = _inputService->CurrentActionMap();
     MenuClosedEvent.Raise();
     if (IsOpen() || !std::exchange(holdsInput, false))
         return;
     Background->SetEnabled(false);
-    _inputService->SetCurrentActionMap(PrevActionMap);
+    // The map comes back only when no other menu is open, and it is the one last asked for while the menus were open.
+    _inputService->LetGoForMenu(this);
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
 }
 

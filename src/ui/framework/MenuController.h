@@ -4,7 +4,6 @@
 
 namespace Brindlecove::Engine {
 class Image;
-class InputActionMap;
 }
 
 namespace Brindlecove::Services {
@@ -14,7 +13,8 @@ class PlayerControlsInputService;
 namespace Brindlecove::UI::Menus {
 
 /// A menu: a fixed set of pages, and a stack of those that are open. While it is open it dims what lies behind it with
-/// the image on its own object, holds the "UI" action map, and lets the cancel action step back a page.
+/// the image on its own object, holds the "UI" action map through the input service, and lets the cancel action step
+/// back a page.
 class MenuController : public Engine::Component {
 public:
     /// Declares the operations `Open`, `Back` and `Close` too.
@@ -66,7 +66,6 @@ protected:
     /// The current page is the last.
     std::vector<Engine::Ref<UIElement>> Stack;
     Engine::Ref<Engine::Image> Background;
-    Engine::InputActionMap* PrevActionMap = nullptr;
 
 private:
     static void ReportMissingPage(std::string_view type);
