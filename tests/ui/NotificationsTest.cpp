@@ -26,6 +26,13 @@ protected:
         event->Add(&menu, [this, name] { closed += name; });
     }
     std::string Map() const { return menu.InputService()->CurrentActionMap()->Name(); }
+    /// A second notifications menu, ready to be opened.
+    Ref<NotificationsController> AnotherMenu() {
+        const auto source = Content::Load<Template>("Templates/Interface/Notifications");
+        const auto other = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
+        game.Step(3);
+        return other;
+    }
 
     StartedGame game;
     Hands& hands = game.hands;
@@ -71,9 +78,7 @@ TEST_F(NotificationsTest, ANotificationThatAListenerAsksForIsSeen) {
 }
 
 TEST_F(NotificationsTest, OneCancelThatClosesTwoMenusGivesThePlayersMapBack) {
-    const auto source = Content::Load<Template>("Templates/Interface/Notifications");
-    const auto beneath = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
-    game.Step(3);
+    const auto beneath = AnotherMenu();
     beneath->GoldReward(1);
     menu.GoldReward(2);
     hands.Tap(Key::Escape);
@@ -95,9 +100,7 @@ TEST_F(NotificationsTest, APopupKeepsTheKeysWhenTheDialogueBeneathItEnds) {
 }
 
 TEST_F(NotificationsTest, AMenuThatClosesBeneathAnotherLeavesItTheKeys) {
-    const auto source = Content::Load<Template>("Templates/Interface/Notifications");
-    const auto beneath = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
-    game.Step(3);
+    const auto beneath = AnotherMenu();
     beneath->GoldReward(1);
     Note(menu.GoldReward(2), "top");
     game.Step();
@@ -105,6 +108,18 @@ TEST_F(NotificationsTest, AMenuThatClosesBeneathAnotherLeavesItTheKeys) {
     EXPECT_EQ(Map(), "UI");
     hands.Tap(Key::Enter);
     EXPECT_EQ(closed, "top");
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, AMenuHoldsTheKeysOnlyWhileItIsThere) {
+    const auto other = AnotherMenu();
+    other->GoldReward(1);
+    game.Step();
+    other->Owner().SetActive(false);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+    other->Owner().SetActive(true);
+    EXPECT_EQ(Map(), "UI");
+    DestroyNow(other->Owner());
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
 
