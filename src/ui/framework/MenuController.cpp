@@ -1,6 +1,7 @@
 #include "ui/framework/MenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -52,15 +53,16 @@ void MenuController::OnDeactivated() {
 void MenuController::Open() {
     if (IsOpen())
         return;
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
     Stack.emplace_back(_pages.at(0))->Show();
-    TakeOver();
+    TakeOver(selected);
 }
 
 void MenuController::Open(const Ref<UIElement>& page, bool hidePrev) {
     if (page->Owner().ActiveInHierarchy())
         return;
     if (!IsOpen())
-        TakeOver();
+        TakeOver(EventSystem::Current().Selected());
     else if (hidePrev)
         Stack.back()->Hide(false);
     Stack.emplace_back(page)->Show();
@@ -90,9 +92,11 @@ void MenuController::HideTopPage(bool force) {
     top->Hide(force);
 }
 
-void MenuController::TakeOver() {
+void MenuController::TakeOver(const Ref<SceneObject>& selected) {
     Background->SetEnabled(true);
-    holdsInput = true;
+    // A page opened by the close handler of the last one must not take the selection of its own menu as the one found.
+    if (!std::exchange(holdsInput, true))
+        selectionFound = selected;
     _inputService->HoldForMenu(this, _inputService->Controls().UI());
     MenuOpenedEvent.Raise();
     ApplyButtonIcons();
@@ -110,6 +114,17 @@ void MenuController::GiveBack() {
     // The map comes back only when no other menu is open, and it is the one last asked for while the menus were open.
     _inputService->LetGoForMenu(this);
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+    RestoreSelection();
+}
+
+void MenuController::RestoreSelection() {
+    // Hiding the last page cleared the selection. Over a page that stays, such as the character editor's, keys and
+    // gamepads would have nothing left to move.
+    EventSystem& events = EventSystem::Current();
+    if (!events.Selected() && selectionFound && selectionFound->ActiveInHierarchy() &&
+        CanvasGroup::StateOf(*selectionFound).interactable)
+        events.SetSelected(selectionFound);
+    selectionFound = nullptr;
 }
 
 void MenuController::ApplyButtonIcons() {

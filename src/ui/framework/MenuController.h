@@ -71,14 +71,17 @@ private:
     static void ReportMissingPage(std::string_view type);
 
     void HideTopPage(bool force);
-    void TakeOver();
+    void TakeOver(const Engine::Ref<Engine::SceneObject>& selected);
     void GiveBack();
+    void RestoreSelection();
     void ApplyButtonIcons();
 
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     std::vector<Engine::Ref<UIElement>> _pages;
     /// Between the opening and the closing steps, each of which runs once however the handlers nest.
     bool holdsInput = false;
+    /// What was selected when the menu took the input, for keys and gamepads to carry on from once it closes.
+    Engine::Ref<Engine::SceneObject> selectionFound;
 };
 
 }
