@@ -94,9 +94,11 @@ void MenuController::HideTopPage(bool force) {
 
 void MenuController::TakeOver(const Ref<SceneObject>& selected) {
     Background->SetEnabled(true);
-    // A page opened by the close handler of the last one must not take the selection of its own menu as the one found.
-    if (!std::exchange(holdsInput, true))
+    // A page opened by the close handler of the last one must not take its own menu's map and selection as those found.
+    if (!std::exchange(holdsInput, true)) {
+        PrevActionMap = _inputService->CurrentActionMap();
         selectionFound = selected;
+    }
     _inputService->HoldForMenu(this, _inputService->Controls().UI());
     MenuOpenedEvent.Raise();
     ApplyButtonIcons();

@@ -4,6 +4,7 @@
 
 namespace Brindlecove::Engine {
 class Image;
+class InputActionMap;
 }
 
 namespace Brindlecove::Services {
@@ -66,6 +67,9 @@ protected:
     /// The current page is the last.
     std::vector<Engine::Ref<UIElement>> Stack;
     Engine::Ref<Engine::Image> Background;
+    /// The map that was current when the menu opened. The input service gives it back, or whichever map was asked for
+    /// since, once no menu is open.
+    Engine::InputActionMap* PrevActionMap = nullptr;
 
 private:
     static void ReportMissingPage(std::string_view type);
