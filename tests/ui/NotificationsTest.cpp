@@ -139,6 +139,21 @@ TEST_F(NotificationsTest, LosingTheGamepadInUseStopsTimeUntilThePageIsLeftInAnyW
     EXPECT_FALSE(menu.IsOpen());
 }
 
+TEST_F(NotificationsTest, APopupOverTheLostGamepadsPageLetsNoTimeRun) {
+    Gamepad& pad = hands.PlugInGamepad();
+    hands.Tap(pad.leftShoulder);
+    hands.Unplug(pad);
+    menu.GoldReward(5);
+    game.Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    hands.Tap(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(SelectedName(), "Continue");
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(menu.IsOpen());
+}
+
 TEST_F(NotificationsTest, TheLostGamepadsPageAnswersThePointerOverAStoppedFade) {
     Gamepad& pad = hands.PlugInGamepad();
     hands.Tap(pad.leftShoulder);
