@@ -108,6 +108,21 @@ TEST(CharacterEditor, CancelAsksBeforeLeavingAndGivesTheSelectionBack) {
     EXPECT_EQ(Scenes::ActiveName(), "Workshop");
 }
 
+TEST(CharacterEditor, KeysAndGamepadsCarryOnWhereTheyWereOnceTheLostGamepadsPageCloses) {
+    StartedGame game;
+    Gamepad& pad = game.hands.PlugInGamepad();
+    MenuPlayer player(game, game.hands, MenuDevice::Gamepad, &pad);
+    Enter(game, "CharacterEditor");
+    player.Choose("Skin/Amber");
+    game.hands.Unplug(pad);
+    ASSERT_EQ(SelectedName(), "Continue");
+    game.hands.Tap(Key::Enter);
+    EXPECT_EQ(SelectedName(), "Amber");
+    game.hands.PlugBackIn(pad);
+    player.Cancel("Not yet");
+    EXPECT_EQ(SelectedName(), "Yes");
+}
+
 TEST(CharacterEditor, NamesAreTrimmedAndOtherwiseKeptAsTyped) {
     const std::pair<std::string, std::string> cases[] = {{"  Zoe Q ", "Zoe Q"},
                                                          {"   ", "Player"},

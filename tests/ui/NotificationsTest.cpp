@@ -1,6 +1,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
@@ -24,6 +26,13 @@ protected:
         event->Add(&menu, [this, name] { closed += name; });
     }
     std::string Map() const { return menu.InputService()->CurrentActionMap()->Name(); }
+    /// A second notifications menu, ready to be opened.
+    Ref<NotificationsController> AnotherMenu() {
+        const auto source = Content::Load<Template>("Templates/Interface/Notifications");
+        const auto other = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
+        game.Step(3);
+        return other;
+    }
 
     StartedGame game;
     Hands& hands = game.hands;
@@ -69,13 +78,48 @@ TEST_F(NotificationsTest, ANotificationThatAListenerAsksForIsSeen) {
 }
 
 TEST_F(NotificationsTest, OneCancelThatClosesTwoMenusGivesThePlayersMapBack) {
-    const auto source = Content::Load<Template>("Templates/Interface/Notifications");
-    const auto beneath = Instantiate(source, UIManager::Instance()->Owner())->GetComponent<NotificationsController>();
-    game.Step(3);
+    const auto beneath = AnotherMenu();
     beneath->GoldReward(1);
     menu.GoldReward(2);
     hands.Tap(Key::Escape);
     EXPECT_FALSE(beneath->IsOpen() || menu.IsOpen());
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, APopupKeepsTheKeysWhenTheDialogueBeneathItEnds) {
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    box.typeWriter->targetString = "Take these coins.";
+    box.StartDialogue();
+    Note(menu.QuestCompleted(Content::Load<QuestGraph>("Assets/Quests/CrabsOnTheQuay")), "quest");
+    game.Step(3);
+    box.Hide();
+    EXPECT_EQ(Map(), "UI");
+    HudPlayer({game, hands, HudPlayer::Device::Keyboard}).DismissNotification();
+    EXPECT_EQ(closed, "quest");
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, AMenuThatClosesBeneathAnotherLeavesItTheKeys) {
+    const auto beneath = AnotherMenu();
+    beneath->GoldReward(1);
+    Note(menu.GoldReward(2), "top");
+    game.Step();
+    beneath->Close();
+    EXPECT_EQ(Map(), "UI");
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(closed, "top");
+    EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(NotificationsTest, AMenuHoldsTheKeysOnlyWhileItIsThere) {
+    const auto other = AnotherMenu();
+    other->GoldReward(1);
+    game.Step();
+    other->Owner().SetActive(false);
+    EXPECT_EQ(Map(), "PlayerCharacter");
+    other->Owner().SetActive(true);
+    EXPECT_EQ(Map(), "UI");
+    DestroyNow(other->Owner());
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
 
@@ -92,6 +136,21 @@ TEST_F(NotificationsTest, LosingTheGamepadInUseStopsTimeUntilThePageIsLeftInAnyW
     }
     hands.Tap(Key::P);
     hands.Unplug(pad);
+    EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(NotificationsTest, APopupOverTheLostGamepadsPageLetsNoTimeRun) {
+    Gamepad& pad = hands.PlugInGamepad();
+    hands.Tap(pad.leftShoulder);
+    hands.Unplug(pad);
+    menu.GoldReward(5);
+    game.Step();
+    EXPECT_EQ(Time::Scale(), 0);
+    hands.Tap(Key::Escape);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(SelectedName(), "Continue");
+    hands.Tap(Key::Enter);
+    EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(menu.IsOpen());
 }
 

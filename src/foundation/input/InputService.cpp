@@ -1,6 +1,7 @@
 #include "foundation/input/InputService.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
@@ -29,6 +30,27 @@ void InputServiceBase::OnCreated() {
 }
 
 void InputServiceBase::SetCurrentActionMap(InputActionMap* map) {
+    if (IsHeldByMenu())
+        _mapAfterMenus = map;
+    else
+        SwitchActionMap(map);
+}
+
+void InputServiceBase::HoldForMenu(const void* menu, InputActionMap* menuMap) {
+    if (!Contains(_menus, menu)) {
+        if (!IsHeldByMenu())
+            _mapAfterMenus = _currentActionMap;
+        _menus.push_back(menu);
+    }
+    SwitchActionMap(menuMap);
+}
+
+void InputServiceBase::LetGoForMenu(const void* menu) {
+    if (RemoveFirst(_menus, menu) && !IsHeldByMenu())
+        SwitchActionMap(_mapAfterMenus);
+}
+
+void InputServiceBase::SwitchActionMap(InputActionMap* map) {
     if (map == _currentActionMap)
         return;
     DisableControls();

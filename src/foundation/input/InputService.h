@@ -17,8 +17,13 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::InputActionMap* CurrentActionMap() const { return _currentActionMap; }
-    /// Disables the old map and enables the new one, which may be null.
+    /// Disables the old map and enables the new one, which may be null. While a menu holds the input, the map is only
+    /// noted, and becomes current when the last open menu lets go.
     void SetCurrentActionMap(Engine::InputActionMap* map);
+    /// Makes the menu's map current for as long as any menu holds the input, whatever the order they let go in.
+    void HoldForMenu(const void* menu, Engine::InputActionMap* menuMap);
+    void LetGoForMenu(const void* menu);
+    bool IsHeldByMenu() const { return !_menus.empty(); }
     void EnableControls();
     void DisableControls();
 
@@ -53,8 +58,12 @@ private:
     void OnInputEvent(const Engine::InputEvent& event, Engine::InputDevice& device);
     void OnDeviceChange(Engine::InputDevice& device, Engine::InputDeviceChange change);
     void SetCurrentDevice(Engine::InputDevice& device);
+    void SwitchActionMap(Engine::InputActionMap* map);
 
     Engine::InputActionMap* _currentActionMap = nullptr;
+    /// The open menus that hold the input, and the map that they hold it over.
+    std::vector<const void*> _menus;
+    Engine::InputActionMap* _mapAfterMenus = nullptr;
     Engine::InputDevice* _device = nullptr;
     Engine::InputControlScheme _controlScheme;
 };

@@ -1,6 +1,7 @@
 #include "ui/framework/MenuController.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/input/PlayerControlsInputService.h"
@@ -28,6 +29,8 @@ void MenuController::OnCreated() {
 
 void MenuController::OnActivated() {
     SubscribeEvents();
+    if (holdsInput)
+        _inputService->HoldForMenu(this, _inputService->Controls().UI());
     _inputService->ControlSchemeChangedEvent.Add(this, &MenuController::ApplyButtonIcons);
 }
 
@@ -42,20 +45,24 @@ void MenuController::OnDeactivated() {
     UnsubscribeEvents();
     _inputService->ControlSchemeChangedEvent.Remove(this, &MenuController::ApplyButtonIcons);
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+    // A menu that goes away open, with its scene, must not keep the input from everyone else.
+    if (holdsInput)
+        _inputService->LetGoForMenu(this);
 }
 
 void MenuController::Open() {
     if (IsOpen())
         return;
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
     Stack.emplace_back(_pages.at(0))->Show();
-    TakeOver();
+    TakeOver(selected);
 }
 
 void MenuController::Open(const Ref<UIElement>& page, bool hidePrev) {
     if (page->Owner().ActiveInHierarchy())
         return;
     if (!IsOpen())
-        TakeOver();
+        TakeOver(EventSystem::Current().Selected());
     else if (hidePrev)
         Stack.back()->Hide(false);
     Stack.emplace_back(page)->Show();
@@ -85,13 +92,14 @@ void MenuController::HideTopPage(bool force) {
     top->Hide(force);
 }
 
-void MenuController::TakeOver() {
+void MenuController::TakeOver(const Ref<SceneObject>& selected) {
     Background->SetEnabled(true);
-    // A page opened by the close handler of the last one must not remember the menu's own map as the one to give back.
-    const bool heldAlready = std::exchange(holdsInput, true);
-    if (!heldAlready)
+    // A page opened by the close handler of the last one must not take its own menu's map and selection as those found.
+    if (!std::exchange(holdsInput, true)) {
         PrevActionMap = _inputService->CurrentActionMap();
-    _inputService->SetCurrentActionMap(_inputService->Controls().UI());
+        selectionFound = selected;
+    }
+    _inputService->HoldForMenu(this, _inputService->Controls().UI());
     MenuOpenedEvent.Raise();
     ApplyButtonIcons();
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
@@ -101,15 +109,24 @@ void MenuController::TakeOver() {
 void MenuController::GiveBack() {
     if (!holdsInput)
         return;
-    // The menu beneath this one has closed first and given its map back: "UI" would now be held by nobody.
-    if (PrevActionMap == _inputService->Controls().UI())
-        PrevActionMap = _inputService->CurrentActionMap();
     MenuClosedEvent.Raise();
     if (IsOpen() || !std::exchange(holdsInput, false))
         return;
     Background->SetEnabled(false);
-    _inputService->SetCurrentActionMap(PrevActionMap);
+    // The map comes back only when no other menu is open, and it is the one last asked for while the menus were open.
+    _inputService->LetGoForMenu(this);
     _inputService->UICancelEvent.Remove(this, &MenuController::Back);
+    RestoreSelection();
+}
+
+void MenuController::RestoreSelection() {
+    // Hiding the last page cleared the selection. Over a page that stays, such as the character editor's, keys and
+    // gamepads would have nothing left to move.
+    EventSystem& events = EventSystem::Current();
+    if (!events.Selected() && selectionFound && selectionFound->ActiveInHierarchy() &&
+        CanvasGroup::StateOf(*selectionFound).interactable)
+        events.SetSelected(selectionFound);
+    selectionFound = nullptr;
 }
 
 void MenuController::ApplyButtonIcons() {

@@ -14,7 +14,8 @@ class PlayerControlsInputService;
 namespace Brindlecove::UI::Menus {
 
 /// A menu: a fixed set of pages, and a stack of those that are open. While it is open it dims what lies behind it with
-/// the image on its own object, holds the "UI" action map, and lets the cancel action step back a page.
+/// the image on its own object, holds the "UI" action map through the input service, and lets the cancel action step
+/// back a page.
 class MenuController : public Engine::Component {
 public:
     /// Declares the operations `Open`, `Back` and `Close` too.
@@ -66,20 +67,25 @@ protected:
     /// The current page is the last.
     std::vector<Engine::Ref<UIElement>> Stack;
     Engine::Ref<Engine::Image> Background;
+    /// The map that was current when the menu opened. The input service gives it back, or whichever map was asked for
+    /// since, once no menu is open.
     Engine::InputActionMap* PrevActionMap = nullptr;
 
 private:
     static void ReportMissingPage(std::string_view type);
 
     void HideTopPage(bool force);
-    void TakeOver();
+    void TakeOver(const Engine::Ref<Engine::SceneObject>& selected);
     void GiveBack();
+    void RestoreSelection();
     void ApplyButtonIcons();
 
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     std::vector<Engine::Ref<UIElement>> _pages;
     /// Between the opening and the closing steps, each of which runs once however the handlers nest.
     bool holdsInput = false;
+    /// What was selected when the menu took the input, for keys and gamepads to carry on from once it closes.
+    Engine::Ref<Engine::SceneObject> selectionFound;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "ui/notifications/NotificationsController.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Lists.h"
 #include "engine/input/Devices.h"
 #include "engine/render/Sprite.h"
 #include "foundation/audio/AudioManager.h"
@@ -37,7 +38,11 @@ void NotificationsController::SubscribeEvents() {
     for (const Ref<UIElement>& page : Pages()) {
         if (page.As<ControllerDisconnectedPage>()) {
             page->CloseRequestEvent.Add(this, &NotificationsController::UnPause);
-            page->CloseEvent.Add(this, &NotificationsController::LetTimeRun);
+            // A popup that covers the page hides it too, but the gamepad is still gone.
+            page->CloseEvent.Add(this, [this, page] {
+                if (!Contains(Stack, page))
+                    LetTimeRun();
+            });
         } else {
             page->CloseRequestEvent.Add(this, &NotificationsController::Close);
             page->CloseEvent.Add(this, [this, page] { OnPageClosed(page); });

@@ -28,7 +28,10 @@ MenuDevice MenuDeviceFor(Device device) {
 
 /// The fewest moves that lead from the selection to a control.
 std::vector<Vec2> RouteTo(const Ref<SceneObject>& goal) {
-    const Ref<Selectable> start = EventSystem::Current().Selected()->GetComponent<Selectable>();
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    if (!selected)
+        throw std::runtime_error("nothing is selected, so keys and gamepads cannot reach " + goal->Path());
+    const Ref<Selectable> start = selected->GetComponent<Selectable>();
     // Passing over a tab would turn the page.
     const bool toTab = static_cast<bool>(goal->GetComponent<UIVisibilityTab>());
     std::map<Ref<Selectable>, std::vector<Vec2>> routes{{start, {}}};
