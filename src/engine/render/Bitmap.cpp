@@ -4,12 +4,17 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Brindlecove::Engine {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+}
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
     // The surface only borrows the pixels, and saving does not write to them.

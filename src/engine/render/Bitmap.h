@@ -21,6 +21,8 @@ struct Bitmap {
     Pixel& At(int column, int row) { return pixels[static_cast<std::size_t>(row) * width + column]; }
     const Pixel& At(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
     bool IsEmpty() const { return pixels.empty(); }
+    /// Whether every pixel covers what lies beneath it.
+    bool IsOpaque() const;
 
     /// Says whether the file was written; logs an error when not.
     bool SavePng(const std::filesystem::path& path) const;

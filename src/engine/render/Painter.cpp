@@ -83,6 +83,7 @@ Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
 }
 
 void Painter::FollowAtlas() {
+    std::erase_if(opaquePages, [&](int page) { return !atlas.Pages().contains(page); });
     if (std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); }) > 0)
         pagesChanged = true;
     for (auto& [id, page] : atlas.Pages())
@@ -94,9 +95,13 @@ void Painter::Upload(Atlas::Page& page) {
         return;
     pagesChanged = true;
     Texture& texture = pages[page.id];
-    if (!texture)
+    if (!texture) {
         texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
+        opaquePages.insert(page.id);
+    }
     for (const auto& [corner, bitmap, needsFrame] : page.uploads) {
+        if (!bitmap.IsOpaque())
+            opaquePages.erase(page.id);
         const auto copy = [&](Vec2i to, Vec2i size, Vec2i from) {
             const SDL_Rect area{to.x, to.y, size.x, size.y};
             SDL_UpdateTexture(texture.get(), &area, &bitmap.At(from.x, from.y),
@@ -194,7 +199,7 @@ void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Re
         SDL_RenderSetClipRect(renderer, &clip);
 
         SDL_Texture* texture = batch.page == Picture::noPage ? nullptr : pages.at(batch.page).get();
-        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const auto blend = static_cast<SDL_BlendMode>(BlendOf(list, batch));
         if (texture)
             SDL_SetTextureBlendMode(texture, blend);
         else
@@ -207,6 +212,16 @@ void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Re
     }
     const SDL_Rect whole = ToWholePixels(area);
     SDL_RenderSetClipRect(renderer, &whole);
+}
+
+int Painter::BlendOf(const DrawList& list, const DrawList::Batch& batch) const {
+    if (batch.blend == BlendMode::Additive)
+        return SDL_BLENDMODE_ADD;
+    // Sampled between opaque pixels, a picture stays opaque, and blending it changes nothing.
+    const auto vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+    const bool isOpaque = (batch.page == Picture::noPage || opaquePages.contains(batch.page)) &&
+                          std::ranges::all_of(vertices, [](const auto& vertex) { return vertex.color.a == 255; });
+    return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 
 struct SDL_Renderer;
@@ -47,6 +48,8 @@ private:
     bool Paint(const Frame& frame, bool mayPaintWindow);
     ChangedArea FindChanges(const Frame& frame);
     void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area);
+    /// How the batch goes onto the picture: a picture that hides all beneath it costs less to paint when not blended.
+    int BlendOf(const DrawList& list, const DrawList::Batch& batch) const;
     void PaintLightMap(const Frame& frame, const ChangedArea& changes);
     void ApplyLightMap();
     void Fill(Color color, const Rect& area);
@@ -54,6 +57,8 @@ private:
     SDL_Renderer* renderer;
     Atlas& atlas;
     std::map<int, Texture> pages;
+    /// The pages on which every pixel uploaded so far was opaque: pictures from them can be painted without blending.
+    std::set<int> opaquePages;
     /// What the window shows, as painted for the last frame.
     Texture picture;
     Vec2i pictureSize{0};

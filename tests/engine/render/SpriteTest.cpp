@@ -173,6 +173,26 @@ TEST(DrawList, ClipsAnOverlayAndFollowsALiveBitmap) {
     EXPECT_EQ(colors(), "BWWYWW");
 }
 
+TEST(DrawList, ShowsWhatLiesBeneathATranslucentTintAndEveryClearPixel) {
+    // A page that held only opaque pixels gets clear ones, and a live bitmap turns clear.
+    Studio studio(Studio::Files{
+        {"Test/gem.svg", R"(<svg width="90" height="70"><path d="M45 3L80 35L45 66L9 35z" fill="#fff"/></svg>)"}});
+    const Ref<SpriteRenderer> backdrop = studio.Add("white", {}, Studio::blue);
+    backdrop->Owner().SetLocalScale(Vec3(10));
+    const Ref<SpriteRenderer> card = studio.Add("white", {}, Studio::red);
+    card->sortingOrder = 1;
+    const Ref<ClippedOverlay> overlay = CreateObject("Overlay")->AddComponent<ClippedOverlay>();
+    overlay->bitmap.Set(Bitmap(4, 4, {0, 255, 0, 255}));
+    const auto colors = [&] { return studio.ColorsAt({{0, 0}, {3, 0}, {3.4f, -.3f}, {0, -2}}); };
+
+    EXPECT_EQ(colors(), "RBBG");
+    studio.Add("gem", {3, 0})->sortingOrder = 2;
+    overlay->bitmap.Set(Bitmap(4, 4, {0, 255, 0, 0}));
+    EXPECT_EQ(colors(), "RWBB");
+    card->color = Color(1, 0, 0, .5f);
+    EXPECT_EQ(colors(), "?WBB");
+}
+
 TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
     Studio studio;
     const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
