@@ -38,6 +38,8 @@ public:
         Vec2 position;
         Pixel color;
         Vec2 uv;
+
+        bool operator==(const ScreenVertex&) const = default;
     };
 
     /// One draw call. Its indices count from `firstVertex`.

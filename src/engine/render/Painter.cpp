@@ -82,6 +82,13 @@ Painter::Texture Painter::MakeTexture(Vec2i size, int access) {
     return texture;
 }
 
+Painter::Texture Painter::MakeCopy(Vec2i size) {
+    Texture texture = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return texture;
+}
+
 void Painter::FollowAtlas() {
     std::erase_if(opaquePages, [&](int page) { return !atlas.Pages().contains(page); });
     if (std::erase_if(pages, [&](const auto& page) { return !atlas.Pages().contains(page.first); }) > 0)
@@ -130,12 +137,13 @@ void Painter::Upload(Atlas::Page& page) {
 bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     FollowAtlas();
     if (frame.size != pictureSize) {
-        picture = MakeTexture(frame.size, SDL_TEXTUREACCESS_TARGET);
-        SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        picture = MakeCopy(frame.size);
+        backdrop.reset();
+        backdropIsCurrent = false;
         pictureSize = frame.size;
         pagesChanged = true;
     }
+    const bool hasBackdrop = FollowBackdrop(frame);
     ChangedArea changes = FindChanges(frame);
     // A frame that changes all over costs no more when painted into the window, and the copy is spared.
     const bool straight = mayPaintWindow && changes.IsAll();
@@ -147,8 +155,11 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     for (const Rect& area : changes.Boxes()) {
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
-        Fill(frame.background, area);
-        Paint(frame.lit, lit, area);
+        if (hasBackdrop)
+            SDL_RenderCopy(renderer, backdrop.get(), &clip, &clip);
+        else
+            Fill(frame.background, area);
+        Paint(frame.lit, lit, area, hasBackdrop ? 1 : 0);
         if (frame.ambientLight)
             ApplyLightMap();
         Paint(frame.unlit, unlit, area);
@@ -183,10 +194,9 @@ ChangedArea Painter::FindChanges(const Frame& frame) {
     return changes;
 }
 
-void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area) {
-    constexpr int stride = sizeof(DrawList::ScreenVertex);
+void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first) {
     const std::span<const DrawList::Batch> batches = list.Batches();
-    for (std::size_t index = 0; index < batches.size(); ++index) {
+    for (std::size_t index = first; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         const std::span<const int> indices = shapes.IndicesWithin(list, index, area, keptIndices);
         if (indices.empty())
@@ -205,13 +215,57 @@ void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Re
         else
             SDL_SetRenderDrawBlendMode(renderer, blend);
 
-        const DrawList::ScreenVertex& first = list.Vertices()[batch.firstVertex];
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              batch.vertexCount, indices.data(), static_cast<int>(indices.size()), sizeof(int));
+        Draw(texture, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), indices);
     }
     const SDL_Rect whole = ToWholePixels(area);
     SDL_RenderSetClipRect(renderer, &whole);
+}
+
+bool Painter::FollowBackdrop(const Frame& frame) {
+    const std::span<const DrawList::Batch> batches = frame.lit.Batches();
+    if (batches.empty() || batches[0].clip || batches[0].page == Picture::noPage ||
+        BlendOf(frame.lit, batches[0]) != SDL_BLENDMODE_NONE) {
+        backdrop.reset();
+        backdropIsCurrent = false;
+        return false;
+    }
+    const DrawList::Batch& batch = batches[0];
+    const auto vertices = frame.lit.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+    const auto indices = frame.lit.Indices().subspan(batch.firstIndex, batch.indexCount);
+    // What moves, such as a sky that follows the camera, is painted as it was: the backdrop waits for it to stay.
+    if (!pagesChanged && frame.background == backdropBackground && std::ranges::equal(vertices, backdropVertices) &&
+        std::ranges::equal(indices, backdropIndices)) {
+        if (!backdropIsCurrent)
+            PaintBackdrop(frame);
+        backdropIsCurrent = true;
+        return true;
+    }
+    backdropVertices.assign(vertices.begin(), vertices.end());
+    backdropIndices.assign(indices.begin(), indices.end());
+    backdropBackground = frame.background;
+    backdropIsCurrent = false;
+    return false;
+}
+
+void Painter::PaintBackdrop(const Frame& frame) {
+    if (!backdrop)
+        backdrop = MakeCopy(frame.size);
+    SDL_SetRenderTarget(renderer, backdrop.get());
+    SDL_RenderSetClipRect(renderer, nullptr);
+    Fill(frame.background, Rect{Vec2(0), Vec2(frame.size)});
+    SDL_Texture* texture = pages.at(frame.lit.Batches()[0].page).get();
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    Draw(texture, backdropVertices, backdropIndices);
+}
+
+void Painter::Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices,
+                   std::span<const int> indices) {
+    constexpr int stride = sizeof(DrawList::ScreenVertex);
+    const DrawList::ScreenVertex& first = vertices.front();
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 int Painter::BlendOf(const DrawList& list, const DrawList::Batch& batch) const {

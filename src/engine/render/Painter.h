@@ -41,13 +41,20 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
     Texture MakeTexture(Vec2i size, int access);
+    /// A target to be copied pixel for pixel, blending nothing.
+    Texture MakeCopy(Vec2i size);
     void FollowAtlas();
     void Upload(Atlas::Page& page);
     /// Brings the kept picture up to date with the frame, and leaves it the target; or, when allowed and the whole
     /// frame has changed, paints it straight into the window and returns true.
     bool Paint(const Frame& frame, bool mayPaintWindow);
     ChangedArea FindChanges(const Frame& frame);
-    void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area);
+    /// Paints the list's batches from `first` on.
+    void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first = 0);
+    /// Whether the backdrop holds the background and the frame's first batch, brought up to date if need be.
+    bool FollowBackdrop(const Frame& frame);
+    void PaintBackdrop(const Frame& frame);
+    void Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices);
     /// How the batch goes onto the picture: a picture that hides all beneath it costs less to paint when not blended.
     int BlendOf(const DrawList& list, const DrawList::Batch& batch) const;
     void PaintLightMap(const Frame& frame, const ChangedArea& changes);
@@ -72,6 +79,13 @@ private:
     ListDifference lights;
     ListDifference unlit;
     std::vector<int> keptIndices;
+    /// The background with an opaque first batch painted over it, such as a sky that stays while all moves before
+    /// it: copied pixel for pixel, it costs far less than painting the batch again wherever something moved.
+    Texture backdrop;
+    std::vector<DrawList::ScreenVertex> backdropVertices;
+    std::vector<int> backdropIndices;
+    Color backdropBackground;
+    bool backdropIsCurrent = false;
     Texture lightMap;
     Vec2i lightMapSize{0};
     /// Whether applying the light map doubles the picture's brightness as well, or a second pass does.

@@ -193,6 +193,30 @@ TEST(DrawList, ShowsWhatLiesBeneathATranslucentTintAndEveryClearPixel) {
     EXPECT_EQ(colors(), "?WBB");
 }
 
+/// A live bitmap drawn in the world, beneath all else.
+class LiveBackdrop : public Renderer {
+public:
+    void Draw(DrawList& list) override { list.AddPicture(list.PictureOf(bitmap), {{-5, -5}, {5, 5}}, Color::White()); }
+
+    LiveBitmap bitmap;
+};
+
+TEST(DrawList, AnUnmovingBackdropFollowsItsPixelsAndWhatMovesBeforeIt) {
+    Studio studio;
+    const Ref<LiveBackdrop> backdrop = CreateObject("Backdrop")->AddComponent<LiveBackdrop>();
+    backdrop->sortingOrder = -1;
+    const Ref<SpriteRenderer> card = studio.Add("white", {}, Studio::green);
+    const auto colors = [&] { return studio.ColorsAt({{0, 0}, {3, 0}}); };
+    backdrop->bitmap.Set(Bitmap(4, 4, {255, 0, 0, 255}));
+
+    for (const std::string expected : {"GR", "GR", "GR"})
+        EXPECT_EQ(colors(), expected);
+    backdrop->bitmap.Set(Bitmap(4, 4, {0, 0, 255, 255}));
+    card->Owner().SetPosition({3, 0});
+    for (const std::string expected : {"BG", "BG"})
+        EXPECT_EQ(colors(), expected);
+}
+
 TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
     Studio studio;
     const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
