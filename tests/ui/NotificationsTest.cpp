@@ -119,6 +119,11 @@ TEST_F(NotificationsTest, AMenuHoldsTheKeysOnlyWhileItIsThere) {
     EXPECT_EQ(Map(), "PlayerCharacter");
     other->Owner().SetActive(true);
     EXPECT_EQ(Map(), "UI");
+    hands.Tap(Key::Escape);
+    EXPECT_FALSE(other->IsOpen());
+    EXPECT_EQ(Map(), "PlayerCharacter");
+    other->GoldReward(2);
+    game.Step();
     DestroyNow(other->Owner());
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
