@@ -4,9 +4,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <thread>
 
 namespace Brindlecove::Engine {
 
@@ -40,6 +44,27 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+constexpr const char* softwareDrawingThreads = "LP_NUM_THREADS";
+constexpr unsigned mostSoftwareDrawingThreads = 6;
+
+/// The software renderer draws on a thread for each core, and with many cores much of their time goes on sharing
+/// out the work: six keep every scene at full frame rate, the lit caves too, for less processor time. It is told so
+/// while it starts, and no program that the game opens inherits it; the player's own setting stands, and a graphics
+/// card's driver ignores it.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless) {
+    if (headless)
+        return SDL_CreateRenderer(window, -1, 0);
+    const bool isOurs = !std::getenv(softwareDrawingThreads);
+    if (isOurs) {
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, mostSoftwareDrawingThreads);
+        setenv(softwareDrawingThreads, std::to_string(threads).c_str(), 0);
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (isOurs)
+        unsetenv(softwareDrawingThreads);
+    return renderer;
+}
+
 }
 
 struct Window::Native {
@@ -60,7 +85,7 @@ struct Window::Native {
             Fail("Could not open a window");
         SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
 
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+        renderer.reset(CreateRenderer(window.get(), headless));
         if (!renderer)
             Fail("Could not draw in the window");
     }
