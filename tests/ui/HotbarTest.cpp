@@ -4,17 +4,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Toggle.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/ObjectiveTrigger.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "quests/dialogue/TypeWriterText.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/inventory/HotbarController.h"
+#include "ui/inventory/HotbarTab.h"
 #include "ui/inventory/InventoryButtonElement.h"
 #include "ui/inventory/ItemContainerUI.h"
 #include "ui/notifications/NotificationsController.h"
@@ -219,6 +223,17 @@ TEST_F(HotbarTest, AMenuOverTheBarHasTheKeysToItself) {
     EXPECT_EQ(SelectedName(), "slot 0");
     hands.Tap(Key::Escape);
     EXPECT_EQ(Map(), "PlayerCharacter");
+}
+
+TEST_F(HotbarTest, ALineOfDialogueThatBeginsAsATabTurnsKeepsItsButtonSelected) {
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    hands.Tap(Key::Tab);
+    hotbar.Tabs().at(1)->Toggle()->Select();
+    CharacterInputManager::Instance()->AddInputHideRequest(&box);
+    box.typeWriter->targetString = "Two down!";
+    box.StartDialogue();
+    game.Step(2);
+    EXPECT_EQ(SelectedName(), "Confirm");
 }
 
 TEST_F(HotbarTest, TabsDoNotWrapAndALongListScrollsToTheSelection) {

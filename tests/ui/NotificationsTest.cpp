@@ -1,3 +1,4 @@
+#include "engine/content/Scenes.h"
 #include "engine/ui/Text.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
@@ -119,6 +120,11 @@ TEST_F(NotificationsTest, AMenuHoldsTheKeysOnlyWhileItIsThere) {
     EXPECT_EQ(Map(), "PlayerCharacter");
     other->Owner().SetActive(true);
     EXPECT_EQ(Map(), "UI");
+    hands.Tap(Key::Escape);
+    EXPECT_FALSE(other->IsOpen());
+    EXPECT_EQ(Map(), "PlayerCharacter");
+    other->GoldReward(2);
+    game.Step();
     DestroyNow(other->Owner());
     EXPECT_EQ(Map(), "PlayerCharacter");
 }
@@ -152,6 +158,18 @@ TEST_F(NotificationsTest, APopupOverTheLostGamepadsPageLetsNoTimeRun) {
     hands.Tap(Key::Enter);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(menu.IsOpen());
+}
+
+TEST_F(NotificationsTest, TimeThatALostGamepadStoppedRunsAgainOnTheTitleScreen) {
+    Gamepad& pad = hands.PlugInGamepad();
+    hands.Tap(pad.leftShoulder);
+    Scenes::Load("Scenes/TitleScreen");
+    hands.Unplug(pad);
+    ASSERT_EQ(Time::Scale(), 0);
+    ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "TitleScreen"; }));
+    // The title takes the managers down over the next frames.
+    game.Run(1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(NotificationsTest, TheLostGamepadsPageAnswersThePointerOverAStoppedFade) {

@@ -29,8 +29,10 @@ void MenuController::OnCreated() {
 
 void MenuController::OnActivated() {
     SubscribeEvents();
-    if (holdsInput)
+    if (holdsInput) {
         _inputService->HoldForMenu(this, _inputService->Controls().UI());
+        _inputService->UICancelEvent.Add(this, &MenuController::Back);
+    }
     _inputService->ControlSchemeChangedEvent.Add(this, &MenuController::ApplyButtonIcons);
 }
 

@@ -147,7 +147,12 @@ void HotbarController::OnCancel() {
 
 void HotbarController::OnTabSelected(HotbarTab& tab) {
     _containerUI->UpdateItemContainer(InventoryManager::Instance()->ItemContainers.at(tab.Inventory()));
-    Utilities::WaitOneFrame(this, [this] { SelectFirstSlot(); });
+    Utilities::WaitOneFrame(this, [this] {
+        // A line of dialogue that began meanwhile keeps its button selected, or no key would move it on.
+        const Ref<SceneObject> selected = EventSystem::Current().Selected();
+        if (!selected || selected->IsInside(Owner()))
+            SelectFirstSlot();
+    });
     Expand();
 }
 

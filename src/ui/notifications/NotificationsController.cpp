@@ -33,6 +33,12 @@ void NotificationsController::OnBegin() {
     _savingIcon->SetActive(false);
 }
 
+void NotificationsController::OnDeactivated() {
+    MenuController::OnDeactivated();
+    // Time stopped for a gamepad lost while the game leaves for the title would stand still there, under its menus.
+    LetTimeRun();
+}
+
 void NotificationsController::SubscribeEvents() {
     InputService()->DeviceConfigChangedEvent.Add(this, &NotificationsController::OnDeviceConfigChanged);
     for (const Ref<UIElement>& page : Pages()) {

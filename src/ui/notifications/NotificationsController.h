@@ -57,6 +57,7 @@ public:
 
 protected:
     void OnBegin() override;
+    void OnDeactivated() override;
     void SubscribeEvents() override;
     void UnsubscribeEvents() override;
 
