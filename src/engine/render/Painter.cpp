@@ -140,26 +140,28 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
         picture = MakeCopy(frame.size);
         backdrop.reset();
         backdropIsCurrent = false;
+        litPicture.reset();
         pictureSize = frame.size;
         pagesChanged = true;
     }
     const bool hasBackdrop = FollowBackdrop(frame);
-    ChangedArea changes = FindChanges(frame);
+    ChangedArea litChanges(frame.size);
+    ChangedArea changes = FindChanges(frame, litChanges);
     // A frame that changes all over costs no more when painted into the window, and the copy is spared.
     const bool straight = mayPaintWindow && changes.IsAll();
     if (pictureIsBehind)
         changes.AddAll();
     pictureIsBehind = straight;
+    const bool keepsLit = FollowLitPicture(frame, litChanges, hasBackdrop);
 
     SDL_SetRenderTarget(renderer, straight ? nullptr : picture.get());
     for (const Rect& area : changes.Boxes()) {
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
-        if (hasBackdrop)
-            SDL_RenderCopy(renderer, backdrop.get(), &clip, &clip);
+        if (keepsLit)
+            SDL_RenderCopy(renderer, litPicture.get(), &clip, &clip);
         else
-            Fill(frame.background, area);
-        Paint(frame.lit, lit, area, hasBackdrop ? 1 : 0);
+            PaintLit(frame, area, hasBackdrop);
         if (frame.ambientLight)
             ApplyLightMap();
         Paint(frame.unlit, unlit, area);
@@ -168,16 +170,18 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     return straight;
 }
 
-ChangedArea Painter::FindChanges(const Frame& frame) {
-    ChangedArea changes(frame.size);
-    if (pagesChanged || frame.background != lastBackground || frame.ambientLight != lastAmbientLight)
-        changes.AddAll();
-    ChangedArea lightChanges(frame.size);
-    if (changes.IsAll())
-        lightChanges.AddAll();
-    lit.Compare(frame.lit, changes);
+ChangedArea Painter::FindChanges(const Frame& frame, ChangedArea& litChanges) {
+    const bool allChanged =
+        pagesChanged || frame.background != lastBackground || frame.ambientLight != lastAmbientLight;
+    if (allChanged)
+        litChanges.AddAll();
+    lit.Compare(frame.lit, litChanges);
+    ChangedArea changes = litChanges;
     unlit.Compare(frame.unlit, changes);
     if (frame.ambientLight) {
+        ChangedArea lightChanges(frame.size);
+        if (allChanged)
+            lightChanges.AddAll();
         // A light map pixel reaches the two screen pixels beside it when stretched, and rounds to its own.
         const float lightMargin =
             2.f * static_cast<float>(frame.size.y) / static_cast<float>(LightMapSize(frame.size).y) + 1;
@@ -192,6 +196,35 @@ ChangedArea Painter::FindChanges(const Frame& frame) {
     lastBackground = frame.background;
     lastAmbientLight = frame.ambientLight;
     return changes;
+}
+
+bool Painter::FollowLitPicture(const Frame& frame, ChangedArea& litChanges, bool hasBackdrop) {
+    if (!frame.ambientLight)
+        litPicture.reset();
+    // Where all of the lit list changed, keeping its picture would only add a copy.
+    if (!frame.ambientLight || litChanges.IsAll()) {
+        litPictureIsCurrent = false;
+        return false;
+    }
+    if (!litPicture)
+        litPicture = MakeCopy(frame.size);
+    if (!litPictureIsCurrent)
+        litChanges.AddAll();
+    litPictureIsCurrent = true;
+    SDL_SetRenderTarget(renderer, litPicture.get());
+    for (const Rect& area : litChanges.Boxes())
+        PaintLit(frame, area, hasBackdrop);
+    return true;
+}
+
+void Painter::PaintLit(const Frame& frame, const Rect& area, bool hasBackdrop) {
+    const SDL_Rect clip = ToWholePixels(area);
+    SDL_RenderSetClipRect(renderer, &clip);
+    if (hasBackdrop)
+        SDL_RenderCopy(renderer, backdrop.get(), &clip, &clip);
+    else
+        Fill(frame.background, area);
+    Paint(frame.lit, lit, area, hasBackdrop ? 1 : 0);
 }
 
 void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first) {

@@ -48,7 +48,12 @@ private:
     /// Brings the kept picture up to date with the frame, and leaves it the target; or, when allowed and the whole
     /// frame has changed, paints it straight into the window and returns true.
     bool Paint(const Frame& frame, bool mayPaintWindow);
-    ChangedArea FindChanges(const Frame& frame);
+    /// What changed in the picture, and in `litChanges` what of it changed beneath the light map.
+    ChangedArea FindChanges(const Frame& frame, ChangedArea& litChanges);
+    /// Whether the lit picture holds the background and the lit list, brought up to date where they changed.
+    bool FollowLitPicture(const Frame& frame, ChangedArea& litChanges, bool hasBackdrop);
+    /// Paints the background and the lit list in the area, leaving it the clip.
+    void PaintLit(const Frame& frame, const Rect& area, bool hasBackdrop);
     /// Paints the list's batches from `first` on.
     void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first = 0);
     /// Whether the backdrop holds the background and the frame's first batch, brought up to date if need be.
@@ -86,6 +91,10 @@ private:
     std::vector<int> backdropIndices;
     Color backdropBackground;
     bool backdropIsCurrent = false;
+    /// In a scene with lights, the background and the lit list as they were before the light map multiplied them:
+    /// where only the light changed, which flickers all the time, a copy of it replaces painting every layer again.
+    Texture litPicture;
+    bool litPictureIsCurrent = false;
     Texture lightMap;
     Vec2i lightMapSize{0};
     /// Whether applying the light map doubles the picture's brightness as well, or a second pass does.
