@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdlib>
 #include <limits>
+#include <ranges>
+#include <set>
 
 namespace Brindlecove::Engine {
 
@@ -122,6 +124,8 @@ bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same
 
 void ListDifference::Compare(const DrawList& list, ChangedArea& area, float margin) {
     Collect(list);
+    // Where all changed, a shape's key cannot tell whether the pixels that it shows stayed.
+    unchanged.assign(current.size(), false);
     if (area.IsAll()) {
         std::swap(last, current);
         return;
@@ -147,6 +151,8 @@ void ListDifference::Compare(const DrawList& list, ChangedArea& area, float marg
         for (std::size_t i = 0; i < after.size(); ++i)
             if (inserted[i])
                 area.Add(after[i].box, margin);
+        for (std::size_t i = 0; i < current.size(); ++i)
+            unchanged[i] = i < sharedStart || i >= sharedStart + after.size() || !inserted[i - sharedStart];
     } else {
         area.AddAll();
     }
@@ -154,22 +160,36 @@ void ListDifference::Compare(const DrawList& list, ChangedArea& area, float marg
 }
 
 std::span<const int> ListDifference::IndicesWithin(const DrawList& list, std::size_t batch, const Rect& area,
-                                                   std::vector<int>& kept) const {
+                                                   std::vector<int>& kept, Shapes which) const {
     const auto [first, end] = batchShapes[batch];
-    const auto inside = [&](const Shape& shape) { return shape.box.Overlaps(area); };
-    const auto shapes = std::span(last).subspan(first, end - first);
+    const auto taken = [&](std::size_t shape) {
+        return last[shape].box.Overlaps(area) &&
+               (which == Shapes::All || unchanged[shape] == (which == Shapes::Unchanged));
+    };
     const DrawList::Batch& whole = list.Batches()[batch];
-    if (std::ranges::all_of(shapes, inside))
+    if (std::ranges::all_of(std::views::iota(first, end), taken))
         return list.Indices().subspan(static_cast<std::size_t>(whole.firstIndex),
                                       static_cast<std::size_t>(whole.indexCount));
     kept.clear();
-    for (const Shape& shape : shapes)
-        if (inside(shape)) {
-            const auto own = list.Indices().subspan(static_cast<std::size_t>(shape.firstIndex),
-                                                    static_cast<std::size_t>(shape.indexCount));
+    for (std::size_t shape = first; shape < end; ++shape)
+        if (taken(shape)) {
+            const auto own = list.Indices().subspan(static_cast<std::size_t>(last[shape].firstIndex),
+                                                    static_cast<std::size_t>(last[shape].indexCount));
             kept.insert(kept.end(), own.begin(), own.end());
         }
     return kept;
+}
+
+void ListDifference::VisitUnchanged(const std::function<void(std::uint64_t, const Rect&)>& visit) const {
+    std::set<std::uint64_t> keys;
+    for (std::size_t shape = 0; shape < last.size(); ++shape)
+        if (unchanged[shape]) {
+            std::uint64_t key = last[shape].key;
+            // Alike shapes add up where they overlap, so each one counts.
+            while (!keys.insert(key).second)
+                key = key * hashFactor + 1;
+            visit(key, last[shape].box);
+        }
 }
 
 void ListDifference::Collect(const DrawList& list) {

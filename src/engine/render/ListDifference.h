@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,13 +23,19 @@ public:
     /// Beyond so many removals and insertions, painting everything again is cheaper than finding them.
     static constexpr int mostChanges = 256;
 
+    /// Which of the shapes last compared to take.
+    enum class Shapes { All, Unchanged, Changed };
+
     /// Adds the boxes that changed since the last call to `area`, widened by `margin` pixels, or all of it when the
     /// changes are too many. The list is remembered for the next call.
     void Compare(const DrawList& list, ChangedArea& area, float margin = 0);
     /// The indices of a batch of the list last compared, leaving out its shapes that lie outside `area`: the card
     /// would go over each of them for every area painted. Either a part of the list's indices or of `kept`.
     std::span<const int> IndicesWithin(const DrawList& list, std::size_t batch, const Rect& area,
-                                       std::vector<int>& kept) const;
+                                       std::vector<int>& kept, Shapes which = Shapes::All) const;
+    /// Calls `visit(key, box)` for each shape of the list last compared that the list before held as well, unless the
+    /// area had all changed on the way in. Shapes that look alike get keys of their own.
+    void VisitUnchanged(const std::function<void(std::uint64_t, const Rect&)>& visit) const;
 
 private:
     struct Shape {
@@ -48,6 +55,8 @@ private:
 
     std::vector<Shape> last;
     std::vector<Shape> current;
+    /// For each shape of the list last compared, whether it is one of the last list's, kept as it was.
+    std::vector<bool> unchanged;
     /// The shapes of each batch of the list last compared.
     std::vector<ShapeRange> batchShapes;
 };

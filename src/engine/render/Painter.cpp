@@ -189,7 +189,7 @@ ChangedArea Painter::FindChanges(const Frame& frame, ChangedArea& litChanges) {
             lightChanges.AddAll();
         lights.Compare(frame.lights, lightChanges, lightMargin);
         if (!lightChanges.IsEmpty())
-            PaintLightMap(frame, lightChanges);
+            PaintLightMap(frame, lightChanges, lightMargin);
         changes.Add(lightChanges);
     }
     pagesChanged = false;
@@ -227,11 +227,12 @@ void Painter::PaintLit(const Frame& frame, const Rect& area, bool hasBackdrop) {
     Paint(frame.lit, lit, area, hasBackdrop ? 1 : 0);
 }
 
-void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first) {
+void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first,
+                    ListDifference::Shapes which) {
     const std::span<const DrawList::Batch> batches = list.Batches();
     for (std::size_t index = first; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        const std::span<const int> indices = shapes.IndicesWithin(list, index, area, keptIndices);
+        const std::span<const int> indices = shapes.IndicesWithin(list, index, area, keptIndices, which);
         if (indices.empty())
             continue;
         const SDL_Rect whole = ToWholePixels(area);
@@ -311,7 +312,7 @@ int Painter::BlendOf(const DrawList& list, const DrawList::Batch& batch) const {
     return isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes) {
+void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes, float margin) {
     const Vec2i size = LightMapSize(frame.size);
     if (size != lightMapSize) {
         lightMap = MakeTexture(size, SDL_TEXTUREACCESS_TARGET);
@@ -324,17 +325,49 @@ void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes) {
         doublesInOnePass = SDL_SetTextureBlendMode(lightMap.get(), doubled) == 0;
         if (!doublesInOnePass)
             SDL_SetTextureBlendMode(lightMap.get(), SDL_BLENDMODE_MOD);
+        steadyLight = MakeCopy(size);
+        steadyShapes.clear();
+        steadyAmbient.reset();
     }
-    SDL_SetRenderTarget(renderer, lightMap.get());
-    const Vec2 scale = Vec2(size) / Vec2(frame.size);
-    SDL_RenderSetScale(renderer, scale.x, scale.y);
+    FollowSteadyLight(frame, margin);
+    // Lights add up alike in any order, so the steady ones can come first.
+    SetLightMapTarget(lightMap.get(), frame.size);
+    for (const Rect& area : changes.Boxes()) {
+        const SDL_Rect clip = ToWholePixels(area);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_RenderCopy(renderer, steadyLight.get(), nullptr, nullptr);
+        Paint(frame.lights, lights, area, 0, ListDifference::Shapes::Changed);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Painter::FollowSteadyLight(const Frame& frame, float margin) {
+    ChangedArea changes(frame.size);
+    if (frame.ambientLight != steadyAmbient)
+        changes.AddAll();
+    std::map<std::uint64_t, Rect> stayed;
+    lights.VisitUnchanged([&](std::uint64_t key, const Rect& box) {
+        stayed.emplace(key, box);
+        if (steadyShapes.erase(key) == 0)
+            changes.Add(box, margin);
+    });
+    for (const auto& [key, box] : steadyShapes)
+        changes.Add(box, margin);
+    steadyShapes = std::move(stayed);
+    steadyAmbient = frame.ambientLight;
+    SetLightMapTarget(steadyLight.get(), frame.size);
     for (const Rect& area : changes.Boxes()) {
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
         Fill(*frame.ambientLight, area);
-        Paint(frame.lights, lights, area);
+        Paint(frame.lights, lights, area, 0, ListDifference::Shapes::Unchanged);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void Painter::SetLightMapTarget(SDL_Texture* texture, Vec2i screen) {
+    SDL_SetRenderTarget(renderer, texture);
+    const Vec2 scale = Vec2(lightMapSize) / Vec2(screen);
+    SDL_RenderSetScale(renderer, scale.x, scale.y);
 }
 
 void Painter::ApplyLightMap() {

@@ -55,14 +55,20 @@ private:
     /// Paints the background and the lit list in the area, leaving it the clip.
     void PaintLit(const Frame& frame, const Rect& area, bool hasBackdrop);
     /// Paints the list's batches from `first` on.
-    void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first = 0);
+    void Paint(const DrawList& list, const ListDifference& shapes, const Rect& area, std::size_t first = 0,
+               ListDifference::Shapes which = ListDifference::Shapes::All);
     /// Whether the backdrop holds the background and the frame's first batch, brought up to date if need be.
     bool FollowBackdrop(const Frame& frame);
     void PaintBackdrop(const Frame& frame);
     void Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices);
     /// How the batch goes onto the picture: a picture that hides all beneath it costs less to paint when not blended.
     int BlendOf(const DrawList& list, const DrawList::Batch& batch) const;
-    void PaintLightMap(const Frame& frame, const ChangedArea& changes);
+    /// Paints the light map again in the changed area, where a light reaches `margin` pixels beyond its box.
+    void PaintLightMap(const Frame& frame, const ChangedArea& changes, float margin);
+    /// Brings the steady light up to date with the lights that stayed since the last frame.
+    void FollowSteadyLight(const Frame& frame, float margin);
+    /// Paints into a texture of the light map's size in the screen's points.
+    void SetLightMapTarget(SDL_Texture* texture, Vec2i screen);
     void ApplyLightMap();
     void Fill(Color color, const Rect& area);
 
@@ -97,6 +103,11 @@ private:
     bool litPictureIsCurrent = false;
     Texture lightMap;
     Vec2i lightMapSize{0};
+    /// The ambient light with the lights that stayed as they were, by key: where a flickering light changed the map,
+    /// a copy of it and the lights that changed cost less than all the lights that reach there.
+    Texture steadyLight;
+    std::map<std::uint64_t, Rect> steadyShapes;
+    std::optional<Color> steadyAmbient;
     /// Whether applying the light map doubles the picture's brightness as well, or a second pass does.
     bool doublesInOnePass = false;
 };

@@ -94,5 +94,52 @@ TEST_F(Lighting, APictureRepaintedWhereItChangedMatchesOnePaintedWhole) {
     }
 }
 
+TEST_F(Lighting, APictureKeptOverManyFramesMatchesOnePaintedWhole) {
+    // A lamp that stays beside one that moves, a picture beneath them that changes in part or all over, and then
+    // nothing at all: each frame painted on the last must match the same frame painted whole.
+    const Ref<Light2D> still = CreateObject("Still")->AddComponent<Light2D>();
+    still->color = Studio::green;
+    still->innerRadius = 1;
+    still->outerRadius = 3;
+    const Ref<SpriteRenderer> floor = studio.Add("white", {}, Color::White());
+    floor->Owner().SetLocalScale(Vec3(10));
+    const Ref<SpriteRenderer> moving = studio.Add("quarters", {-3, 1});
+    moving->sortingOrder = 1;
+    struct State {
+        Vec2 lamp;
+        Vec2 still;
+        Vec2 moving;
+        Color floor;
+    };
+    const std::array<State, 8> states{{
+        {{0, 0}, {-4, 2}, {-3, 1}, Color::White()},
+        {{0.4f, -0.2f}, {-4, 2}, {-3, 1}, Color::White()},
+        {{0.8f, -0.4f}, {-4, 2}, {-3, 1}, Color::White()},
+        {{0.8f, -0.4f}, {-4, 2}, {-2.6f, 1.3f}, Color::White()},
+        {{0.8f, -0.4f}, {-4, 2}, {-2.6f, 1.3f}, Color::White()},
+        {{0.8f, -0.4f}, {-4, 2}, {-2.6f, 1.3f}, Studio::blue},
+        {{0, 0}, {-4, 2}, {-2.6f, 1.3f}, Studio::blue},
+        {{0.3f, 0}, {-3.5f, 2.5f}, {-2.6f, 1.3f}, Studio::blue},
+    }};
+    const auto set = [&](const State& state) {
+        lamp->Owner().SetPosition(state.lamp);
+        still->Owner().SetPosition(state.still);
+        moving->Owner().SetPosition(state.moving);
+        floor->color = state.floor;
+    };
+    std::vector<Bitmap> inParts;
+    for (const State& state : states) {
+        set(state);
+        inParts.push_back(studio.Capture());
+    }
+    for (std::size_t step = 0; step < states.size(); ++step) {
+        set(states[step]);
+        studio.Resize(321, 200);
+        studio.Capture();
+        studio.Resize(320, 200);
+        EXPECT_TRUE(studio.Capture().pixels == inParts[step].pixels) << step;
+    }
+}
+
 }
 }
