@@ -60,10 +60,9 @@ Rect Intersection(const Rect& first, const Rect& second) {
 }
 
 /// The fewest removals from `before` and insertions from `after` that turn one into the other, by Myers's method:
-/// marks them, or returns false when they are more than `most`.
-template <class Same>
-bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same, std::vector<bool>& removed,
-               std::vector<bool>& inserted) {
+/// marks them in `space`, or returns false when they are more than `most`.
+template <class Space, class Same>
+bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same, Space& space) {
     const int n = static_cast<int>(before);
     const int m = static_cast<int>(after);
     if (std::abs(n - m) > most)
@@ -71,13 +70,16 @@ bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same
     const int limit = std::min(n + m, most);
     // The furthest reach on each diagonal k = x - y. Before each step the reaches of the last are kept, from -d + 1
     // to d - 1, to walk back along.
-    std::vector<int> reach(2 * static_cast<std::size_t>(limit) + 3, 0);
+    std::vector<int>& reach = space.reach;
+    reach.assign(2 * static_cast<std::size_t>(limit) + 3, 0);
     const auto at = [&](int k) -> int& {
         const int index = k + limit + 1;
         return reach[static_cast<std::size_t>(index)];
     };
-    std::vector<int> history;
-    std::vector<std::size_t> stepStarts;
+    std::vector<int>& history = space.history;
+    std::vector<std::size_t>& stepStarts = space.stepStarts;
+    history.clear();
+    stepStarts.clear();
     int edits = -1;
     for (int d = 0; d <= limit && edits < 0; ++d) {
         stepStarts.push_back(history.size());
@@ -100,6 +102,8 @@ bool MarkEdits(std::size_t before, std::size_t after, int most, const Same& same
     if (edits < 0)
         return false;
 
+    std::vector<bool>& removed = space.removed;
+    std::vector<bool>& inserted = space.inserted;
     removed.assign(before, false);
     inserted.assign(after, false);
     int x = n;
@@ -139,20 +143,18 @@ void ListDifference::Compare(const DrawList& list, ChangedArea& area, float marg
 
     const std::span<const Shape> before(last.data() + sharedStart, last.size() - sharedStart - sharedEnd);
     const std::span<const Shape> after(current.data() + sharedStart, current.size() - sharedStart - sharedEnd);
-    std::vector<bool> removed;
-    std::vector<bool> inserted;
     const auto same = [&](int x, int y) {
         return before[static_cast<std::size_t>(x)].key == after[static_cast<std::size_t>(y)].key;
     };
-    if (MarkEdits(before.size(), after.size(), mostChanges, same, removed, inserted)) {
+    if (MarkEdits(before.size(), after.size(), mostChanges, same, space)) {
         for (std::size_t i = 0; i < before.size(); ++i)
-            if (removed[i])
+            if (space.removed[i])
                 area.Add(before[i].box, margin);
         for (std::size_t i = 0; i < after.size(); ++i)
-            if (inserted[i])
+            if (space.inserted[i])
                 area.Add(after[i].box, margin);
         for (std::size_t i = 0; i < current.size(); ++i)
-            unchanged[i] = i < sharedStart || i >= sharedStart + after.size() || !inserted[i - sharedStart];
+            unchanged[i] = i < sharedStart || i >= sharedStart + after.size() || !space.inserted[i - sharedStart];
     } else {
         area.AddAll();
     }

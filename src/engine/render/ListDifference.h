@@ -50,6 +50,16 @@ private:
         std::size_t end;
     };
 
+    /// What finding the fewest removals and insertions works in, kept from frame to frame: grown afresh each frame,
+    /// it would ask the system for new pages every time.
+    struct EditSpace {
+        std::vector<int> reach;
+        std::vector<int> history;
+        std::vector<std::size_t> stepStarts;
+        std::vector<bool> removed;
+        std::vector<bool> inserted;
+    };
+
     void Collect(const DrawList& list);
     void AddShapes(const DrawList& list, const DrawList::Batch& batch);
 
@@ -59,6 +69,7 @@ private:
     std::vector<bool> unchanged;
     /// The shapes of each batch of the list last compared.
     std::vector<ShapeRange> batchShapes;
+    EditSpace space;
 };
 
 }
