@@ -137,7 +137,7 @@ void Painter::Upload(Atlas::Page& page) {
 bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     FollowAtlas();
     if (frame.size != pictureSize) {
-        picture = MakeCopy(frame.size);
+        picture.reset();
         backdrop.reset();
         backdropIsCurrent = false;
         pictureSize = frame.size;
@@ -150,6 +150,9 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     if (pictureIsBehind)
         changes.AddAll();
     pictureIsBehind = straight;
+    // The first frame changes all over, so it is shown before the copy is made.
+    if (!straight && !picture)
+        picture = MakeCopy(frame.size);
 
     SDL_SetRenderTarget(renderer, straight ? nullptr : picture.get());
     for (const Rect& area : changes.Boxes()) {
