@@ -20,6 +20,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/events/EventSystem.h"
 
+#include <future>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -77,20 +79,25 @@ void Application::AddSystems(const ApplicationOptions& options) {
     if (options.registerTypes)
         options.registerTypes(types);
 
+    // Opening the window waits mostly on the display, and listing the content's files needs none of it.
+    auto listing = std::async(
+        std::launch::async, [&] { return std::make_unique<ContentLibrary>(std::move(types), options.contentFolders); });
+    auto opened = std::make_unique<Window>("Brindlecove", options.headless);
+
     // Within each phase of a frame they take their turns in this order.
     runtime.EmplaceSystem<Preferences>(options.dataFolder);
     runtime.EmplaceSystem<WebClient>();
     runtime.EmplaceSystem<VideoSystem>();
     runtime.EmplaceSystem<AddressOpener>(options.headless);
     runtime.EmplaceSystem<OutsideServices>();
-    runtime.EmplaceSystem<ContentLibrary>(std::move(types), options.contentFolders);
+    runtime.AddSystem(listing.get());
     runtime.EmplaceSystem<Scenes>();
     runtime.EmplaceSystem<Downloads>();
     PhysicsSystem& physics = runtime.EmplaceSystem<PhysicsSystem>();
     runtime.EmplaceSystem<AnimationSystem>();
     runtime.EmplaceSystem<TweenSystem>();
     AudioSystem& audio = runtime.EmplaceSystem<AudioSystem>();
-    Window& window = runtime.EmplaceSystem<Window>("Brindlecove", options.headless);
+    Window& window = runtime.AddSystem(std::move(opened));
     if (!options.headless)
         audio.OpenDevice();
     InputSystem& input = runtime.EmplaceSystem<InputSystem>();

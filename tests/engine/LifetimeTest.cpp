@@ -132,6 +132,23 @@ TEST_F(Lifetime, UsingNoneAbandonsOnlyThatHook) {
     EXPECT_NE(TakeTrace().find("Sound.frame Faulty.late"), std::string::npos);
 }
 
+TEST_F(Lifetime, AFailureThatEndsTheGameEndsTheFrameThrowingIt) {
+    const Ref<Probe> failing = NewProbe("Failing");
+    failing->inFrame = [] { Host::Fail(std::make_exception_ptr(std::runtime_error("Could not draw in the window"))); };
+    EXPECT_THROW(
+        {
+            try {
+                game.Step();
+            } catch (const std::runtime_error& failure) {
+                EXPECT_STREQ(failure.what(), "Could not draw in the window");
+                throw;
+            }
+        },
+        std::runtime_error);
+    EXPECT_NE(TakeTrace().find("Failing.frame Failing.late"), std::string::npos);
+    EXPECT_TRUE(Runtime::Current().quitRequested);
+}
+
 Routine CountThenWait(Ref<Probe> probe, float seconds) {
     probe->Count();
     co_await Seconds(seconds);

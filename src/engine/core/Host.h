@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string_view>
 
 namespace Brindlecove::Engine {
@@ -20,6 +21,8 @@ std::string_view Version();
 
 /// The program ends after this frame.
 void Quit();
+/// The program ends after this frame with `failure`, which the frame throws to its caller.
+void Fail(std::exception_ptr failure);
 
 #ifdef BRINDLECOVE_DEVELOPMENT
 inline constexpr bool isDevelopmentBuild = true;

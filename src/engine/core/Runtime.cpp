@@ -35,6 +35,8 @@ void Runtime::Step(double seconds) {
     RunPhase(&System::OnDraw, "OnDraw");
     routines.ResumeAtEndOfFrame();
     world.FinishFrame();
+    if (failure)
+        std::rethrow_exception(std::exchange(failure, nullptr));
 }
 
 void Runtime::RunPhase(void (System::*phase)(), std::string_view name) {
@@ -73,6 +75,11 @@ std::string_view Host::Version() {
 
 void Host::Quit() {
     Runtime::Current().quitRequested = true;
+}
+
+void Host::Fail(std::exception_ptr failure) {
+    Quit();
+    Runtime::Current().failure = std::move(failure);
 }
 
 }

@@ -35,7 +35,7 @@ public:
     }
     System* FindSystem(const void* key) const;
 
-    /// Runs one frame that lasts `seconds` of real time.
+    /// Runs one frame that lasts `seconds` of real time. Throws what the frame failed with, when it cannot go on.
     void Step(double seconds);
 
     Logger logger;
@@ -45,6 +45,7 @@ public:
     World world;
     Platform platform = Platform::Desktop;
     bool quitRequested = false;
+    std::exception_ptr failure;
 
 private:
     struct Entry {

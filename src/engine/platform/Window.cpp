@@ -68,7 +68,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless) {
 }
 
 struct Window::Native {
-    void Open(const std::string& title, bool headless) {
+    void OpenWindow(const std::string& title, bool headless) {
         SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
         if (headless)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -84,7 +84,9 @@ struct Window::Native {
         if (!window)
             Fail("Could not open a window");
         SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
+    }
 
+    void OpenRenderer(bool headless) {
         renderer.reset(CreateRenderer(window.get(), headless));
         if (!renderer)
             Fail("Could not draw in the window");
@@ -101,7 +103,8 @@ Window::Window(const std::string& title, bool headless) : headless(headless) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     native = std::make_unique<Native>();
     if (!headless) {
-        native->Open(title, false);
+        // The renderer waits for the first picture, which can be made while the graphics driver starts.
+        native->OpenWindow(title, false);
         Measure();
     }
 }
@@ -136,14 +139,22 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 }
 
 SDL_Renderer* Window::NativeRenderer() {
-    if (!native->renderer)
-        native->Open("", headless);
+    if (!native->window)
+        native->OpenWindow("", headless);
+    if (!native->renderer) {
+        native->OpenRenderer(headless);
+        if (!headless)
+            Measure();
+    }
     return native->renderer.get();
 }
 
 void Window::Measure() {
     SDL_GetWindowSize(native->window.get(), &pointSize.x, &pointSize.y);
-    SDL_GetRendererOutputSize(native->renderer.get(), &pixelSize.x, &pixelSize.y);
+    if (native->renderer)
+        SDL_GetRendererOutputSize(native->renderer.get(), &pixelSize.x, &pixelSize.y);
+    else
+        SDL_GetWindowSizeInPixels(native->window.get(), &pixelSize.x, &pixelSize.y);
     pointSize = glm::max(pointSize, 1);
     pixelSize = glm::max(pixelSize, 1);
 }

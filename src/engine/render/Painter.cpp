@@ -137,7 +137,7 @@ void Painter::Upload(Atlas::Page& page) {
 bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     FollowAtlas();
     if (frame.size != pictureSize) {
-        picture = MakeCopy(frame.size);
+        picture.reset();
         backdrop.reset();
         backdropIsCurrent = false;
         litPicture.reset();
@@ -152,6 +152,9 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
     if (pictureIsBehind)
         changes.AddAll();
     pictureIsBehind = straight;
+    // The first frame changes all over, so it is shown before the copy is made.
+    if (!straight && !picture)
+        picture = MakeCopy(frame.size);
     const bool keepsLit = FollowLitPicture(frame, litChanges, hasBackdrop);
 
     SDL_SetRenderTarget(renderer, straight ? nullptr : picture.get());

@@ -9,6 +9,12 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
+#include <future>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Brindlecove::Engine {
 
 namespace {
@@ -22,6 +28,14 @@ void Draw(Renderer& renderer, DrawList& list) {
     list.ClearClips();
 }
 
+/// The first frame is built on another thread, whose share of the allocator keeps the pages that it freed: the
+/// bitmaps, once they are textures, and the rasteriser's scraps. Nothing else would use them again.
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }
 
 RenderSystem::RenderSystem(Window& window) : window(window) {}
@@ -29,10 +43,34 @@ RenderSystem::RenderSystem(Window& window) : window(window) {}
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::OnDraw() {
-    if (window.IsVisible()) {
-        GetPainter().Present(BuildFrame(Atlas::Quality::KeepFrameRate));
-        presented.Presented();
+    if (!window.IsVisible())
+        return;
+    const bool isFirst = !painter;
+    const Frame* built = painter ? &BuildFrame(Atlas::Quality::KeepFrameRate) : StartDriver();
+    if (!built)
+        return;
+    GetPainter().Present(*built);
+    presented.Presented();
+    if (isFirst)
+        ReturnFreedPages();
+}
+
+const Frame* RenderSystem::StartDriver() {
+    // Starting the graphics driver takes about as long as building the first frame, and neither needs the other: the
+    // frame's pictures wait for their textures until the painter is made, on this thread.
+    auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
+    const Vec2i size = window.PixelSize();
+    try {
+        window.NativeRenderer();
+    } catch (...) {
+        // Nothing can be shown: the game stops with the driver's message.
+        building.wait();
+        Host::Fail(std::current_exception());
+        return nullptr;
     }
+    const Frame* built = building.get();
+    // The renderer may count the window's pixels otherwise than the window did.
+    return window.PixelSize() == size ? built : &BuildFrame(Atlas::Quality::KeepFrameRate);
 }
 
 Bitmap RenderSystem::Capture() {

@@ -45,6 +45,8 @@ public:
 
 private:
     Painter& GetPainter();
+    /// Makes the window's renderer and builds the first frame, both at once; none when there can be no renderer.
+    const Frame* StartDriver();
 
     Window& window;
     Atlas atlas;
