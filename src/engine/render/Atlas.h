@@ -37,17 +37,22 @@ public:
     };
 
     struct Page {
-        /// A row of bitmaps of about the same height, filled from the left.
-        struct Shelf {
-            int top, height, used;
+        /// Where what is placed on the page reaches down to, over a stretch of columns.
+        struct Ledge {
+            int left, top, width;
         };
 
         int id = 0;
+        /// The size that places on the page are measured against.
         Vec2i size{0};
+        /// The rows of `size` that its texture holds. A shared page's texture grows as it fills, in powers of two so
+        /// that places measured against `size` scale exactly, and a scene with few pictures holds no empty rows.
+        int rows = 0;
         /// A large or changing bitmap has a page to itself.
         bool isShared = false;
         std::uint64_t lastUsed = 0;
-        std::vector<Shelf> shelves;
+        /// From the left, without gaps, across the whole width.
+        std::vector<Ledge> skyline;
         std::vector<Upload> uploads;
     };
 
