@@ -21,8 +21,7 @@ class Sprite;
 /// longest are dropped.
 class Atlas {
 public:
-    /// A texture takes all its memory however little of it is used, so a scene that fills part of a page wastes less
-    /// with small pages.
+    /// A shared page's width, and the most rows that its texture grows to: fewer, larger pages draw in fewer calls.
     static constexpr int sharedPageSize = 1024;
     /// About 24 MiB of textures, more than a scene draws. Beyond it, pages that the last frame did not draw are let go.
     static constexpr std::int64_t defaultBudget = std::int64_t{6} * sharedPageSize * sharedPageSize;
