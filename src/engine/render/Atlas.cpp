@@ -19,7 +19,8 @@ constexpr int margin = 1;
 constexpr int largestShared = Atlas::sharedPageSize / 2;
 constexpr int largestSide = 4096 - 2 * margin;
 constexpr int whiteSize = 4;
-constexpr int shelfStep = 8;
+/// A shared page's texture starts with this many rows.
+constexpr int smallestRows = 64;
 
 /// Sprites are rasterised at whole powers of the square root of two, so that a zoom needs few new bitmaps.
 constexpr float stepsPerDoubling = 2;
@@ -63,21 +64,59 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     return framed;
 }
 
-std::optional<Vec2i> Reserve(Atlas::Page& page, Vec2i size) {
-    auto shelf = std::ranges::find_if(page.shelves, [&](const Atlas::Page::Shelf& candidate) {
-        const bool isSnug = size.y <= candidate.height && candidate.height <= size.y + size.y / 2 + shelfStep;
-        return isSnug && candidate.used + size.x <= page.size.x;
-    });
-    if (shelf == page.shelves.end()) {
-        const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-        const int height = (size.y + shelfStep - 1) / shelfStep * shelfStep;
-        if (top + height > page.size.y)
-            return std::nullopt;
-        shelf = page.shelves.insert(shelf, {top, height, 0});
+using Ledge = Atlas::Page::Ledge;
+
+/// The top of the stretch of `width` columns from `first` on, or none when they run past the page's edge.
+std::optional<int> TopOver(std::span<const Ledge> skyline, std::size_t first, int width) {
+    const int right = skyline[first].left + width;
+    int top = 0;
+    for (std::size_t ledge = first; ledge < skyline.size() && skyline[ledge].left < right; ++ledge)
+        top = std::max(top, skyline[ledge].top);
+    const Ledge& last = skyline.back();
+    return right <= last.left + last.width ? std::optional(top) : std::nullopt;
+}
+
+/// The skyline once a bitmap stands at `corner`, which is where a ledge begins.
+void Raise(std::vector<Ledge>& skyline, Vec2i corner, Vec2i size) {
+    const int right = corner.x + size.x;
+    auto first = std::ranges::find(skyline, corner.x, &Ledge::left);
+    auto last = first;
+    while (last != skyline.end() && last->left + last->width <= right)
+        ++last;
+    if (last != skyline.end() && last->left < right) {
+        last->width -= right - last->left;
+        last->left = right;
     }
-    const Vec2i corner(shelf->used, shelf->top);
-    shelf->used += size.x;
-    return corner;
+    first = skyline.insert(skyline.erase(first, last), {corner.x, corner.y + size.y, size.x});
+    if (const auto next = first + 1; next != skyline.end() && next->top == first->top) {
+        first->width += next->width;
+        skyline.erase(next);
+    }
+    if (first != skyline.begin() && (first - 1)->top == first->top) {
+        (first - 1)->width += first->width;
+        skyline.erase(first);
+    }
+}
+
+/// The highest place where the bitmap fits: bitmaps of mixed sizes, in any order, leave little room unused.
+std::optional<Vec2i> Reserve(Atlas::Page& page, Vec2i size) {
+    std::optional<Vec2i> best;
+    for (std::size_t first = 0; first < page.skyline.size(); ++first) {
+        const std::optional<int> top = TopOver(page.skyline, first, size.x);
+        if (top && *top + size.y <= page.size.y && (!best || *top < best->y))
+            best = Vec2i(page.skyline[first].left, *top);
+    }
+    if (best)
+        Raise(page.skyline, *best, size);
+    return best;
+}
+
+/// The fewest rows, a power of two, that reach down to `bottom`.
+int RowsFor(int bottom, int most) {
+    int rows = smallestRows;
+    while (rows < bottom)
+        rows *= 2;
+    return std::min(rows, most);
 }
 
 }
@@ -224,7 +263,7 @@ Picture Atlas::WhiteOn(int page) const {
 std::int64_t Atlas::PixelCount() const {
     std::int64_t count = 0;
     for (const auto& [id, page] : pages)
-        count += page.size.x * page.size.y;
+        count += std::int64_t{page.size.x} * page.rows;
     return count;
 }
 
@@ -242,6 +281,8 @@ Atlas::Page& Atlas::AddPage(Vec2i size, bool isShared) {
     Page& page = pages[nextPage];
     page.id = nextPage++;
     page.size = size;
+    page.rows = isShared ? smallestRows : size.y;
+    page.skyline = {{0, 0, size.x}};
     page.isShared = isShared;
     if (isShared)
         page.uploads.push_back({*Reserve(page, Vec2i(whiteSize)), Bitmap(whiteSize, whiteSize, {255, 255, 255, 255})});
@@ -253,6 +294,7 @@ Atlas::Entry Atlas::Book(Vec2i size, bool alone, Vec2i& corner) {
     const auto book = [&](Page& page, Vec2i at) {
         corner = at;
         page.lastUsed = frame;
+        page.rows = std::max(page.rows, RowsFor(at.y + framed.y, page.size.y));
         const Vec2 lowerLeft(at.x + margin, at.y + margin + size.y);
         const Vec2 extent(size.x, -size.y);
         return Entry{{page.id, size.x, size.y, lowerLeft / Vec2(page.size), extent / Vec2(page.size)}, &page};

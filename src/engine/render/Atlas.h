@@ -21,8 +21,7 @@ class Sprite;
 /// longest are dropped.
 class Atlas {
 public:
-    /// A texture takes all its memory however little of it is used, so a scene that fills part of a page wastes less
-    /// with small pages.
+    /// A shared page's width, and the most rows that its texture grows to: fewer, larger pages draw in fewer calls.
     static constexpr int sharedPageSize = 1024;
     /// About 24 MiB of textures, more than a scene draws. Beyond it, pages that the last frame did not draw are let go.
     static constexpr std::int64_t defaultBudget = std::int64_t{6} * sharedPageSize * sharedPageSize;
@@ -37,17 +36,22 @@ public:
     };
 
     struct Page {
-        /// A row of bitmaps of about the same height, filled from the left.
-        struct Shelf {
-            int top, height, used;
+        /// Where what is placed on the page reaches down to, over a stretch of columns.
+        struct Ledge {
+            int left, top, width;
         };
 
         int id = 0;
+        /// The size that places on the page are measured against.
         Vec2i size{0};
+        /// The rows of `size` that its texture holds. A shared page's texture grows as it fills, in powers of two so
+        /// that places measured against `size` scale exactly, and a scene with few pictures holds no empty rows.
+        int rows = 0;
         /// A large or changing bitmap has a page to itself.
         bool isShared = false;
         std::uint64_t lastUsed = 0;
-        std::vector<Shelf> shelves;
+        /// From the left, without gaps, across the whole width.
+        std::vector<Ledge> skyline;
         std::vector<Upload> uploads;
     };
 

@@ -102,10 +102,9 @@ void Painter::Upload(Atlas::Page& page) {
         return;
     pagesChanged = true;
     Texture& texture = pages[page.id];
-    if (!texture) {
-        texture = MakeTexture(page.size, SDL_TEXTUREACCESS_STATIC);
+    if (!texture)
         opaquePages.insert(page.id);
-    }
+    FollowRows(texture, page);
     for (const auto& [corner, bitmap, needsFrame] : page.uploads) {
         if (!bitmap.IsOpaque())
             opaquePages.erase(page.id);
@@ -132,6 +131,30 @@ void Painter::Upload(Atlas::Page& page) {
             copy(corner + (beyond - corner) * side, Vec2i(1), last * side);
     }
     page.uploads.clear();
+}
+
+void Painter::FollowRows(Texture& texture, const Atlas::Page& page) {
+    int rows = 0;
+    if (texture)
+        SDL_QueryTexture(texture.get(), nullptr, nullptr, nullptr, &rows);
+    if (rows == page.rows)
+        return;
+    // Only a shared page grows, and it can be painted onto: the rows it had are copied over pixel for pixel.
+    Texture grown =
+        MakeTexture({page.size.x, page.rows}, page.isShared ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC);
+    if (texture) {
+        const SDL_Rect kept{0, 0, page.size.x, rows};
+        SDL_SetRenderTarget(renderer, grown.get());
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+        SDL_RenderCopy(renderer, texture.get(), &kept, &kept);
+    }
+    texture = std::move(grown);
+}
+
+float Painter::UvScaleOf(int page) const {
+    const Atlas::Page& found = atlas.Pages().at(page);
+    return static_cast<float>(found.size.y) / static_cast<float>(found.rows);
 }
 
 bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
@@ -252,7 +275,8 @@ void Painter::Paint(const DrawList& list, const ListDifference& shapes, const Re
         else
             SDL_SetRenderDrawBlendMode(renderer, blend);
 
-        Draw(texture, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), indices);
+        Draw(texture, list.Vertices().subspan(batch.firstVertex, batch.vertexCount), indices,
+             texture ? UvScaleOf(batch.page) : 1);
     }
     const SDL_Rect whole = ToWholePixels(area);
     SDL_RenderSetClipRect(renderer, &whole);
@@ -290,19 +314,28 @@ void Painter::PaintBackdrop(const Frame& frame) {
     SDL_SetRenderTarget(renderer, backdrop.get());
     SDL_RenderSetClipRect(renderer, nullptr);
     Fill(frame.background, Rect{Vec2(0), Vec2(frame.size)});
-    SDL_Texture* texture = pages.at(frame.lit.Batches()[0].page).get();
+    const int page = frame.lit.Batches()[0].page;
+    SDL_Texture* texture = pages.at(page).get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    Draw(texture, backdropVertices, backdropIndices);
+    Draw(texture, backdropVertices, backdropIndices, UvScaleOf(page));
 }
 
-void Painter::Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices,
-                   std::span<const int> indices) {
+void Painter::Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices,
+                   float uvScale) {
     constexpr int stride = sizeof(DrawList::ScreenVertex);
     const DrawList::ScreenVertex& first = vertices.front();
-    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                          sizeof(int));
+    const float* uvs = &first.uv.x;
+    int uvStride = stride;
+    if (uvScale != 1) {
+        scaledUvs.clear();
+        for (const DrawList::ScreenVertex& vertex : vertices)
+            scaledUvs.emplace_back(vertex.uv.x, vertex.uv.y * uvScale);
+        uvs = &scaledUvs.front().x;
+        uvStride = sizeof(Vec2);
+    }
+    SDL_RenderGeometryRaw(
+        renderer, texture, &first.position.x, stride, reinterpret_cast<const SDL_Color*>(&first.color), stride, uvs,
+        uvStride, static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), sizeof(int));
 }
 
 int Painter::BlendOf(const DrawList& list, const DrawList::Batch& batch) const {

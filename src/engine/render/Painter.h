@@ -45,6 +45,10 @@ private:
     Texture MakeCopy(Vec2i size);
     void FollowAtlas();
     void Upload(Atlas::Page& page);
+    /// Gives the page's texture as many rows as the page has.
+    void FollowRows(Texture& texture, const Atlas::Page& page);
+    /// What stretches the page's places down to the rows that its texture holds.
+    float UvScaleOf(int page) const;
     /// Brings the kept picture up to date with the frame, and leaves it the target; or, when allowed and the whole
     /// frame has changed, paints it straight into the window and returns true.
     bool Paint(const Frame& frame, bool mayPaintWindow);
@@ -60,7 +64,8 @@ private:
     /// Whether the backdrop holds the background and the frame's first batch, brought up to date if need be.
     bool FollowBackdrop(const Frame& frame);
     void PaintBackdrop(const Frame& frame);
-    void Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices);
+    void Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices,
+              float uvScale = 1);
     /// How the batch goes onto the picture: a picture that hides all beneath it costs less to paint when not blended.
     int BlendOf(const DrawList& list, const DrawList::Batch& batch) const;
     /// Paints the light map again in the changed area, where a light reaches `margin` pixels beyond its box.
@@ -90,6 +95,7 @@ private:
     ListDifference lights;
     ListDifference unlit;
     std::vector<int> keptIndices;
+    std::vector<Vec2> scaledUvs;
     /// The background with an opaque first batch painted over it, such as a sky that stays while all moves before
     /// it: copied pixel for pixel, it costs far less than painting the batch again wherever something moved.
     Texture backdrop;

@@ -6,7 +6,11 @@
 
 #include "Studio.h"
 
+#include <SDL_rect.h>
+
 #include <array>
+#include <cmath>
+#include <map>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -217,6 +221,35 @@ TEST(DrawList, AnUnmovingBackdropFollowsItsPixelsAndWhatMovesBeforeIt) {
         EXPECT_EQ(colors(), expected);
 }
 
+/// Pictures of its own in red, green and blue by turns, all drawn in the middle but the first, at x = -2, and the
+/// last, at x = 2.
+class Patchwork : public Renderer {
+public:
+    void Draw(DrawList& list) override {
+        static constexpr Pixel colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+        for (int index = 0; index < count; ++index) {
+            const Picture picture = list.PictureOf({source, static_cast<std::uint64_t>(index)},
+                                                   [&] { return Bitmap(96, 96, colors[index % 3]); });
+            const float x = index == 0 ? -2.f : index == count - 1 ? 2.f : 0.f;
+            list.AddPicture(picture, {{x - .5f, -.5f}, {x + .5f, .5f}}, Color::White());
+        }
+    }
+
+    int count = 1;
+    std::uint64_t source = NewPictureSourceId();
+};
+
+TEST(DrawList, PicturesKeepTheirPixelsWhileTheirPageGrows) {
+    Studio studio;
+    const Ref<Patchwork> patchwork = CreateObject("Patchwork")->AddComponent<Patchwork>();
+    EXPECT_EQ(studio.ColorsAt({{-2, 0}, {2, 0}}), "RK");
+    // A page begins with too few rows for even a dozen such pictures.
+    for (const auto& [count, expected] : {std::pair{26, "RG"}, {60, "RB"}}) {
+        patchwork->count = count;
+        EXPECT_EQ(studio.ColorsAt({{-2, 0}, {2, 0}}), expected) << count;
+    }
+}
+
 TEST(Atlas, AZoomNeedsFewBitmapsAndNoneIsTooCoarse) {
     Studio studio;
     const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
@@ -245,6 +278,36 @@ TEST(Atlas, ABitmapTooLargeToShareAPageGetsOneOfItsOwn) {
         EXPECT_TRUE(glm::all(glm::lessThan(glm::max(picture.uvOrigin, far), Vec2(1)))) << size.x;
     }
     EXPECT_EQ(atlas.Pages().size(), 3u) << "the small ones share a page";
+}
+
+TEST(Atlas, PacksMixedSizesTightlyAndGrowsASharedPageByPowersOfTwo) {
+    Atlas atlas;
+    std::map<int, std::vector<SDL_Rect>> placed;
+    std::int64_t area = 0;
+    std::uint32_t seed = 7;
+    const auto next = [&](int most) { return static_cast<int>((seed = seed * 1664525 + 1013904223) >> 8) % most + 3; };
+    for (std::uint64_t key = 0; atlas.Pages().size() < 2; ++key) {
+        const Vec2i size = key % 5 == 0 ? Vec2i(next(300), next(200)) : Vec2i(next(90), next(60));
+        const Picture picture = atlas.Add({1, key}, Bitmap(size.x, size.y));
+        const Atlas::Page& page = atlas.Pages().at(picture.page);
+        ASSERT_TRUE(page.isShared);
+        ASSERT_EQ(page.rows & (page.rows - 1), 0) << "a power of two";
+        // With its frame, and the page's rows from the top.
+        const Vec2 corner = Vec2(picture.uvOrigin.x, picture.uvOrigin.y + picture.uvSize.y) * Vec2(page.size) - 1.f;
+        const SDL_Rect box{int(std::lround(corner.x)), int(std::lround(corner.y)), size.x + 2, size.y + 2};
+        EXPECT_GE(std::min(box.x, box.y), 0) << key;
+        EXPECT_LE(box.x + box.w, page.size.x) << key;
+        EXPECT_LE(box.y + box.h, page.rows) << key;
+        for (const SDL_Rect& other : placed[picture.page])
+            ASSERT_FALSE(SDL_HasIntersection(&box, &other)) << key;
+        placed[picture.page].push_back(box);
+        if (atlas.Pages().size() == 1)
+            area += std::int64_t{box.w} * box.h;
+    }
+    EXPECT_GT(area, Atlas::sharedPageSize * Atlas::sharedPageSize * 8 / 10) << "filled before a second page opens";
+    EXPECT_EQ(atlas.PixelCount(),
+              Atlas::sharedPageSize * (Atlas::sharedPageSize + atlas.Pages().rbegin()->second.rows));
+    EXPECT_LT(atlas.Pages().rbegin()->second.rows, Atlas::sharedPageSize) << "the new page holds little yet";
 }
 
 TEST(Atlas, ALargeSpriteIsRasterisedInPartsThatFillItsPlace) {
