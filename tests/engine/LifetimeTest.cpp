@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -147,6 +152,24 @@ TEST_F(Lifetime, AFailureThatEndsTheGameEndsTheFrameThrowingIt) {
         std::runtime_error);
     EXPECT_NE(TakeTrace().find("Failing.frame Failing.late"), std::string::npos);
     EXPECT_TRUE(Runtime::Current().quitRequested);
+}
+
+TEST(Object, ObjectsMadeOnTwoThreadsAtOnceHaveSerialsOfTheirOwn) {
+    // The content is listed while the window opens, each a system of its own.
+    constexpr int each = 200000;
+    std::array<std::vector<std::uint64_t>, 2> serials;
+    {
+        std::vector<std::jthread> makers;
+        for (std::vector<std::uint64_t>& made : serials)
+            makers.emplace_back([&made] {
+                for (int count = 0; count < each; ++count)
+                    made.push_back(Object().Serial());
+            });
+    }
+    std::vector<std::uint64_t> all = serials[0];
+    all.insert(all.end(), serials[1].begin(), serials[1].end());
+    std::ranges::sort(all);
+    EXPECT_EQ(std::ranges::adjacent_find(all), all.end());
 }
 
 Routine CountThenWait(Ref<Probe> probe, float seconds) {

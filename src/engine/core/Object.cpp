@@ -2,6 +2,8 @@
 
 #include "engine/core/Ref.h"
 
+#include <atomic>
+
 namespace Brindlecove::Engine {
 
 void Lifeline::Release(Lifeline* lifeline) {
@@ -10,7 +12,8 @@ void Lifeline::Release(Lifeline* lifeline) {
 }
 
 Object::Object() {
-    static std::uint64_t lastSerial = 0;
+    // Systems can be made on two threads at once, while the window opens.
+    static std::atomic<std::uint64_t> lastSerial = 0;
     lifeline = new Lifeline{.object = this, .serial = ++lastSerial, .holders = 1};
 }
 
