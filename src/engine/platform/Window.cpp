@@ -138,20 +138,24 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
     return {pixel.x, static_cast<float>(pixelSize.y) - pixel.y};
 }
 
-SDL_Renderer* Window::NativeRenderer() {
+void Window::OpenRenderer() {
     if (!native->window)
         native->OpenWindow("", headless);
-    if (!native->renderer) {
+    if (!native->renderer)
         native->OpenRenderer(headless);
-        if (!headless)
-            Measure();
-    }
+}
+
+SDL_Renderer* Window::NativeRenderer() {
+    OpenRenderer();
+    if (!headless && !isMeasuredByRenderer)
+        Measure();
     return native->renderer.get();
 }
 
 void Window::Measure() {
     SDL_GetWindowSize(native->window.get(), &pointSize.x, &pointSize.y);
-    if (native->renderer)
+    isMeasuredByRenderer = native->renderer != nullptr;
+    if (isMeasuredByRenderer)
         SDL_GetRendererOutputSize(native->renderer.get(), &pixelSize.x, &pixelSize.y);
     else
         SDL_GetWindowSizeInPixels(native->window.get(), &pixelSize.x, &pixelSize.y);

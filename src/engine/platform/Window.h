@@ -36,6 +36,9 @@ public:
     /// Converts a position in a mouse event (window points from the upper left) to a screen point.
     Vec2 ToScreenPoint(Vec2 windowPoint) const;
 
+    /// Makes the renderer, which can take a while, and leaves the sizes as they are: they may be read on another thread
+    /// meanwhile. `NativeRenderer` then measures the window by the renderer.
+    void OpenRenderer();
     SDL_Renderer* NativeRenderer();
 
     Event<const SDL_Event&> sdlEvent;
@@ -48,6 +51,7 @@ private:
     bool headless;
     Vec2i pixelSize{defaultWidth, defaultHeight};
     Vec2i pointSize{defaultWidth, defaultHeight};
+    bool isMeasuredByRenderer = false;
     std::unique_ptr<Native> native;
 };
 

@@ -61,7 +61,7 @@ const Frame* RenderSystem::StartDriver() {
     auto building = std::async(std::launch::async, [this] { return &BuildFrame(Atlas::Quality::KeepFrameRate); });
     const Vec2i size = window.PixelSize();
     try {
-        window.NativeRenderer();
+        window.OpenRenderer();
     } catch (...) {
         // Nothing can be shown: the game stops with the driver's message.
         building.wait();
@@ -69,7 +69,9 @@ const Frame* RenderSystem::StartDriver() {
         return nullptr;
     }
     const Frame* built = building.get();
-    // The renderer may count the window's pixels otherwise than the window did.
+    // The renderer may count the window's pixels otherwise than the window did, which only now is measured: the
+    // building read the size.
+    window.NativeRenderer();
     return window.PixelSize() == size ? built : &BuildFrame(Atlas::Quality::KeepFrameRate);
 }
 
