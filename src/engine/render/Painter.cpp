@@ -39,6 +39,16 @@ Vec2i LightMapSize(Vec2i screen) {
     return {std::max(1, screen.x * height / screen.y), height};
 }
 
+/// The area widened to whole pixels of a light map of `size`, and by one more on the far sides: a clip is measured in
+/// the screen's points and cut short once scaled, which would leave the last row and column of a box at the screen's
+/// edge unpainted.
+Rect OnLightMap(const Rect& area, Vec2i size, Vec2i screen) {
+    if (area.Size() == Vec2(screen))
+        return area;
+    const Vec2 scale = Vec2(size) / Vec2(screen);
+    return {glm::floor(glm::floor(area.min * scale) / scale), glm::ceil((glm::ceil(area.max * scale) + 1.f) / scale)};
+}
+
 }
 
 void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -368,7 +378,8 @@ void Painter::PaintLightMap(const Frame& frame, const ChangedArea& changes, floa
     FollowSteadyLight(frame, margin);
     // Lights add up alike in any order, so the steady ones can come first.
     SetLightMapTarget(lightMap.get(), frame.size);
-    for (const Rect& area : changes.Boxes()) {
+    for (const Rect& changed : changes.Boxes()) {
+        const Rect area = OnLightMap(changed, size, frame.size);
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
         SDL_RenderCopy(renderer, steadyLight.get(), nullptr, nullptr);
@@ -392,7 +403,8 @@ void Painter::FollowSteadyLight(const Frame& frame, float margin) {
     steadyShapes = std::move(stayed);
     steadyAmbient = frame.ambientLight;
     SetLightMapTarget(steadyLight.get(), frame.size);
-    for (const Rect& area : changes.Boxes()) {
+    for (const Rect& changed : changes.Boxes()) {
+        const Rect area = OnLightMap(changed, lightMapSize, frame.size);
         const SDL_Rect clip = ToWholePixels(area);
         SDL_RenderSetClipRect(renderer, &clip);
         Fill(*frame.ambientLight, area);

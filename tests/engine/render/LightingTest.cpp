@@ -141,5 +141,32 @@ TEST_F(Lighting, APictureKeptOverManyFramesMatchesOnePaintedWhole) {
     }
 }
 
+TEST_F(Lighting, ALightAtTheScreensEdgeIsPaintedInPartToItsLastRow) {
+    const Ref<Light2D> low = CreateObject("Low")->AddComponent<Light2D>();
+    low->color = Studio::red;
+    low->innerRadius = 1.5f;
+    low->outerRadius = 2.5f;
+    // The one that stays, and the one that moves, past the bottom of the screen.
+    const auto steps = std::to_array<std::function<void()>>({
+        [&] { lamp->SetEnabled(false); },
+        [&] { low->Owner().SetPosition(Vec2(3.6f, -4.2f)); },
+    });
+    // Another light map's size leaves nothing of the last one to keep.
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        low->Owner().SetPosition(Vec2(4, -4));
+        lamp->SetEnabled(true);
+        studio.Resize(327, 200);
+        studio.Capture();
+        studio.Resize(320, 200);
+        studio.Capture();
+        steps[step]();
+        const Bitmap inParts = studio.Capture();
+        studio.Resize(327, 200);
+        studio.Capture();
+        studio.Resize(320, 200);
+        EXPECT_TRUE(studio.Capture().pixels == inParts.pixels) << step;
+    }
+}
+
 }
 }
