@@ -174,6 +174,9 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
         backdrop.reset();
         backdropIsCurrent = false;
         litPicture.reset();
+        // The steady light's boxes stood at the old size's points, even where the light map keeps its size.
+        steadyShapes.clear();
+        steadyAmbient.reset();
         pictureSize = frame.size;
         pagesChanged = true;
     }
