@@ -22,6 +22,14 @@ protected:
         lamp->outerRadius = 7.5f;
     }
 
+    /// The frame as painted whole: a picture of another width first leaves nothing of the last one to keep.
+    Bitmap PaintedWhole(int otherWidth = 321) {
+        studio.Resize(otherWidth, 200);
+        studio.Capture();
+        studio.Resize(320, 200);
+        return studio.Capture();
+    }
+
     static Ref<ShadowCaster2D> AddCaster(std::vector<Vec2> shape) {
         const Ref<ShadowCaster2D> caster = CreateObject("Wall")->AddComponent<ShadowCaster2D>();
         caster->shape = std::move(shape);
@@ -86,11 +94,7 @@ TEST_F(Lighting, APictureRepaintedWhereItChangedMatchesOnePaintedWhole) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
         steps[step]();
         const Bitmap inParts = studio.Capture();
-        // Another size leaves nothing of the last picture to keep.
-        studio.Resize(321, 200);
-        studio.Capture();
-        studio.Resize(320, 200);
-        EXPECT_TRUE(studio.Capture().pixels == inParts.pixels) << step;
+        EXPECT_TRUE(PaintedWhole().pixels == inParts.pixels) << step;
     }
 }
 
@@ -134,10 +138,7 @@ TEST_F(Lighting, APictureKeptOverManyFramesMatchesOnePaintedWhole) {
     }
     for (std::size_t step = 0; step < states.size(); ++step) {
         set(states[step]);
-        studio.Resize(321, 200);
-        studio.Capture();
-        studio.Resize(320, 200);
-        EXPECT_TRUE(studio.Capture().pixels == inParts[step].pixels) << step;
+        EXPECT_TRUE(PaintedWhole().pixels == inParts[step].pixels) << step;
     }
 }
 
@@ -155,16 +156,10 @@ TEST_F(Lighting, ALightAtTheScreensEdgeIsPaintedInPartToItsLastRow) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
         low->Owner().SetPosition(Vec2(4, -4));
         lamp->SetEnabled(true);
-        studio.Resize(327, 200);
-        studio.Capture();
-        studio.Resize(320, 200);
-        studio.Capture();
+        PaintedWhole(327);
         steps[step]();
         const Bitmap inParts = studio.Capture();
-        studio.Resize(327, 200);
-        studio.Capture();
-        studio.Resize(320, 200);
-        EXPECT_TRUE(studio.Capture().pixels == inParts.pixels) << step;
+        EXPECT_TRUE(PaintedWhole(327).pixels == inParts.pixels) << step;
     }
 }
 
