@@ -39,7 +39,7 @@ ContentLibrary::ContentLibrary(TypeRegistry types, const std::vector<std::filesy
             std::string path = entry.path().native().substr(prefixLength);
             if (path.ends_with(jsonExtension))
                 path.resize(path.size() - jsonExtension.size());
-            files[path].location = entry.path();
+            files[path].location = entry.path().native();
         }
     }
 }
@@ -61,12 +61,13 @@ Asset* ContentLibrary::Find(std::string_view path) {
 
 void ContentLibrary::Load(const std::string& path, File& file) {
     FieldReader reader(*this, FileName(path));
-    const std::string extension = file.location.extension();
+    const std::filesystem::path location = file.location;
+    const std::string extension = location.extension();
     const TypeInfo* type = types.FindFileType(extension);
     std::optional<Json> json;
     if (extension == jsonExtension) {
         std::string error;
-        json = Json::Parse(ReadWholeFile(file.location).value_or(""), error);
+        json = Json::Parse(ReadWholeFile(location).value_or(""), error);
         if (!json)
             return reader.Fail(error);
         type = types.Find((*json)["type"].AsString());
@@ -77,12 +78,12 @@ void ContentLibrary::Load(const std::string& path, File& file) {
         return reader.Fail(json ? "unknown asset type " + (*json)["type"].ToText() : "unknown kind of file");
 
     Asset& asset = *file.asset;
-    asset.name = file.location.stem();
+    asset.name = location.stem();
     asset.path = path;
     if (json)
         asset.Read(*json, reader);
     else
-        asset.LoadFile(file.location, reader);
+        asset.LoadFile(location, reader);
     Guarded(asset, "OnCreated", [&asset] { asset.OnCreated(); });
 }
 
@@ -96,7 +97,8 @@ std::vector<std::string> ContentLibrary::PathsIn(std::string_view folder) const 
 
 std::string ContentLibrary::FileName(std::string_view path) const {
     const auto found = files.find(path);
-    const bool isJson = found != files.end() && found->second.location.extension() == jsonExtension;
+    const bool isJson =
+        found != files.end() && std::filesystem::path(found->second.location).extension() == jsonExtension;
     return std::string(path).append(isJson ? jsonExtension : "");
 }
 

@@ -46,7 +46,8 @@ public:
 
 private:
     struct File {
-        std::filesystem::path location;
+        /// As text: a path object would keep each of its parts as well, for every file of the content.
+        std::string location;
         std::unique_ptr<Asset> asset;
         bool tried = false;
     };
