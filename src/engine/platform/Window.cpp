@@ -78,6 +78,9 @@ struct Window::Native {
         if (!headless && FellBackOnNoDisplay())
             throw std::runtime_error("There is no display to open a window on");
 
+        // Nothing is drawn with a depth test, and a software driver would keep a depth buffer the size of the
+        // window for it, 3.5 MiB at 1280 x 720.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         const Uint32 flags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaultWidth,
                                       defaultHeight, flags));
