@@ -40,6 +40,16 @@ void ReturnLargeBlocks() {
 #endif
 }
 
+/// The allocator gives each thread that allocates a share of its own, up to eight for each core, and each share
+/// keeps pages of its own. The graphics driver starts a dozen threads that allocate little; two shares serve the game
+/// and the driver alike, 1 MiB lighter.
+void ShareFewerArenas() {
+#if defined(__GLIBC__)
+    constexpr int arenas = 2;
+    mallopt(M_ARENA_MAX, arenas);
+#endif
+}
+
 }
 
 std::filesystem::path DefaultContentFolder() {
@@ -53,6 +63,7 @@ std::filesystem::path DefaultContentFolder() {
 
 Application::Application(const ApplicationOptions& options) : runtime(options.logListener) {
     ReturnLargeBlocks();
+    ShareFewerArenas();
     const std::filesystem::path& content = options.contentFolders.at(0);
     if (std::error_code ignored; !std::filesystem::is_regular_file(content / "Project.json", ignored))
         throw std::runtime_error("the game's content is not in " + content.string());
