@@ -16,7 +16,6 @@ namespace {
 
 /// Each bitmap is framed by a copy of its edge, so that smooth scaling never reaches its neighbour.
 constexpr int margin = 1;
-constexpr int largestShared = Atlas::sharedPageSize / 2;
 constexpr int largestSide = 4096 - 2 * margin;
 constexpr int whiteSize = 4;
 /// A shared page's texture starts with this many rows.
@@ -33,6 +32,10 @@ constexpr std::int64_t pixelsPerFrame = 250'000;
 constexpr std::int64_t pixelsPerPart = 65'536;
 constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
+/// Where a sprite's part on screen is kept, beside its steps.
+constexpr std::uint64_t screenPartVariant = std::uint64_t{1} << 32;
+/// How long a sprite's part on screen has to stay the same after it changed, so that it is rasterised for it again.
+constexpr std::uint64_t framesToSettle = 30;
 /// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
 constexpr std::int64_t pixelsToFrameLater = 65'536;
 
@@ -158,11 +161,41 @@ Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
                 if (const auto picture = Find(keyAt(step)))
                     return *picture;
 
-    const Vec2i size = SizeAtStep(sprite, wanted);
+    return Wait(keyAt(wanted), sprite, SizeAtStep(sprite, wanted), Svg::wholePicture);
+}
+
+std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part) {
+    const int longest = std::max(size.x, size.y);
+    if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
+        return std::nullopt;
+    const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
+    const auto found = screenParts.try_emplace(key.source, ScreenPart{size, part}).first;
+    ScreenPart& shown = found->second;
+    if (shown.size != size || shown.part != part) {
+        // Another copy of the sprite holds the part in this frame.
+        if (shown.used == frame)
+            return std::nullopt;
+        if (const auto old = entries.find(key); old != entries.end())
+            Drop(old->second.picture.page);
+        // A part that changes again soon is left to the sprite's steps, until it stays.
+        const bool moves = shown.changed && frame - *shown.changed < framesToSettle;
+        shown = {size, part, frame, frame};
+        if (moves)
+            return std::nullopt;
+    }
+    shown.used = frame;
+    if (const auto picture = Find(key))
+        return picture;
+    if (shown.changed && shown.changed != frame && frame - *shown.changed < framesToSettle)
+        return std::nullopt;
+    return Wait(key, sprite, size, part);
+}
+
+Picture Atlas::Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part) {
     pixelsLeftToRasterise -= Area(size);
     Vec2i corner;
-    const Entry& entry = entries[keyAt(wanted)] = Book(size, std::max(size.x, size.y) > largestShared, corner);
-    waiting.push_back({&sprite, entry.page->id, corner, size});
+    const Entry& entry = entries[key] = Book(size, std::max(size.x, size.y) > largestShared, corner);
+    waiting.push_back({&sprite, entry.page->id, corner, size, part});
     return entry.picture;
 }
 
@@ -201,7 +234,7 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         for (std::size_t part = next++; part < parts.size(); part = next++) {
             const auto& [bitmap, first, count] = parts[part];
             try {
-                batch[bitmap].sprite->RasteriseRows(bitmaps[bitmap], first, count);
+                batch[bitmap].sprite->RasteriseRows(bitmaps[bitmap], first, count, batch[bitmap].part);
             } catch (const std::exception&) {
                 failed[bitmap] = true;
             }
@@ -220,7 +253,7 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         const Waiting& sprite = batch[index];
         Bitmap& bitmap = bitmaps[index];
         if (failed[index])
-            bitmap = sprite.sprite->Rasterise(sprite.size.x, sprite.size.y);
+            bitmap = sprite.sprite->Rasterise(sprite.size.x, sprite.size.y, sprite.part);
         else
             Svg::FinishRows(bitmap);
         // A sprite that cannot be drawn keeps its place, clear.

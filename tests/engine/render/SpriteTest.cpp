@@ -360,6 +360,111 @@ TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
     }
 }
 
+TEST(Svg, APartOfAPictureIsThatPartOfTheWholeStretched) {
+    const std::string svg = R"(<svg width="80" height="40" viewBox="0 0 80 40">
+        <path d="M0 0h40v20H0z" fill="#f00"/><path d="M40 0h40v20H40z" fill="#0f0"/>
+        <path d="M0 20h40v20H0z" fill="#00f"/><path d="M30 8h20v24H30z" fill="#ff0"/></svg>)";
+    const Bitmap whole = Svg::Rasterise(svg, 160, 80);
+    // A part that reaches beyond the picture's left edge is clear there.
+    const std::pair<Rect, Vec2i> cases[] = {{{{.25f, .5f}, {.75f, 1}}, {40, 40}}, {{{-.5f, 0}, {.5f, 1}}, {-80, 0}}};
+    for (const auto& [part, offset] : cases) {
+        const Vec2i size(glm::round(part.Size() * Vec2(whole.width, whole.height)));
+        const Bitmap shown = Svg::Rasterise(svg, size.x, size.y, part);
+        int worst = 0;
+        for (int row = 0; row < shown.height; ++row) {
+            for (int column = 0; column < shown.width; ++column) {
+                const Vec2i at = Vec2i(column, row) + offset;
+                const bool isInside = at.x >= 0 && at.x < whole.width;
+                const Pixel expected = isInside ? whole.At(at.x, at.y) : Pixel{};
+                const Pixel pixel = shown.At(column, row);
+                worst =
+                    std::max({worst, std::abs(pixel.a - expected.a),
+                              expected.a > 0 ? std::abs(pixel.r - expected.r) + std::abs(pixel.g - expected.g) : 0});
+            }
+        }
+        EXPECT_LE(worst, 2) << part.min.x;
+    }
+}
+
+TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    const Rect left{{0, 0}, {.5f, 1}};
+    const Rect right{{.5f, 0}, {1, 1}};
+    const auto partAt = [&](const Rect& part, Vec2i size = {600, 400}) {
+        atlas.BeginFrame();
+        const auto picture = atlas.OnScreenPartOf(sprite, size, part);
+        atlas.RasteriseWaiting();
+        return picture;
+    };
+
+    EXPECT_FALSE(partAt(left, {400, 300})) << "small enough to share a page";
+    const auto first = partAt(left);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(atlas.Pages().at(first->page).size, Vec2i(602, 402));
+    EXPECT_EQ(std::ranges::count(atlas.Pages().at(first->page).uploads[0].bitmap.pixels, Pixel{255, 255, 255, 255}),
+              600 * 400);
+    atlas.Pages().at(first->page).uploads.clear();
+    EXPECT_EQ(partAt(left)->page, first->page) << "kept while it stays";
+
+    // Once, as when the window's size changes, the new part replaces the old. Moving on, the sprite is left to its
+    // steps until it has stayed for a while.
+    const auto moved = partAt(right);
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(atlas.Pages().contains(first->page));
+    int framesWithout = 0;
+    while (!partAt(left) && framesWithout < 100)
+        ++framesWithout;
+    EXPECT_GE(framesWithout, 20);
+    EXPECT_LT(framesWithout, 100);
+    EXPECT_EQ(atlas.Pages().size(), 1u) << "one part at a time";
+
+    // A second copy on screen in the same frame takes its steps, and leaves the first its part.
+    atlas.BeginFrame();
+    const auto kept = atlas.OnScreenPartOf(sprite, {600, 400}, left);
+    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, right));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(atlas.Pages().contains(kept->page));
+}
+
+TEST(SpriteRenderer, ASkyWiderThanTheScreenShowsItsPartPixelForPixelAtAnySize) {
+    // Stripes ten units wide, red, green, blue and yellow from the left, as tall as the camera sees.
+    Studio studio(Studio::Files{{"Test/sky.svg", R"(<svg width="4000" height="1000">
+        <path d="M0 0h1000v1000H0z" fill="#f00"/><path d="M1000 0h1000v1000H1000z" fill="#0f0"/>
+        <path d="M2000 0h1000v1000H2000z" fill="#00f"/><path d="M3000 0h1000v1000H3000z" fill="#ff0"/></svg>)"}});
+    const Ref<SpriteRenderer> sky = studio.Add("sky");
+    // The middle row's colours, each with the column where it begins.
+    const auto stripes = [&] {
+        const Bitmap picture = studio.Capture();
+        std::string found;
+        for (int column = 0; column < picture.width; ++column) {
+            const char letter = Studio::LetterOf(picture.At(column, picture.height / 2));
+            if (found.empty() || found.back() != letter)
+                found += (column == 0 ? "" : std::to_string(column)) + letter;
+        }
+        return found;
+    };
+
+    const std::tuple<Vec2i, bool, std::string> cases[] = {{{320, 200}, false, "G160B"},
+                                                          {{320, 200}, true, "B160G"},
+                                                          {{640, 400}, true, "B320G"},
+                                                          {{400, 200}, false, "G200B"}};
+    for (const auto& [size, flipped, expected] : cases) {
+        studio.Resize(size.x, size.y);
+        sky->flipX = flipped;
+        // Soon after a change, and once it has stayed.
+        EXPECT_EQ(stripes(), expected) << size.x << flipped;
+        for (int frame = 0; frame < 60; ++frame)
+            studio.Capture();
+        EXPECT_EQ(stripes(), expected) << size.x << flipped;
+    }
+    for (float x = 2.5f; x <= 4; x += .5f) {
+        sky->Owner().SetPosition({x, 0});
+        EXPECT_EQ(studio.ColorsAt({{x - 5, 0}, {x + 2, 0}, {x - 10.5f, 0}}), "GBR") << "while it moves, at " << x;
+    }
+}
+
 TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
     const Bitmap bitmap(1000, 1000);
     Atlas atlas(3 * 1002 * 1002);
