@@ -34,7 +34,7 @@ constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
 /// Where a sprite's part on screen is kept, beside its steps.
 constexpr std::uint64_t screenPartVariant = std::uint64_t{1} << 32;
-/// How long a sprite's part on screen has to stay the same after it changed, so that it is rasterised for it again.
+/// How long a sprite's part on screen has to stay the same after it changed, for it to be rasterised again.
 constexpr std::uint64_t framesToSettle = 30;
 /// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
 constexpr std::int64_t pixelsToFrameLater = 65'536;
@@ -169,7 +169,7 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
     if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
         return std::nullopt;
     const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
-    const auto found = screenParts.try_emplace(key.source, ScreenPart{size, part}).first;
+    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, frame});
     ScreenPart& shown = found->second;
     if (shown.size != size || shown.part != part) {
         // Another copy of the sprite holds the part in this frame.
@@ -177,16 +177,14 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
             return std::nullopt;
         if (const auto old = entries.find(key); old != entries.end())
             Drop(old->second.picture.page);
-        // A part that changes again soon is left to the sprite's steps, until it stays.
-        const bool moves = shown.changed && frame - *shown.changed < framesToSettle;
-        shown = {size, part, frame, frame};
-        if (moves)
-            return std::nullopt;
+        shown = {size, part, frame};
     }
     shown.used = frame;
     if (const auto picture = Find(key))
         return picture;
-    if (shown.changed && shown.changed != frame && frame - *shown.changed < framesToSettle)
+    // A part rasterised anew each time that it moves would cost more than it saves: the sprite's steps serve until it
+    // stays, as they do at once when a window is resized.
+    if (!isNew && (frame - shown.changed < framesToSettle || pixelsLeftToRasterise <= 0))
         return std::nullopt;
     return Wait(key, sprite, size, part);
 }

@@ -113,7 +113,7 @@ private:
     struct ScreenPart {
         Vec2i size{0};
         Rect part;
-        std::optional<std::uint64_t> changed;
+        std::uint64_t changed = 0;
         std::uint64_t used = 0;
     };
 

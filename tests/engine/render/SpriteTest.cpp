@@ -408,13 +408,11 @@ TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
     atlas.Pages().at(first->page).uploads.clear();
     EXPECT_EQ(partAt(left)->page, first->page) << "kept while it stays";
 
-    // Once, as when the window's size changes, the new part replaces the old. Moving on, the sprite is left to its
-    // steps until it has stayed for a while.
-    const auto moved = partAt(right);
-    ASSERT_TRUE(moved);
+    // When it moves, or the window's size changes, the sprite is left to its steps until it has stayed for a while.
+    EXPECT_FALSE(partAt(right));
     EXPECT_FALSE(atlas.Pages().contains(first->page));
-    int framesWithout = 0;
-    while (!partAt(left) && framesWithout < 100)
+    int framesWithout = 1;
+    while (!partAt(right) && framesWithout < 100)
         ++framesWithout;
     EXPECT_GE(framesWithout, 20);
     EXPECT_LT(framesWithout, 100);
@@ -422,8 +420,8 @@ TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
 
     // A second copy on screen in the same frame takes its steps, and leaves the first its part.
     atlas.BeginFrame();
-    const auto kept = atlas.OnScreenPartOf(sprite, {600, 400}, left);
-    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, right));
+    const auto kept = atlas.OnScreenPartOf(sprite, {600, 400}, right);
+    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, left));
     ASSERT_TRUE(kept);
     EXPECT_TRUE(atlas.Pages().contains(kept->page));
 }
