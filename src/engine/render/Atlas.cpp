@@ -164,29 +164,43 @@ Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
     return Wait(keyAt(wanted), sprite, SizeAtStep(sprite, wanted), Svg::wholePicture);
 }
 
-std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part) {
+std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part, Vec2i screen) {
     const int longest = std::max(size.x, size.y);
     if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
         return std::nullopt;
     const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
-    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, frame});
+    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, screen, frame});
     ScreenPart& shown = found->second;
-    if (shown.size != size || shown.part != part) {
+    if (shown.moves)
+        return std::nullopt;
+    if (shown.size != size || shown.part != part || shown.screen != screen) {
         // Another copy of the sprite holds the part in this frame.
         if (shown.used == frame)
             return std::nullopt;
         if (const auto old = entries.find(key); old != entries.end())
             Drop(old->second.picture.page);
-        shown = {size, part, frame};
+        // On a screen that kept its size, the sprite or the camera moves, and a part rasterised anew each time would
+        // cost more than it saves: its steps serve from now on. A new size has its part once the size stays.
+        const bool moves = shown.screen == screen;
+        shown = {size, part, screen, frame, frame, moves};
+        return std::nullopt;
     }
     shown.used = frame;
     if (const auto picture = Find(key))
         return picture;
-    // A part rasterised anew each time that it moves would cost more than it saves: the sprite's steps serve until it
-    // stays, as they do at once when a window is resized.
     if (!isNew && (frame - shown.changed < framesToSettle || pixelsLeftToRasterise <= 0))
         return std::nullopt;
+    DropUnusedSteps(sprite);
     return Wait(key, sprite, size, part);
+}
+
+void Atlas::DropUnusedSteps(const Sprite& sprite) {
+    for (int step = smallestStep; step <= largestStep; ++step) {
+        const auto found = entries.find({sprite.PictureSourceId(), static_cast<std::uint64_t>(step)});
+        if (found != entries.end() && found->second.page && !found->second.page->isShared &&
+            found->second.page->lastUsed != frame)
+            Drop(found->second.picture.page);
+    }
 }
 
 Picture Atlas::Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part) {

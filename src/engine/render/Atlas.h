@@ -79,7 +79,7 @@ public:
     /// for `Svg::Rasterise`. A large sprite that stays, such as a sky, then holds no pixels beyond the screen's edge,
     /// and none to be scaled down. None for a small sprite, and while the sprite moves or shows more than once, which
     /// `PictureOf` serves better than a new bitmap each time.
-    std::optional<Picture> OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part);
+    std::optional<Picture> OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part, Vec2i screen);
     /// A white spot on that page, with which plain colour can join its batch; empty when the page has none.
     Picture WhiteOn(int page) const;
 
@@ -109,12 +109,14 @@ private:
         Rect part = Svg::wholePicture;
     };
 
-    /// What a large sprite showed of itself on the screen, and when that last changed.
+    /// What a large sprite showed of itself on a screen of that size, and when that last changed.
     struct ScreenPart {
         Vec2i size{0};
         Rect part;
+        Vec2i screen{0};
         std::uint64_t changed = 0;
         std::uint64_t used = 0;
+        bool moves = false;
     };
 
     Page& AddPage(Vec2i size, bool isShared);
@@ -124,6 +126,8 @@ private:
     Entry Place(const Bitmap& bitmap, bool alone);
     /// Books the sprite's part for rasterising.
     Picture Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part);
+    /// Lets go of the sprite's bitmaps on pages of their own that this frame does not draw.
+    void DropUnusedSteps(const Sprite& sprite);
     void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();

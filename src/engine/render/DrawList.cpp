@@ -146,7 +146,7 @@ bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, Color col
     const Vec2 uvMax = glm::max(uvFirst, uvLast);
     const Rect part{{uvMin.x, 1 - uvMax.y}, {uvMax.x, 1 - uvMin.y}};
 
-    const auto picture = atlas.OnScreenPartOf(sprite, Vec2i(glm::round(last - first)), part);
+    const auto picture = atlas.OnScreenPartOf(sprite, Vec2i(glm::round(last - first)), part, Vec2i(screenSize));
     if (!picture)
         return false;
     // The part's bitmap is not mirrored, so a mirrored sprite shows it from the other side.

@@ -392,74 +392,83 @@ TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
     Atlas atlas;
     const Rect left{{0, 0}, {.5f, 1}};
     const Rect right{{.5f, 0}, {1, 1}};
-    const auto partAt = [&](const Rect& part, Vec2i size = {600, 400}) {
+    const auto partAt = [&](const Rect& part, Vec2i screen = {600, 400}, Vec2i size = {600, 400}) {
         atlas.BeginFrame();
-        const auto picture = atlas.OnScreenPartOf(sprite, size, part);
+        const auto picture = atlas.OnScreenPartOf(sprite, size, part, screen);
         atlas.RasteriseWaiting();
         return picture;
     };
 
-    EXPECT_FALSE(partAt(left, {400, 300})) << "small enough to share a page";
+    EXPECT_FALSE(partAt(left, {400, 300}, {400, 300})) << "small enough to share a page";
     const auto first = partAt(left);
     ASSERT_TRUE(first);
     EXPECT_EQ(atlas.Pages().at(first->page).size, Vec2i(602, 402));
     EXPECT_EQ(std::ranges::count(atlas.Pages().at(first->page).uploads[0].bitmap.pixels, Pixel{255, 255, 255, 255}),
               600 * 400);
-    atlas.Pages().at(first->page).uploads.clear();
     EXPECT_EQ(partAt(left)->page, first->page) << "kept while it stays";
+    atlas.BeginFrame();
+    EXPECT_TRUE(atlas.OnScreenPartOf(sprite, {600, 400}, left, {600, 400}));
+    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, right, {600, 400})) << "a second copy takes its steps";
+    EXPECT_TRUE(atlas.Pages().contains(first->page));
 
-    // When it moves, or the window's size changes, the sprite is left to its steps until it has stayed for a while.
-    EXPECT_FALSE(partAt(right));
-    EXPECT_FALSE(atlas.Pages().contains(first->page));
-    int framesWithout = 1;
-    while (!partAt(right) && framesWithout < 100)
-        ++framesWithout;
+    // While the window's size changes, its steps serve; once the size stays, its part is made again, in their place.
+    int framesWithout = 0;
+    for (; framesWithout < 100; ++framesWithout) {
+        if (partAt(left, {700, 400}))
+            break;
+        atlas.PictureOf(sprite, 3);
+        atlas.RasteriseWaiting();
+    }
     EXPECT_GE(framesWithout, 20);
     EXPECT_LT(framesWithout, 100);
-    EXPECT_EQ(atlas.Pages().size(), 1u) << "one part at a time";
+    EXPECT_EQ(atlas.Pages().size(), 1u) << "the part alone";
 
-    // A second copy on screen in the same frame takes its steps, and leaves the first its part.
-    atlas.BeginFrame();
-    const auto kept = atlas.OnScreenPartOf(sprite, {600, 400}, right);
-    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, left));
-    ASSERT_TRUE(kept);
-    EXPECT_TRUE(atlas.Pages().contains(kept->page));
+    int framesWith = 0;
+    for (int frame = 0; frame < 100; ++frame)
+        framesWith += partAt(right, {700, 400}).has_value();
+    EXPECT_EQ(framesWith, 0) << "a part that has moved is not made again";
+    EXPECT_TRUE(atlas.Pages().empty());
 }
 
 TEST(SpriteRenderer, ASkyWiderThanTheScreenShowsItsPartPixelForPixelAtAnySize) {
-    // Stripes ten units wide, red, green, blue and yellow from the left, as tall as the camera sees.
-    Studio studio(Studio::Files{{"Test/sky.svg", R"(<svg width="4000" height="1000">
+    // Stripes ten units wide, red, green, blue and yellow from the left, as tall as the camera sees. On a small screen
+    // the part would share a page, and the sprite's steps serve.
+    const std::string stripes = R"(<svg width="4000" height="1000">
         <path d="M0 0h1000v1000H0z" fill="#f00"/><path d="M1000 0h1000v1000H1000z" fill="#0f0"/>
-        <path d="M2000 0h1000v1000H2000z" fill="#00f"/><path d="M3000 0h1000v1000H3000z" fill="#ff0"/></svg>)"}});
-    const Ref<SpriteRenderer> sky = studio.Add("sky");
-    // The middle row's colours, each with the column where it begins.
-    const auto stripes = [&] {
-        const Bitmap picture = studio.Capture();
+        <path d="M2000 0h1000v1000H2000z" fill="#00f"/><path d="M3000 0h1000v1000H3000z" fill="#ff0"/></svg>)";
+    Studio studio(Studio::Files{{"Test/sky.svg", stripes}, {"Test/mirrored.svg", stripes}});
+    // The middle row's colours, each after the column where it begins: soon after a change, and once all stays.
+    const auto colors = [&] {
         std::string found;
-        for (int column = 0; column < picture.width; ++column) {
-            const char letter = Studio::LetterOf(picture.At(column, picture.height / 2));
-            if (found.empty() || found.back() != letter)
-                found += (column == 0 ? "" : std::to_string(column)) + letter;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Bitmap picture = studio.Capture();
+            if (frame > 0 && frame < 59)
+                continue;
+            for (int column = 0; column < picture.width; ++column) {
+                const char letter = Studio::LetterOf(picture.At(column, picture.height / 2));
+                if (column == 0 || found.back() != letter)
+                    found += (column == 0 ? " " : std::to_string(column)) + letter;
+            }
         }
         return found;
     };
 
-    const std::tuple<Vec2i, bool, std::string> cases[] = {{{320, 200}, false, "G160B"},
-                                                          {{320, 200}, true, "B160G"},
-                                                          {{640, 400}, true, "B320G"},
-                                                          {{400, 200}, false, "G200B"}};
-    for (const auto& [size, flipped, expected] : cases) {
+    const Ref<SpriteRenderer> sky = studio.Add("sky");
+    for (const auto& [size, expected] : {std::pair{Vec2i(320, 200), " G160B G160B"},
+                                         {{640, 400}, " G320B G320B"},
+                                         {{400, 200}, " G200B G200B"},
+                                         {{1280, 800}, " G640B G640B"}}) {
         studio.Resize(size.x, size.y);
-        sky->flipX = flipped;
-        // Soon after a change, and once it has stayed.
-        EXPECT_EQ(stripes(), expected) << size.x << flipped;
-        for (int frame = 0; frame < 60; ++frame)
-            studio.Capture();
-        EXPECT_EQ(stripes(), expected) << size.x << flipped;
+        EXPECT_EQ(colors(), expected) << size.x;
     }
-    for (float x = 2.5f; x <= 4; x += .5f) {
-        sky->Owner().SetPosition({x, 0});
-        EXPECT_EQ(studio.ColorsAt({{x - 5, 0}, {x + 2, 0}, {x - 10.5f, 0}}), "GBR") << "while it moves, at " << x;
+    sky->SetEnabled(false);
+    const Ref<SpriteRenderer> mirrored = studio.Add("mirrored");
+    mirrored->flipX = true;
+    studio.Resize(640, 400);
+    EXPECT_EQ(colors(), " B320G B320G");
+    for (float x = -4; x <= -3; x += .5f) {
+        mirrored->Owner().SetPosition({x, 0});
+        EXPECT_EQ(studio.ColorsAt({{x - 3, 0}, {x + 2, 0}, {x + 10.5f, 0}}), "BGR") << "while it moves, at " << x;
     }
 }
 
