@@ -34,7 +34,7 @@ constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
 /// Where a sprite's part on screen is kept, beside its steps.
 constexpr std::uint64_t screenPartVariant = std::uint64_t{1} << 32;
-/// How long a sprite's part on screen has to stay the same after it changed, for it to be rasterised again.
+/// How long a new size of the screen has to stay for a large sprite's part to be rasterised for it.
 constexpr std::uint64_t framesToSettle = 30;
 /// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
 constexpr std::int64_t pixelsToFrameLater = 65'536;
@@ -128,6 +128,7 @@ Atlas::Atlas(std::int64_t pixelBudget) : pixelBudget(pixelBudget) {}
 
 void Atlas::BeginFrame(Quality quality) {
     RasteriseWaiting();
+    DropHiddenParts();
     KeepToBudget();
     ++frame;
     pixelsLeftToRasterise = quality == Quality::Exact ? std::numeric_limits<std::int64_t>::max() : pixelsPerFrame;
@@ -169,7 +170,7 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
     if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
         return std::nullopt;
     const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
-    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, screen, frame});
+    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, screen});
     ScreenPart& shown = found->second;
     if (shown.moves)
         return std::nullopt;
@@ -188,10 +189,17 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
     shown.used = frame;
     if (const auto picture = Find(key))
         return picture;
-    if (!isNew && (frame - shown.changed < framesToSettle || pixelsLeftToRasterise <= 0))
+    const bool isSettling = shown.resized && frame - *shown.resized < framesToSettle;
+    if (isSettling || (!isNew && pixelsLeftToRasterise <= 0))
         return std::nullopt;
     DropUnusedSteps(sprite);
     return Wait(key, sprite, size, part);
+}
+
+void Atlas::DropHiddenParts() {
+    for (const auto& [source, shown] : screenParts)
+        if (const auto part = entries.find({source, screenPartVariant}); part != entries.end() && shown.used < frame)
+            Drop(part->second.picture.page);
 }
 
 void Atlas::DropUnusedSteps(const Sprite& sprite) {

@@ -109,12 +109,12 @@ private:
         Rect part = Svg::wholePicture;
     };
 
-    /// What a large sprite showed of itself on a screen of that size, and when that last changed.
+    /// What a large sprite showed of itself on a screen of that size, and when the screen last changed its size.
     struct ScreenPart {
         Vec2i size{0};
         Rect part;
         Vec2i screen{0};
-        std::uint64_t changed = 0;
+        std::optional<std::uint64_t> resized;
         std::uint64_t used = 0;
         bool moves = false;
     };
@@ -128,6 +128,8 @@ private:
     Picture Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part);
     /// Lets go of the sprite's bitmaps on pages of their own that this frame does not draw.
     void DropUnusedSteps(const Sprite& sprite);
+    /// Lets go of the parts on screen that the last frame did not draw: they are soon made again, if they show again.
+    void DropHiddenParts();
     void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();

@@ -410,6 +410,10 @@ TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
     EXPECT_TRUE(atlas.OnScreenPartOf(sprite, {600, 400}, left, {600, 400}));
     EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, right, {600, 400})) << "a second copy takes its steps";
     EXPECT_TRUE(atlas.Pages().contains(first->page));
+    atlas.BeginFrame();
+    atlas.BeginFrame();
+    EXPECT_FALSE(atlas.Pages().contains(first->page)) << "not drawn in the last frame";
+    EXPECT_TRUE(partAt(left)) << "made again when it shows";
 
     // While the window's size changes, its steps serve; once the size stays, its part is made again, in their place.
     int framesWithout = 0;
