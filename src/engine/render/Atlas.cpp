@@ -34,8 +34,6 @@ constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
 /// Where a sprite's part on screen is kept, beside its steps.
 constexpr std::uint64_t screenPartVariant = std::uint64_t{1} << 32;
-/// How long a new size of the screen has to stay for a large sprite's part to be rasterised for it.
-constexpr std::uint64_t framesToSettle = 30;
 /// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
 constexpr std::int64_t pixelsToFrameLater = 65'536;
 
@@ -170,8 +168,7 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
     if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
         return std::nullopt;
     const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
-    const auto [found, isNew] = screenParts.try_emplace(key.source, ScreenPart{size, part, screen});
-    ScreenPart& shown = found->second;
+    ScreenPart& shown = screenParts.try_emplace(key.source, ScreenPart{size, part, screen}).first->second;
     if (shown.moves)
         return std::nullopt;
     if (shown.size != size || shown.part != part || shown.screen != screen) {
@@ -181,17 +178,14 @@ std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, c
         if (const auto old = entries.find(key); old != entries.end())
             Drop(old->second.picture.page);
         // On a screen that kept its size, the sprite or the camera moves, and a part rasterised anew each time would
-        // cost more than it saves: its steps serve from now on. A new size has its part once the size stays.
-        const bool moves = shown.screen == screen;
-        shown = {size, part, screen, frame, frame, moves};
-        return std::nullopt;
+        // cost more than it saves: its steps serve from now on. A screen of a new size has a new part.
+        shown = {size, part, screen, frame, shown.screen == screen};
+        if (shown.moves)
+            return std::nullopt;
     }
     shown.used = frame;
     if (const auto picture = Find(key))
         return picture;
-    const bool isSettling = shown.resized && frame - *shown.resized < framesToSettle;
-    if (isSettling || (!isNew && pixelsLeftToRasterise <= 0))
-        return std::nullopt;
     DropUnusedSteps(sprite);
     return Wait(key, sprite, size, part);
 }

@@ -77,8 +77,8 @@ public:
     Picture PictureOf(const LiveBitmap& live);
     /// The part of a large sprite that lies on the screen, pixel for pixel, `size` pixels large: `part` is measured as
     /// for `Svg::Rasterise`. A large sprite that stays, such as a sky, then holds no pixels beyond the screen's edge,
-    /// and none to be scaled down. None for a small sprite, and while the sprite moves or shows more than once, which
-    /// `PictureOf` serves better than a new bitmap each time.
+    /// and none to be scaled down. None for a small sprite, for one that shows more than once, and for one that has
+    /// moved on a screen of the same size: `PictureOf` serves those better than a new bitmap each time.
     std::optional<Picture> OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part, Vec2i screen);
     /// A white spot on that page, with which plain colour can join its batch; empty when the page has none.
     Picture WhiteOn(int page) const;
@@ -109,12 +109,11 @@ private:
         Rect part = Svg::wholePicture;
     };
 
-    /// What a large sprite showed of itself on a screen of that size, and when the screen last changed its size.
+    /// What a large sprite showed of itself on a screen of that size.
     struct ScreenPart {
         Vec2i size{0};
         Rect part;
         Vec2i screen{0};
-        std::optional<std::uint64_t> resized;
         std::uint64_t used = 0;
         bool moves = false;
     };

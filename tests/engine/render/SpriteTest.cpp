@@ -415,17 +415,12 @@ TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
     EXPECT_FALSE(atlas.Pages().contains(first->page)) << "not drawn in the last frame";
     EXPECT_TRUE(partAt(left)) << "made again when it shows";
 
-    // While the window's size changes, its steps serve; once the size stays, its part is made again, in their place.
-    int framesWithout = 0;
-    for (; framesWithout < 100; ++framesWithout) {
-        if (partAt(left, {700, 400}))
-            break;
-        atlas.PictureOf(sprite, 3);
-        atlas.RasteriseWaiting();
-    }
-    EXPECT_GE(framesWithout, 20);
-    EXPECT_LT(framesWithout, 100);
-    EXPECT_EQ(atlas.Pages().size(), 1u) << "the part alone";
+    // A screen of a new size has a new part at once, in place of the old one and of the sprite's steps.
+    atlas.BeginFrame();
+    atlas.PictureOf(sprite, 3);
+    atlas.RasteriseWaiting();
+    EXPECT_TRUE(partAt(left, {700, 400}));
+    EXPECT_EQ(atlas.Pages().size(), 1u) << "the new part alone";
 
     int framesWith = 0;
     for (int frame = 0; frame < 100; ++frame)
