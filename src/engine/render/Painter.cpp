@@ -304,7 +304,8 @@ bool Painter::FollowBackdrop(const Frame& frame) {
         backdropOnPage.reset();
         return false;
     }
-    if ((backdropOnPage = BackdropOnPage(frame))) {
+    backdropOnPage = BackdropOnPage(frame);
+    if (backdropOnPage) {
         backdrop.reset();
         backdropIsCurrent = false;
         return true;
