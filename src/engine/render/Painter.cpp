@@ -348,7 +348,11 @@ std::optional<Vec2i> Painter::BackdropOnPage(const Frame& frame) const {
     const auto isWhole = [](Vec2 point) {
         return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(tolerance)));
     };
-    const Vec2 pageSize(atlas.Pages().at(batch.page).size);
+    // A shared page's texture can hold fewer rows than its places are measured against.
+    const Atlas::Page& page = atlas.Pages().at(batch.page);
+    if (page.isShared)
+        return std::nullopt;
+    const Vec2 pageSize(page.size);
     const auto vertices = frame.lit.Vertices().subspan(batch.firstVertex, 4);
     const Vec2 offset = vertices[0].uv * pageSize - vertices[0].position;
     Rect covered{vertices[0].position, vertices[0].position};
