@@ -126,8 +126,33 @@ Picture DrawList::PictureOf(const LiveBitmap& bitmap) {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
-    if (color.a * tint.a > 0 && IsVisible(area))
+    if (color.a * tint.a > 0 && IsVisible(area) && !AddOnScreenPart(sprite, area, color))
         AddPicture(PictureOf(sprite, area.Size()), area, color);
+}
+
+bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color) {
+    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0)
+        return false;
+    // Whole pixels of the screen, from its lower-left corner, and where they lie on the sprite: (0, 0) is its
+    // lower-left corner and (1, 1) its upper-right, as for a vertex.
+    const Rect box = ScreenBox(area);
+    const Vec2 first = glm::floor(glm::max(box.min, Vec2(0)));
+    const Vec2 last = glm::ceil(glm::min(box.max, screenSize));
+    const Vec2 scale(xAxis.x, yAxis.y);
+    const auto toLocal = [&](Vec2 screen) { return (screen - origin) / scale; };
+    const Vec2 uvFirst = (toLocal(first) - area.min) / area.Size();
+    const Vec2 uvLast = (toLocal(last) - area.min) / area.Size();
+    const Vec2 uvMin = glm::min(uvFirst, uvLast);
+    const Vec2 uvMax = glm::max(uvFirst, uvLast);
+    const Rect part{{uvMin.x, 1 - uvMax.y}, {uvMax.x, 1 - uvMin.y}};
+
+    const auto picture = atlas.OnScreenPartOf(sprite, Vec2i(glm::round(last - first)), part, Vec2i(screenSize));
+    if (!picture)
+        return false;
+    // The part's bitmap is not mirrored, so a mirrored sprite shows it from the other side.
+    const Vec2 from(uvFirst.x < uvLast.x ? 0 : 1, uvFirst.y < uvLast.y ? 0 : 1);
+    AddPicture(*picture, {toLocal(first), toLocal(last)}, color, from, 1.f - from);
+    return true;
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {

@@ -106,6 +106,8 @@ public:
 
 private:
     Rect ScreenBox(const Rect& local) const;
+    /// Adds only the part of a large upright sprite that lies on the screen, when the atlas has it pixel for pixel.
+    bool AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color);
     Picture PlainColor() const;
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
