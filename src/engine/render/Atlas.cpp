@@ -162,7 +162,7 @@ Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
     pixelsLeftToRasterise -= Area(size);
     Vec2i corner;
     const Entry& entry = entries[keyAt(wanted)] = Book(size, std::max(size.x, size.y) > largestShared, corner);
-    waiting.push_back({&sprite, entry.page->id, corner, size});
+    waiting.push_back({&sprite, keyAt(wanted), entry.page->id, corner, size});
     return entry.picture;
 }
 
@@ -226,6 +226,9 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         // A sprite that cannot be drawn keeps its place, clear.
         if (bitmap.IsEmpty())
             bitmap = Bitmap(sprite.size.x, sprite.size.y);
+        if (const auto entry = entries.find(sprite.key);
+            entry != entries.end() && entry->second.picture.page == sprite.page)
+            entry->second.picture.isOpaque = bitmap.IsOpaque();
         Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
     }
 }

@@ -33,6 +33,14 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
     return {from, from + firstBorder * scale, to - lastBorder * scale, to};
 }
 
+/// Whether the corners, joined as `quadTriangles`, make a rectangle along the card's axes.
+bool IsUprightRectangle(std::span<const DrawList::ScreenVertex> corners) {
+    const auto at = [&](std::size_t corner) { return corners[corner].position; };
+    const bool isRectangle = (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+                             (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
+    return isRectangle && at(0).x != at(2).x && at(0).y != at(2).y;
+}
+
 std::uint8_t ToByte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for positive values, and far cheaper than lround.
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
@@ -55,6 +63,7 @@ void DrawList::Reset(Vec2 size, const Mat4& view) {
     batches.clear();
     vertices.clear();
     indices.clear();
+    pieces.clear();
     SetTransform();
 }
 
@@ -202,7 +211,9 @@ Rect DrawList::ScreenBox(const Rect& local) const {
 }
 
 Picture DrawList::PlainColor() const {
-    return batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
+    Picture plain = batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
+    plain.isOpaque = true;
+    return plain;
 }
 
 DrawList::Batch& DrawList::BatchFor(int page) {
@@ -219,6 +230,8 @@ void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, s
     if (triangles.empty())
         return;
     Batch& batch = BatchFor(picture.page);
+    const auto firstIndex = static_cast<int>(indices.size());
+    const auto firstVertex = static_cast<int>(vertices.size());
     for (const int corner : triangles)
         indices.push_back(batch.vertexCount + corner);
     for (const Vertex& corner : corners) {
@@ -229,6 +242,73 @@ void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, s
     }
     batch.vertexCount += static_cast<int>(corners.size());
     batch.indexCount += static_cast<int>(triangles.size());
+    const bool isQuad = corners.size() == 4 && std::ranges::equal(triangles, quadTriangles);
+    AddPiece(isQuad ? picture : Picture(), firstIndex, firstVertex);
+}
+
+void DrawList::AddPiece(const Picture& picture, int firstIndex, int firstVertex) {
+    const auto corners = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+    Rect box{corners.front().position, corners.front().position};
+    for (const ScreenVertex& corner : corners)
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    // Where the picture and every corner are opaque, so is each pixel sampled between them.
+    const bool covers =
+        picture.isOpaque && blend == BlendMode::Normal && clips.empty() &&
+        std::ranges::all_of(corners, [](const ScreenVertex& corner) { return corner.color.a == 255; }) &&
+        IsUprightRectangle(corners);
+    pieces.push_back({static_cast<int>(batches.size()) - 1, firstIndex, static_cast<int>(indices.size()) - firstIndex,
+                      firstVertex, box, covers});
+}
+
+void DrawList::LeaveOutHidden() {
+    covered.Reset(screenSize);
+    bool isAnyHidden = false;
+    // Only what is painted later can hide a piece, so the pieces are looked at from the last.
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        piece->isHidden = covered.Covers(piece->box);
+        isAnyHidden = isAnyHidden || piece->isHidden;
+        if (piece->covers && !piece->isHidden)
+            covered.Add(piece->box);
+    }
+    if (isAnyHidden)
+        KeepSeenPieces();
+    pieces.clear();
+}
+
+void DrawList::KeepSeenPieces() {
+    keptBatches.clear();
+    keptVertices.clear();
+    keptIndices.clear();
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[index];
+        if (piece.isHidden)
+            continue;
+        const Batch& from = batches[static_cast<std::size_t>(piece.batch)];
+        const int end = index + 1 < pieces.size() && pieces[index + 1].batch == piece.batch
+                            ? pieces[index + 1].firstVertex
+                            : from.firstVertex + from.vertexCount;
+        AppendKept(from, piece, end - piece.firstVertex);
+    }
+    std::swap(batches, keptBatches);
+    std::swap(vertices, keptVertices);
+    std::swap(indices, keptIndices);
+}
+
+void DrawList::AppendKept(const Batch& from, const Piece& piece, int vertexCount) {
+    if (keptBatches.empty() || keptBatches.back().page != from.page || keptBatches.back().blend != from.blend ||
+        keptBatches.back().clip != from.clip)
+        keptBatches.push_back({from.page, from.blend, from.clip, static_cast<int>(keptVertices.size()), 0,
+                               static_cast<int>(keptIndices.size()), 0});
+    Batch& batch = keptBatches.back();
+    // An index counts from its batch's first corner, which is now elsewhere.
+    const int shift = batch.vertexCount - (piece.firstVertex - from.firstVertex);
+    for (int index = piece.firstIndex; index < piece.firstIndex + piece.indexCount; ++index)
+        keptIndices.push_back(indices[static_cast<std::size_t>(index)] + shift);
+    const auto corners =
+        std::span(vertices).subspan(static_cast<std::size_t>(piece.firstVertex), static_cast<std::size_t>(vertexCount));
+    keptVertices.insert(keptVertices.end(), corners.begin(), corners.end());
+    batch.vertexCount += vertexCount;
+    batch.indexCount += piece.indexCount;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/CoveredArea.h"
 #include "engine/render/Picture.h"
 
 #include <functional>
@@ -100,15 +101,35 @@ public:
     void AddTriangles(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddTriangles(std::span<const Vertex> corners, std::span<const int> triangles);
 
+    /// Leaves out what opaque rectangles added after it hide wholly, such as most of a tile layer beneath another: a
+    /// software renderer pays for every pixel that it paints, also those painted over. Call it once the list is whole.
+    void LeaveOutHidden();
+
     std::span<const Batch> Batches() const { return batches; }
     std::span<const ScreenVertex> Vertices() const { return vertices; }
     std::span<const int> Indices() const { return indices; }
 
 private:
+    /// What one call added: its indices, its corners and the box around them in the card's pixels.
+    struct Piece {
+        int batch;
+        int firstIndex;
+        int indexCount;
+        int firstVertex;
+        Rect box;
+        /// Whether it is an opaque rectangle, painted over all that lies beneath it.
+        bool covers;
+        bool isHidden = false;
+    };
+
     Rect ScreenBox(const Rect& local) const;
     Picture PlainColor() const;
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
+    void AddPiece(const Picture& picture, int firstIndex, int firstVertex);
+    /// Rebuilds the batches from the pieces that can be seen, joining neighbours that have come to be alike.
+    void KeepSeenPieces();
+    void AppendKept(const Batch& from, const Piece& piece, int vertexCount);
 
     Atlas& atlas;
     Vec2 screenSize{0};
@@ -123,6 +144,11 @@ private:
     std::vector<Batch> batches;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
+    std::vector<Piece> pieces;
+    CoveredArea covered;
+    std::vector<Batch> keptBatches;
+    std::vector<ScreenVertex> keptVertices;
+    std::vector<int> keptIndices;
 };
 
 }

@@ -197,6 +197,32 @@ TEST(DrawList, ShowsWhatLiesBeneathATranslucentTintAndEveryClearPixel) {
     EXPECT_EQ(colors(), "?WBB");
 }
 
+TEST(DrawList, LeavesOutOnlyWhatOpaquePicturesAfterItHideWholly) {
+    Studio studio;
+    const Ref<SpriteRenderer> beneath = studio.Add("white", {}, Studio::green);
+    std::vector<Ref<SpriteRenderer>> above;
+    for (const float x : {-1.f, 1.f}) {
+        above.push_back(studio.Add("white", {x, 0}, Studio::red));
+        above.back()->sortingOrder = 1;
+    }
+    const auto paint = [&](std::initializer_list<Vec2> points) {
+        const std::size_t pictures = GetSystem<RenderSystem>().BuildFrame().lit.Indices().size() / 6;
+        return studio.ColorsAt(points) + " " + std::to_string(pictures);
+    };
+
+    // A picture counts as clear until it has been rasterised.
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3");
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 2") << "the two halves hide it";
+    beneath->Owner().SetPosition({0, .5f});
+    EXPECT_EQ(paint({{0, 1.3f}, {0, .5f}}), "GR 3") << "it reaches out above them";
+    beneath->Owner().SetPosition(Vec2(0));
+    above[1]->color = Color(1, 0, 0, .5f);
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "R? 3") << "it shows through a translucent tint";
+    above[1]->color = Studio::red;
+    above[1]->Owner().SetLocalScale(Vec3(.99f, 1, 1));
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3") << "a gap of a fraction of a pixel";
+}
+
 /// A live bitmap drawn in the world, beneath all else.
 class LiveBackdrop : public Renderer {
 public:
