@@ -53,14 +53,17 @@ void CoveredArea::Add(const Rect& rectangle) {
 }
 
 bool CoveredArea::Covers(const Rect& box) {
+    return !IsEmpty(Intersection(box, screen)) && IsEmpty(Uncovered(box));
+}
+
+Rect CoveredArea::Uncovered(const Rect& box) {
     const Rect onScreen = Intersection(box, screen);
+    const Rect nothing{onScreen.min, onScreen.min};
     if (IsEmpty(onScreen))
-        return false;
+        return nothing;
     FindNear(onScreen);
     if (std::ranges::any_of(near, [&](int id) { return Contains(rectangles[static_cast<std::size_t>(id)], onScreen); }))
-        return true;
-    if (near.size() < 2)
-        return false;
+        return nothing;
 
     // Between two neighbouring left or right edges, each rectangle reaches across the whole stretch or not at all.
     edges.assign({onScreen.min.x, onScreen.max.x});
@@ -73,10 +76,15 @@ bool CoveredArea::Covers(const Rect& box) {
     std::ranges::sort(edges);
     const auto repeated = std::ranges::unique(edges);
     edges.erase(repeated.begin(), repeated.end());
-    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge)
-        if (!SlabIsCovered(edges[edge], edges[edge + 1], onScreen))
-            return false;
-    return true;
+    std::optional<Rect> uncovered;
+    for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+        const std::optional<Vec2> span = UncoveredSpan(edges[edge], edges[edge + 1], onScreen);
+        if (!span)
+            continue;
+        const Rect part{{edges[edge], span->x}, {edges[edge + 1], span->y}};
+        uncovered = uncovered ? Rect{glm::min(uncovered->min, part.min), glm::max(uncovered->max, part.max)} : part;
+    }
+    return uncovered.value_or(nothing);
 }
 
 void CoveredArea::BucketsOf(const Rect& box, Vec2i& first, Vec2i& end) const {
@@ -101,7 +109,7 @@ void CoveredArea::FindNear(const Rect& box) {
             }
 }
 
-bool CoveredArea::SlabIsCovered(float left, float right, const Rect& box) {
+std::optional<Vec2> CoveredArea::UncoveredSpan(float left, float right, const Rect& box) {
     spans.clear();
     for (const int id : near) {
         const Rect& rectangle = rectangles[static_cast<std::size_t>(id)];
@@ -109,15 +117,19 @@ bool CoveredArea::SlabIsCovered(float left, float right, const Rect& box) {
             spans.emplace_back(rectangle.min.y, rectangle.max.y);
     }
     std::ranges::sort(spans, {}, [](Vec2 span) { return span.x; });
+    std::optional<Vec2> uncovered;
+    const auto gap = [&](float from, float to) { uncovered = Vec2(uncovered ? uncovered->x : from, to); };
     float reach = box.min.y;
     for (const Vec2& span : spans) {
+        if (span.x >= box.max.y)
+            break;
         if (span.x > reach)
-            return false;
+            gap(reach, span.x);
         reach = std::max(reach, span.y);
-        if (reach >= box.max.y)
-            return true;
     }
-    return false;
+    if (reach < box.max.y)
+        gap(reach, box.max.y);
+    return uncovered;
 }
 
 }

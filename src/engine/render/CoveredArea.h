@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -20,6 +21,9 @@ public:
     void Add(const Rect& rectangle);
     /// Whether the part of the box on the screen is covered; false where that part is empty.
     bool Covers(const Rect& box);
+    /// The box around what the rectangles leave uncovered of the part of `box` on the screen; empty where they cover
+    /// it all.
+    Rect Uncovered(const Rect& box);
 
 private:
     std::vector<int>& Bucket(Vec2i bucket) { return buckets[static_cast<std::size_t>(bucket.y * columns + bucket.x)]; }
@@ -27,7 +31,9 @@ private:
     void BucketsOf(const Rect& box, Vec2i& first, Vec2i& end) const;
     /// The rectangles that reach into the box, in `near`.
     void FindNear(const Rect& box);
-    bool SlabIsCovered(float left, float right, const Rect& box);
+    /// The lowest and highest points that the rectangles reaching across a stretch leave uncovered in the box; none
+    /// where they cover it from top to bottom.
+    std::optional<Vec2> UncoveredSpan(float left, float right, const Rect& box);
 
     Rect screen{Vec2(0), Vec2(0)};
     int columns = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Brindlecove::Engine {
 
@@ -31,6 +32,10 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
     const float length = std::abs(to - from);
     const float scale = std::copysign(borders > length ? length / borders : 1, to - from);
     return {from, from + firstBorder * scale, to - lastBorder * scale, to};
+}
+
+bool IsEmpty(const Rect& box) {
+    return !(box.min.x < box.max.x && box.min.y < box.max.y);
 }
 
 /// Whether the corners, joined as `quadTriangles`, make a rectangle along the card's axes.
@@ -212,7 +217,7 @@ Rect DrawList::ScreenBox(const Rect& local) const {
 
 Picture DrawList::PlainColor() const {
     Picture plain = batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
-    plain.isOpaque = true;
+    plain.opaquePart = {Vec2(0), Vec2(1)};
     return plain;
 }
 
@@ -243,21 +248,48 @@ void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, s
     batch.vertexCount += static_cast<int>(corners.size());
     batch.indexCount += static_cast<int>(triangles.size());
     const bool isQuad = corners.size() == 4 && std::ranges::equal(triangles, quadTriangles);
-    AddPiece(isQuad ? picture : Picture(), firstIndex, firstVertex);
+    AddPiece(isQuad ? picture : Picture(), corners, firstIndex, firstVertex);
 }
 
-void DrawList::AddPiece(const Picture& picture, int firstIndex, int firstVertex) {
-    const auto corners = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
-    Rect box{corners.front().position, corners.front().position};
-    for (const ScreenVertex& corner : corners)
+void DrawList::AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex) {
+    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+    Rect box{placed.front().position, placed.front().position};
+    for (const ScreenVertex& corner : placed)
         box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
-    // Where the picture and every corner are opaque, so is each pixel sampled between them.
-    const bool covers =
-        picture.isOpaque && blend == BlendMode::Normal && clips.empty() &&
-        std::ranges::all_of(corners, [](const ScreenVertex& corner) { return corner.color.a == 255; }) &&
-        IsUprightRectangle(corners);
     pieces.push_back({static_cast<int>(batches.size()) - 1, firstIndex, static_cast<int>(indices.size()) - firstIndex,
-                      firstVertex, box, covers});
+                      firstVertex, box, CoverOf(picture, corners, firstVertex), box});
+}
+
+std::optional<Rect> DrawList::CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const {
+    const Rect& part = picture.opaquePart;
+    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+    // Where the picture and every corner are opaque, so is each pixel sampled between them.
+    if (part.min.x >= part.max.x || part.min.y >= part.max.y || blend != BlendMode::Normal || !clips.empty() ||
+        !std::ranges::all_of(placed, [](const ScreenVertex& corner) { return corner.color.a == 255; }) ||
+        !IsUprightRectangle(placed))
+        return std::nullopt;
+    // Along the rectangle's sides the picture's points change evenly: solve for where the part's corners lie.
+    const glm::mat2 sides(glm::clamp(corners[1].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f),
+                          glm::clamp(corners[3].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f));
+    if (glm::determinant(sides) == 0)
+        return std::nullopt;
+    const glm::mat2 toSides = glm::inverse(sides);
+    const Rect box{glm::min(placed[0].position, placed[2].position), glm::max(placed[0].position, placed[2].position)};
+    Rect cover{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 uv : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+        const Vec2 along = glm::clamp(toSides * (uv - glm::clamp(corners[0].uv, 0.f, 1.f)), 0.f, 1.f);
+        const Vec2 point = placed[0].position + (placed[1].position - placed[0].position) * along.x +
+                           (placed[3].position - placed[0].position) * along.y;
+        cover = {glm::min(cover.min, point), glm::max(cover.max, point)};
+    }
+    // A side that reaches the rectangle's lies exactly on it, so that neighbours still meet without a gap.
+    constexpr float onTheSide = 1e-3f;
+    cover.min = glm::mix(cover.min, box.min, glm::lessThan(glm::abs(cover.min - box.min), Vec2(onTheSide)));
+    cover.max = glm::mix(cover.max, box.max, glm::lessThan(glm::abs(cover.max - box.max), Vec2(onTheSide)));
+    cover = {glm::max(cover.min, box.min), glm::min(cover.max, box.max)};
+    if (cover.min.x >= cover.max.x || cover.min.y >= cover.max.y)
+        return std::nullopt;
+    return cover;
 }
 
 void DrawList::LeaveOutHidden() {
@@ -265,20 +297,22 @@ void DrawList::LeaveOutHidden() {
     bool isAnyHidden = false;
     // Only what is painted later can hide a piece, so the pieces are looked at from the last.
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        piece->isHidden = covered.Covers(piece->box);
+        piece->seen = covered.Uncovered(piece->box);
+        piece->isHidden = IsEmpty(piece->seen) &&
+                          !IsEmpty(Rect{glm::max(piece->box.min, Vec2(0)), glm::min(piece->box.max, screenSize)});
         isAnyHidden = isAnyHidden || piece->isHidden;
-        if (piece->covers && !piece->isHidden)
-            covered.Add(piece->box);
+        if (piece->cover && !piece->isHidden)
+            covered.Add(*piece->cover);
     }
     if (isAnyHidden)
         KeepSeenPieces();
-    pieces.clear();
 }
 
 void DrawList::KeepSeenPieces() {
     keptBatches.clear();
     keptVertices.clear();
     keptIndices.clear();
+    keptPieces.clear();
     for (std::size_t index = 0; index < pieces.size(); ++index) {
         const Piece& piece = pieces[index];
         if (piece.isHidden)
@@ -292,6 +326,7 @@ void DrawList::KeepSeenPieces() {
     std::swap(batches, keptBatches);
     std::swap(vertices, keptVertices);
     std::swap(indices, keptIndices);
+    std::swap(pieces, keptPieces);
 }
 
 void DrawList::AppendKept(const Batch& from, const Piece& piece, int vertexCount) {
@@ -302,6 +337,10 @@ void DrawList::AppendKept(const Batch& from, const Piece& piece, int vertexCount
     Batch& batch = keptBatches.back();
     // An index counts from its batch's first corner, which is now elsewhere.
     const int shift = batch.vertexCount - (piece.firstVertex - from.firstVertex);
+    keptPieces.push_back(piece);
+    keptPieces.back().batch = static_cast<int>(keptBatches.size()) - 1;
+    keptPieces.back().firstIndex = static_cast<int>(keptIndices.size());
+    keptPieces.back().firstVertex = static_cast<int>(keptVertices.size());
     for (int index = piece.firstIndex; index < piece.firstIndex + piece.indexCount; ++index)
         keptIndices.push_back(indices[static_cast<std::size_t>(index)] + shift);
     const auto corners =

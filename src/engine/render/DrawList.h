@@ -43,6 +43,21 @@ public:
         bool operator==(const ScreenVertex&) const = default;
     };
 
+    /// What one call added: its indices and corners, and boxes around them in the card's pixels.
+    struct Piece {
+        int batch;
+        int firstIndex;
+        int indexCount;
+        int firstVertex;
+        Rect box;
+        /// Where it paints over all beneath it, if anywhere.
+        std::optional<Rect> cover;
+        /// What of the box is seen: the whole box, or once `LeaveOutHidden` has run, the box around what opaque
+        /// pictures added later leave uncovered on the screen. Only there can a change to the piece be seen.
+        Rect seen;
+        bool isHidden = false;
+    };
+
     /// One draw call. Its indices count from `firstVertex`.
     struct Batch {
         int page = Picture::noPage;
@@ -108,25 +123,17 @@ public:
     std::span<const Batch> Batches() const { return batches; }
     std::span<const ScreenVertex> Vertices() const { return vertices; }
     std::span<const int> Indices() const { return indices; }
+    /// In the order of their indices.
+    std::span<const Piece> Pieces() const { return pieces; }
 
 private:
-    /// What one call added: its indices, its corners and the box around them in the card's pixels.
-    struct Piece {
-        int batch;
-        int firstIndex;
-        int indexCount;
-        int firstVertex;
-        Rect box;
-        /// Whether it is an opaque rectangle, painted over all that lies beneath it.
-        bool covers;
-        bool isHidden = false;
-    };
-
     Rect ScreenBox(const Rect& local) const;
     Picture PlainColor() const;
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
-    void AddPiece(const Picture& picture, int firstIndex, int firstVertex);
+    void AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex);
+    /// The screen box where a rectangle of corners paints the picture's opaque part.
+    std::optional<Rect> CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const;
     /// Rebuilds the batches from the pieces that can be seen, joining neighbours that have come to be alike.
     void KeepSeenPieces();
     void AppendKept(const Batch& from, const Piece& piece, int vertexCount);
@@ -149,6 +156,7 @@ private:
     std::vector<Batch> keptBatches;
     std::vector<ScreenVertex> keptVertices;
     std::vector<int> keptIndices;
+    std::vector<Piece> keptPieces;
 };
 
 }
