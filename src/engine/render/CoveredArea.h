@@ -26,7 +26,10 @@ public:
     Rect Uncovered(const Rect& box);
 
 private:
-    std::vector<int>& Bucket(Vec2i bucket) { return buckets[static_cast<std::size_t>(bucket.y * columns + bucket.x)]; }
+    std::vector<int>& Bucket(Vec2i bucket) {
+        return buckets[static_cast<std::size_t>(bucket.y) * static_cast<std::size_t>(columns) +
+                       static_cast<std::size_t>(bucket.x)];
+    }
     /// The buckets from `first` up to, but not including, `end` that the box reaches.
     void BucketsOf(const Rect& box, Vec2i& first, Vec2i& end) const;
     /// The rectangles that reach into the box, in `near`.
