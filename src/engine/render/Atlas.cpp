@@ -65,6 +65,27 @@ Bitmap WithMargin(const Bitmap& bitmap) {
     return framed;
 }
 
+/// Beyond this size a bitmap is seldom a tile, and searching it for opaque pixels would slow the first picture.
+constexpr std::int64_t mostPixelsToSearch = 512 * 512;
+
+/// The part of the bitmap, between two points of the picture from its lower-left corner, where smooth scaling samples
+/// opaque pixels alone. Inside the bitmap a sample reaches half a pixel beyond its point, and its point may stray a
+/// little; at the bitmap's edges, the frame repeats the pixels.
+Rect OpaquePart(const Bitmap& bitmap) {
+    if (bitmap.IsOpaque())
+        return {Vec2(0), Vec2(1)};
+    if (Area({bitmap.width, bitmap.height}) > mostPixelsToSearch)
+        return {Vec2(0), Vec2(0)};
+    const Rect pixels = bitmap.LargestOpaqueRect();
+    const Vec2 size(bitmap.width, bitmap.height);
+    const Vec2 inner(1);
+    const Vec2 min = glm::mix(pixels.min + inner, Vec2(0), glm::equal(pixels.min, Vec2(0)));
+    const Vec2 max = glm::mix(pixels.max - inner, size, glm::equal(pixels.max, size));
+    if (min.x >= max.x || min.y >= max.y)
+        return {Vec2(0), Vec2(0)};
+    return {Vec2(min.x, size.y - max.y) / size, Vec2(max.x, size.y - min.y) / size};
+}
+
 using Ledge = Atlas::Page::Ledge;
 
 /// The top of the stretch of `width` columns from `first` on, or none when they run past the page's edge.
@@ -209,7 +230,7 @@ Picture Atlas::Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect
     pixelsLeftToRasterise -= Area(size);
     Vec2i corner;
     const Entry& entry = entries[key] = Book(size, std::max(size.x, size.y) > largestShared, corner);
-    waiting.push_back({&sprite, entry.page->id, corner, size, part});
+    waiting.push_back({&sprite, key, entry.page->id, corner, size, part});
     return entry.picture;
 }
 
@@ -273,6 +294,9 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         // A sprite that cannot be drawn keeps its place, clear.
         if (bitmap.IsEmpty())
             bitmap = Bitmap(sprite.size.x, sprite.size.y);
+        if (const auto entry = entries.find(sprite.key);
+            entry != entries.end() && entry->second.picture.page == sprite.page)
+            entry->second.picture.opaquePart = OpaquePart(bitmap);
         Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
     }
 }

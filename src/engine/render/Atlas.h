@@ -103,6 +103,7 @@ private:
     /// A sprite's place, booked for a bitmap that is still to be rasterised.
     struct Waiting {
         const Sprite* sprite = nullptr;
+        PictureKey key;
         int page = 0;
         Vec2i corner{0};
         Vec2i size{0};

@@ -197,6 +197,69 @@ TEST(DrawList, ShowsWhatLiesBeneathATranslucentTintAndEveryClearPixel) {
     EXPECT_EQ(colors(), "?WBB");
 }
 
+TEST(DrawList, LeavesOutOnlyWhatOpaquePicturesAfterItHideWholly) {
+    Studio studio;
+    const Ref<SpriteRenderer> beneath = studio.Add("white", {}, Studio::green);
+    std::vector<Ref<SpriteRenderer>> above;
+    for (const float x : {-1.f, 1.f}) {
+        above.push_back(studio.Add("white", {x, 0}, Studio::red));
+        above.back()->sortingOrder = 1;
+    }
+    const auto paint = [&](std::initializer_list<Vec2> points) {
+        const std::size_t pictures = GetSystem<RenderSystem>().BuildFrame().lit.Indices().size() / 6;
+        return studio.ColorsAt(points) + " " + std::to_string(pictures);
+    };
+
+    // A picture counts as clear until it has been rasterised.
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3");
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 2") << "the two halves hide it";
+    beneath->Owner().SetPosition({0, .5f});
+    EXPECT_EQ(paint({{0, 1.3f}, {0, .5f}}), "GR 3") << "it reaches out above them";
+    beneath->Owner().SetPosition(Vec2(0));
+    above[1]->color = Color(1, 0, 0, .5f);
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "R? 3") << "it shows through a translucent tint";
+    above[1]->color = Studio::red;
+    above[1]->Owner().SetLocalScale(Vec3(.99f, 1, 1));
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3") << "a gap of a fraction of a pixel";
+}
+
+TEST(DrawList, ChangesBeneathTheOpaquePartOfAPictureAfterItCannotBeSeen) {
+    // Red above, clear below: the picture covers the upper half of the white one beneath it.
+    Studio studio(Studio::Files{{"Test/awning.svg", R"(<svg width="200" height="200" viewBox="0 0 200 200">
+        <path d="M0 0h200v100H0z" fill="#f00"/></svg>)"}});
+    const Ref<SpriteRenderer> beneath = studio.Add("white", {}, Studio::green);
+    studio.Add("awning")->sortingOrder = 1;
+    studio.Capture();
+
+    const Frame& frame = GetSystem<RenderSystem>().BuildFrame();
+    ASSERT_EQ(frame.lit.Pieces().size(), 2u);
+    const DrawList::Piece& piece = frame.lit.Pieces()[0];
+    EXPECT_EQ(piece.seen.max, piece.box.max);
+    EXPECT_EQ(piece.seen.min.x, piece.box.min.x);
+    EXPECT_GT(piece.seen.min.y, piece.box.min.y + piece.box.Height() * .45f) << "only the lower half is seen";
+    EXPECT_LT(piece.seen.min.y, piece.box.min.y + piece.box.Height() * .5f) << "with a pixel to spare at the edge";
+    EXPECT_EQ(studio.ColorsAt({{0, .5f}, {0, -.5f}}), "RG");
+    beneath->Owner().SetPosition({0, .2f});
+    EXPECT_EQ(studio.ColorsAt({{0, .5f}, {0, -.5f}, {0, -.9f}}), "RGK");
+}
+
+TEST(Bitmap, FindsItsLargestOpaqueRectangle) {
+    const std::pair<std::vector<std::string>, Rect> cases[] = {
+        {{"##", "##"}, {{0, 0}, {2, 2}}},
+        {{"..", ".."}, {{0, 0}, {0, 0}}},
+        {{"#..", "###", "###", "..#"}, {{0, 1}, {3, 3}}},
+        {{".#.", "###", ".#."}, {{0, 1}, {3, 2}}},
+    };
+    for (const auto& [rows, expected] : cases) {
+        Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                bitmap.At(column, row).a =
+                    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#' ? 255 : 128;
+        EXPECT_EQ(bitmap.LargestOpaqueRect(), expected) << rows[0];
+    }
+}
+
 /// A live bitmap drawn in the world, beneath all else.
 class LiveBackdrop : public Renderer {
 public:
