@@ -356,8 +356,10 @@ std::optional<Vec2i> Painter::BackdropOnPage(const Frame& frame) const {
     const auto vertices = frame.lit.Vertices().subspan(batch.firstVertex, 4);
     const Vec2 offset = vertices[0].uv * pageSize - vertices[0].position;
     Rect covered{vertices[0].position, vertices[0].position};
+    // A copy takes no tint: only an untinted picture can be copied as it is.
+    constexpr Pixel untinted{255, 255, 255, 255};
     for (const DrawList::ScreenVertex& vertex : vertices) {
-        if (!isWhole(vertex.position) ||
+        if (vertex.color != untinted || !isWhole(vertex.position) ||
             glm::any(glm::greaterThan(glm::abs(vertex.uv * pageSize - vertex.position - offset), Vec2(tolerance))))
             return std::nullopt;
         covered = {glm::min(covered.min, vertex.position), glm::max(covered.max, vertex.position)};

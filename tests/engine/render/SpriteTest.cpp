@@ -534,6 +534,18 @@ TEST(SpriteRenderer, ASkyWiderThanTheScreenShowsItsPartPixelForPixelAtAnySize) {
     }
 }
 
+TEST(SpriteRenderer, ASkyThatFillsTheScreenKeepsItsTintAndItsChanges) {
+    // White, as large as the screen, pixel for pixel: the picture on its page holds the screen's pixels.
+    Studio studio;
+    studio.Resize(640, 400);
+    const Ref<SpriteRenderer> sky = studio.Add("white", {}, Studio::green);
+    sky->Owner().SetLocalScale({8, 5, 1});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(studio.ColorsAt({{-7.9f, 4.9f}, {0, 0}, {7.9f, -4.9f}}), "GGG") << frame;
+    sky->color = Studio::red;
+    EXPECT_EQ(studio.ColorsAt({{-7.9f, 4.9f}, {0, 0}, {7.9f, -4.9f}}), "RRR");
+}
+
 TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
     const Bitmap bitmap(1000, 1000);
     Atlas atlas(3 * 1002 * 1002);
