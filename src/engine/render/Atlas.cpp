@@ -16,7 +16,6 @@ namespace {
 
 /// Each bitmap is framed by a copy of its edge, so that smooth scaling never reaches its neighbour.
 constexpr int margin = 1;
-constexpr int largestShared = Atlas::sharedPageSize / 2;
 constexpr int largestSide = 4096 - 2 * margin;
 constexpr int whiteSize = 4;
 /// A shared page's texture starts with this many rows.
@@ -33,6 +32,8 @@ constexpr std::int64_t pixelsPerFrame = 250'000;
 constexpr std::int64_t pixelsPerPart = 65'536;
 constexpr std::int64_t pixelsPerBatch = 1'048'576;
 constexpr unsigned mostThreads = 8;
+/// Where a sprite's part on screen is kept, beside its steps.
+constexpr std::uint64_t screenPartVariant = std::uint64_t{1} << 32;
 /// Small bitmaps are framed here, where it costs less than drawing the frame in nine pieces.
 constexpr std::int64_t pixelsToFrameLater = 65'536;
 
@@ -62,6 +63,27 @@ Bitmap WithMargin(const Bitmap& bitmap) {
         std::fill_n(to, margin, from[bitmap.width - 1]);
     }
     return framed;
+}
+
+/// Beyond this size a bitmap is seldom a tile, and searching it for opaque pixels would slow the first picture.
+constexpr std::int64_t mostPixelsToSearch = 512 * 512;
+
+/// The part of the bitmap, between two points of the picture from its lower-left corner, where smooth scaling samples
+/// opaque pixels alone. Inside the bitmap a sample reaches half a pixel beyond its point, and its point may stray a
+/// little; at the bitmap's edges, the frame repeats the pixels.
+Rect OpaquePart(const Bitmap& bitmap) {
+    if (bitmap.IsOpaque())
+        return {Vec2(0), Vec2(1)};
+    if (Area({bitmap.width, bitmap.height}) > mostPixelsToSearch)
+        return {Vec2(0), Vec2(0)};
+    const Rect pixels = bitmap.LargestOpaqueRect();
+    const Vec2 size(bitmap.width, bitmap.height);
+    const Vec2 inner(1);
+    const Vec2 min = glm::mix(pixels.min + inner, Vec2(0), glm::equal(pixels.min, Vec2(0)));
+    const Vec2 max = glm::mix(pixels.max - inner, size, glm::equal(pixels.max, size));
+    if (min.x >= max.x || min.y >= max.y)
+        return {Vec2(0), Vec2(0)};
+    return {Vec2(min.x, size.y - max.y) / size, Vec2(max.x, size.y - min.y) / size};
 }
 
 using Ledge = Atlas::Page::Ledge;
@@ -125,6 +147,7 @@ Atlas::Atlas(std::int64_t pixelBudget) : pixelBudget(pixelBudget) {}
 
 void Atlas::BeginFrame(Quality quality) {
     RasteriseWaiting();
+    DropHiddenParts();
     KeepToBudget();
     ++frame;
     pixelsLeftToRasterise = quality == Quality::Exact ? std::numeric_limits<std::int64_t>::max() : pixelsPerFrame;
@@ -158,11 +181,56 @@ Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
                 if (const auto picture = Find(keyAt(step)))
                     return *picture;
 
-    const Vec2i size = SizeAtStep(sprite, wanted);
+    return Wait(keyAt(wanted), sprite, SizeAtStep(sprite, wanted), Svg::wholePicture);
+}
+
+std::optional<Picture> Atlas::OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part, Vec2i screen) {
+    const int longest = std::max(size.x, size.y);
+    if (longest <= largestShared || longest > largestSide || std::min(size.x, size.y) < 1)
+        return std::nullopt;
+    const PictureKey key{sprite.PictureSourceId(), screenPartVariant};
+    ScreenPart& shown = screenParts.try_emplace(key.source, ScreenPart{size, part, screen}).first->second;
+    if (shown.moves)
+        return std::nullopt;
+    if (shown.size != size || shown.part != part || shown.screen != screen) {
+        // Another copy of the sprite holds the part in this frame.
+        if (shown.used == frame)
+            return std::nullopt;
+        if (const auto old = entries.find(key); old != entries.end())
+            Drop(old->second.picture.page);
+        // On a screen that kept its size, the sprite or the camera moves, and a part rasterised anew each time would
+        // cost more than it saves: its steps serve from now on. A screen of a new size has a new part.
+        shown = {size, part, screen, frame, shown.screen == screen};
+        if (shown.moves)
+            return std::nullopt;
+    }
+    shown.used = frame;
+    if (const auto picture = Find(key))
+        return picture;
+    DropUnusedSteps(sprite);
+    return Wait(key, sprite, size, part);
+}
+
+void Atlas::DropHiddenParts() {
+    for (const auto& [source, shown] : screenParts)
+        if (const auto part = entries.find({source, screenPartVariant}); part != entries.end() && shown.used < frame)
+            Drop(part->second.picture.page);
+}
+
+void Atlas::DropUnusedSteps(const Sprite& sprite) {
+    for (int step = smallestStep; step <= largestStep; ++step) {
+        const auto found = entries.find({sprite.PictureSourceId(), static_cast<std::uint64_t>(step)});
+        if (found != entries.end() && found->second.page && !found->second.page->isShared &&
+            found->second.page->lastUsed != frame)
+            Drop(found->second.picture.page);
+    }
+}
+
+Picture Atlas::Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part) {
     pixelsLeftToRasterise -= Area(size);
     Vec2i corner;
-    const Entry& entry = entries[keyAt(wanted)] = Book(size, std::max(size.x, size.y) > largestShared, corner);
-    waiting.push_back({&sprite, entry.page->id, corner, size});
+    const Entry& entry = entries[key] = Book(size, std::max(size.x, size.y) > largestShared, corner);
+    waiting.push_back({&sprite, key, entry.page->id, corner, size, part});
     return entry.picture;
 }
 
@@ -201,7 +269,7 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         for (std::size_t part = next++; part < parts.size(); part = next++) {
             const auto& [bitmap, first, count] = parts[part];
             try {
-                batch[bitmap].sprite->RasteriseRows(bitmaps[bitmap], first, count);
+                batch[bitmap].sprite->RasteriseRows(bitmaps[bitmap], first, count, batch[bitmap].part);
             } catch (const std::exception&) {
                 failed[bitmap] = true;
             }
@@ -220,12 +288,15 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         const Waiting& sprite = batch[index];
         Bitmap& bitmap = bitmaps[index];
         if (failed[index])
-            bitmap = sprite.sprite->Rasterise(sprite.size.x, sprite.size.y);
+            bitmap = sprite.sprite->Rasterise(sprite.size.x, sprite.size.y, sprite.part);
         else
             Svg::FinishRows(bitmap);
         // A sprite that cannot be drawn keeps its place, clear.
         if (bitmap.IsEmpty())
             bitmap = Bitmap(sprite.size.x, sprite.size.y);
+        if (const auto entry = entries.find(sprite.key);
+            entry != entries.end() && entry->second.picture.page == sprite.page)
+            entry->second.picture.opaquePart = OpaquePart(bitmap);
         Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
     }
 }

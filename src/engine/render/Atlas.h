@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Svg.h"
 
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ class Atlas {
 public:
     /// A shared page's width, and the most rows that its texture grows to: fewer, larger pages draw in fewer calls.
     static constexpr int sharedPageSize = 1024;
+    /// The largest side of a bitmap that shares a page.
+    static constexpr int largestShared = sharedPageSize / 2;
     /// About 24 MiB of textures, more than a scene draws. Beyond it, pages that the last frame did not draw are let go.
     static constexpr std::int64_t defaultBudget = std::int64_t{6} * sharedPageSize * sharedPageSize;
 
@@ -72,6 +75,11 @@ public:
     /// The sprite with at least `scale` bitmap pixels to each of its own.
     Picture PictureOf(const Sprite& sprite, float scale);
     Picture PictureOf(const LiveBitmap& live);
+    /// The part of a large sprite that lies on the screen, pixel for pixel, `size` pixels large: `part` is measured as
+    /// for `Svg::Rasterise`. A large sprite that stays, such as a sky, then holds no pixels beyond the screen's edge,
+    /// and none to be scaled down. None for a small sprite, for one that shows more than once, and for one that has
+    /// moved on a screen of the same size: `PictureOf` serves those better than a new bitmap each time.
+    std::optional<Picture> OnScreenPartOf(const Sprite& sprite, Vec2i size, const Rect& part, Vec2i screen);
     /// A white spot on that page, with which plain colour can join its batch; empty when the page has none.
     Picture WhiteOn(int page) const;
 
@@ -95,9 +103,20 @@ private:
     /// A sprite's place, booked for a bitmap that is still to be rasterised.
     struct Waiting {
         const Sprite* sprite = nullptr;
+        PictureKey key;
         int page = 0;
         Vec2i corner{0};
         Vec2i size{0};
+        Rect part = Svg::wholePicture;
+    };
+
+    /// What a large sprite showed of itself on a screen of that size.
+    struct ScreenPart {
+        Vec2i size{0};
+        Rect part;
+        Vec2i screen{0};
+        std::uint64_t used = 0;
+        bool moves = false;
     };
 
     Page& AddPage(Vec2i size, bool isShared);
@@ -105,6 +124,12 @@ private:
     Entry Book(Vec2i size, bool alone, Vec2i& corner);
     void Put(Page& page, Vec2i corner, Bitmap bitmap);
     Entry Place(const Bitmap& bitmap, bool alone);
+    /// Books the sprite's part for rasterising.
+    Picture Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part);
+    /// Lets go of the sprite's bitmaps on pages of their own that this frame does not draw.
+    void DropUnusedSteps(const Sprite& sprite);
+    /// Lets go of the parts on screen that the last frame did not draw: they are soon made again, if they show again.
+    void DropHiddenParts();
     void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();
@@ -116,6 +141,7 @@ private:
     std::map<int, Page> pages;
     std::unordered_map<PictureKey, Entry, KeyHash> entries;
     std::vector<Waiting> waiting;
+    std::unordered_map<std::uint64_t, ScreenPart> screenParts;
     std::function<void(Page&)> uploader;
 };
 

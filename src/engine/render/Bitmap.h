@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -23,6 +25,8 @@ struct Bitmap {
     bool IsEmpty() const { return pixels.empty(); }
     /// Whether every pixel covers what lies beneath it.
     bool IsOpaque() const;
+    /// The largest rectangle of opaque pixels, in pixels from the upper-left corner; empty when there is none.
+    Rect LargestOpaqueRect() const;
 
     /// Says whether the file was written; logs an error when not.
     bool SavePng(const std::filesystem::path& path) const;

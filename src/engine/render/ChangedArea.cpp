@@ -15,6 +15,16 @@ Rect Union(const Rect& first, const Rect& second) {
     return {glm::min(first.min, second.min), glm::max(first.max, second.max)};
 }
 
+/// The pixels that joining two boxes would paint for neither.
+float Waste(const Rect& first, const Rect& second) {
+    return Area(Union(first, second)) - Area(first) - Area(second);
+}
+
+bool Overlap(const Rect& first, const Rect& second) {
+    return first.min.x < second.max.x && second.min.x < first.max.x && first.min.y < second.max.y &&
+           second.min.y < first.max.y;
+}
+
 bool Touch(const Rect& first, const Rect& second) {
     return first.min.x <= second.max.x && second.min.x <= first.max.x && first.min.y <= second.max.y &&
            second.min.y <= first.max.y;
@@ -56,13 +66,13 @@ void ChangedArea::Add(const ChangedArea& other) {
 
 void ChangedArea::Join(Rect box) {
     // A joined box can reach others that the parts did not.
-    for (auto touching = boxes.begin(); touching != boxes.end();) {
-        if (Touch(*touching, box)) {
-            box = Union(box, *touching);
-            boxes.erase(touching);
-            touching = boxes.begin();
+    for (auto other = boxes.begin(); other != boxes.end();) {
+        if (Overlap(*other, box) || (Touch(*other, box) && Waste(*other, box) <= 0)) {
+            box = Union(box, *other);
+            boxes.erase(other);
+            other = boxes.begin();
         } else {
-            ++touching;
+            ++other;
         }
     }
     boxes.push_back(box);
@@ -74,7 +84,7 @@ void ChangedArea::JoinCheapestPair() {
     std::size_t second = 1;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const float waste = Area(Union(boxes[i], boxes[j])) - Area(boxes[i]) - Area(boxes[j]);
+            const float waste = Waste(boxes[i], boxes[j]);
             if (waste < leastWaste) {
                 leastWaste = waste;
                 first = i;

@@ -9,11 +9,13 @@ namespace Brindlecove::Engine {
 
 /// The part of the picture to paint again: a few boxes of whole pixels, or all of it.
 ///
-/// Boxes that touch are joined, and when there are too many the two that waste least when joined become one: every
-/// box costs a pass over the frame's triangles, and every pixel in one costs the painting of all that covers it.
+/// Boxes that overlap are joined, and so are boxes that touch and make one box together; boxes that touch at a corner,
+/// as along a slanting shore, stay apart, since their box would hold much that did not change. When there are too many
+/// the two that waste least when joined become one: every box costs a pass over the frame's triangles, and every pixel
+/// in one costs the painting of all that covers it.
 class ChangedArea {
 public:
-    static constexpr int mostBoxes = 8;
+    static constexpr int mostBoxes = 16;
     /// Beyond this share of the picture, painting it all costs no more than painting the boxes.
     static constexpr float mostShare = 0.8f;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Brindlecove::Engine {
 
@@ -33,6 +34,18 @@ std::array<float, 4> SliceLines(float from, float to, float firstBorder, float l
     return {from, from + firstBorder * scale, to - lastBorder * scale, to};
 }
 
+bool IsEmpty(const Rect& box) {
+    return !(box.min.x < box.max.x && box.min.y < box.max.y);
+}
+
+/// Whether the corners, joined as `quadTriangles`, make a rectangle along the card's axes.
+bool IsUprightRectangle(std::span<const DrawList::ScreenVertex> corners) {
+    const auto at = [&](std::size_t corner) { return corners[corner].position; };
+    const bool isRectangle = (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+                             (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
+    return isRectangle && at(0).x != at(2).x && at(0).y != at(2).y;
+}
+
 std::uint8_t ToByte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact for positive values, and far cheaper than lround.
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
@@ -55,6 +68,7 @@ void DrawList::Reset(Vec2 size, const Mat4& view) {
     batches.clear();
     vertices.clear();
     indices.clear();
+    pieces.clear();
     SetTransform();
 }
 
@@ -126,8 +140,33 @@ Picture DrawList::PictureOf(const LiveBitmap& bitmap) {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
-    if (color.a * tint.a > 0 && IsVisible(area))
+    if (color.a * tint.a > 0 && IsVisible(area) && !AddOnScreenPart(sprite, area, color))
         AddPicture(PictureOf(sprite, area.Size()), area, color);
+}
+
+bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color) {
+    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0)
+        return false;
+    // Whole pixels of the screen, from its lower-left corner, and where they lie on the sprite: (0, 0) is its
+    // lower-left corner and (1, 1) its upper-right, as for a vertex.
+    const Rect box = ScreenBox(area);
+    const Vec2 first = glm::floor(glm::max(box.min, Vec2(0)));
+    const Vec2 last = glm::ceil(glm::min(box.max, screenSize));
+    const Vec2 scale(xAxis.x, yAxis.y);
+    const auto toLocal = [&](Vec2 screen) { return (screen - origin) / scale; };
+    const Vec2 uvFirst = (toLocal(first) - area.min) / area.Size();
+    const Vec2 uvLast = (toLocal(last) - area.min) / area.Size();
+    const Vec2 uvMin = glm::min(uvFirst, uvLast);
+    const Vec2 uvMax = glm::max(uvFirst, uvLast);
+    const Rect part{{uvMin.x, 1 - uvMax.y}, {uvMax.x, 1 - uvMin.y}};
+
+    const auto picture = atlas.OnScreenPartOf(sprite, Vec2i(glm::round(last - first)), part, Vec2i(screenSize));
+    if (!picture)
+        return false;
+    // The part's bitmap is not mirrored, so a mirrored sprite shows it from the other side.
+    const Vec2 from(uvFirst.x < uvLast.x ? 0 : 1, uvFirst.y < uvLast.y ? 0 : 1);
+    AddPicture(*picture, {toLocal(first), toLocal(last)}, color, from, 1.f - from);
+    return true;
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {
@@ -202,7 +241,9 @@ Rect DrawList::ScreenBox(const Rect& local) const {
 }
 
 Picture DrawList::PlainColor() const {
-    return batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
+    Picture plain = batches.empty() ? Picture() : atlas.WhiteOn(batches.back().page);
+    plain.opaquePart = {Vec2(0), Vec2(1)};
+    return plain;
 }
 
 DrawList::Batch& DrawList::BatchFor(int page) {
@@ -219,6 +260,8 @@ void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, s
     if (triangles.empty())
         return;
     Batch& batch = BatchFor(picture.page);
+    const auto firstIndex = static_cast<int>(indices.size());
+    const auto firstVertex = static_cast<int>(vertices.size());
     for (const int corner : triangles)
         indices.push_back(batch.vertexCount + corner);
     for (const Vertex& corner : corners) {
@@ -229,6 +272,107 @@ void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, s
     }
     batch.vertexCount += static_cast<int>(corners.size());
     batch.indexCount += static_cast<int>(triangles.size());
+    const bool isQuad = corners.size() == 4 && std::ranges::equal(triangles, quadTriangles);
+    AddPiece(isQuad ? picture : Picture(), corners, firstIndex, firstVertex);
+}
+
+void DrawList::AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex) {
+    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+    Rect box{placed.front().position, placed.front().position};
+    for (const ScreenVertex& corner : placed)
+        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+    pieces.push_back({static_cast<int>(batches.size()) - 1, firstIndex, static_cast<int>(indices.size()) - firstIndex,
+                      firstVertex, box, CoverOf(picture, corners, firstVertex), box});
+}
+
+std::optional<Rect> DrawList::CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const {
+    const Rect& part = picture.opaquePart;
+    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+    // Where the picture and every corner are opaque, so is each pixel sampled between them.
+    if (part.min.x >= part.max.x || part.min.y >= part.max.y || blend != BlendMode::Normal || !clips.empty() ||
+        !std::ranges::all_of(placed, [](const ScreenVertex& corner) { return corner.color.a == 255; }) ||
+        !IsUprightRectangle(placed))
+        return std::nullopt;
+    // Along the rectangle's sides the picture's points change evenly: solve for where the part's corners lie.
+    const glm::mat2 sides(glm::clamp(corners[1].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f),
+                          glm::clamp(corners[3].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f));
+    if (glm::determinant(sides) == 0)
+        return std::nullopt;
+    const glm::mat2 toSides = glm::inverse(sides);
+    const Rect box{glm::min(placed[0].position, placed[2].position), glm::max(placed[0].position, placed[2].position)};
+    Rect cover{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 uv : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+        const Vec2 along = glm::clamp(toSides * (uv - glm::clamp(corners[0].uv, 0.f, 1.f)), 0.f, 1.f);
+        const Vec2 point = placed[0].position + (placed[1].position - placed[0].position) * along.x +
+                           (placed[3].position - placed[0].position) * along.y;
+        cover = {glm::min(cover.min, point), glm::max(cover.max, point)};
+    }
+    // A side that reaches the rectangle's lies exactly on it, so that neighbours still meet without a gap.
+    constexpr float onTheSide = 1e-3f;
+    cover.min = glm::mix(cover.min, box.min, glm::lessThan(glm::abs(cover.min - box.min), Vec2(onTheSide)));
+    cover.max = glm::mix(cover.max, box.max, glm::lessThan(glm::abs(cover.max - box.max), Vec2(onTheSide)));
+    cover = {glm::max(cover.min, box.min), glm::min(cover.max, box.max)};
+    if (cover.min.x >= cover.max.x || cover.min.y >= cover.max.y)
+        return std::nullopt;
+    return cover;
+}
+
+void DrawList::LeaveOutHidden() {
+    covered.Reset(screenSize);
+    bool isAnyHidden = false;
+    // Only what is painted later can hide a piece, so the pieces are looked at from the last.
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        piece->seen = covered.Uncovered(piece->box);
+        piece->isHidden = IsEmpty(piece->seen) &&
+                          !IsEmpty(Rect{glm::max(piece->box.min, Vec2(0)), glm::min(piece->box.max, screenSize)});
+        isAnyHidden = isAnyHidden || piece->isHidden;
+        if (piece->cover && !piece->isHidden)
+            covered.Add(*piece->cover);
+    }
+    if (isAnyHidden)
+        KeepSeenPieces();
+}
+
+void DrawList::KeepSeenPieces() {
+    keptBatches.clear();
+    keptVertices.clear();
+    keptIndices.clear();
+    keptPieces.clear();
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[index];
+        if (piece.isHidden)
+            continue;
+        const Batch& from = batches[static_cast<std::size_t>(piece.batch)];
+        const int end = index + 1 < pieces.size() && pieces[index + 1].batch == piece.batch
+                            ? pieces[index + 1].firstVertex
+                            : from.firstVertex + from.vertexCount;
+        AppendKept(from, piece, end - piece.firstVertex);
+    }
+    std::swap(batches, keptBatches);
+    std::swap(vertices, keptVertices);
+    std::swap(indices, keptIndices);
+    std::swap(pieces, keptPieces);
+}
+
+void DrawList::AppendKept(const Batch& from, const Piece& piece, int vertexCount) {
+    if (keptBatches.empty() || keptBatches.back().page != from.page || keptBatches.back().blend != from.blend ||
+        keptBatches.back().clip != from.clip)
+        keptBatches.push_back({from.page, from.blend, from.clip, static_cast<int>(keptVertices.size()), 0,
+                               static_cast<int>(keptIndices.size()), 0});
+    Batch& batch = keptBatches.back();
+    // An index counts from its batch's first corner, which is now elsewhere.
+    const int shift = batch.vertexCount - (piece.firstVertex - from.firstVertex);
+    keptPieces.push_back(piece);
+    keptPieces.back().batch = static_cast<int>(keptBatches.size()) - 1;
+    keptPieces.back().firstIndex = static_cast<int>(keptIndices.size());
+    keptPieces.back().firstVertex = static_cast<int>(keptVertices.size());
+    for (int index = piece.firstIndex; index < piece.firstIndex + piece.indexCount; ++index)
+        keptIndices.push_back(indices[static_cast<std::size_t>(index)] + shift);
+    const auto corners =
+        std::span(vertices).subspan(static_cast<std::size_t>(piece.firstVertex), static_cast<std::size_t>(vertexCount));
+    keptVertices.insert(keptVertices.end(), corners.begin(), corners.end());
+    batch.vertexCount += vertexCount;
+    batch.indexCount += piece.indexCount;
 }
 
 }

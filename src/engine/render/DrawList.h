@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/CoveredArea.h"
 #include "engine/render/Picture.h"
 
 #include <functional>
@@ -40,6 +41,21 @@ public:
         Vec2 uv;
 
         bool operator==(const ScreenVertex&) const = default;
+    };
+
+    /// What one call added: its indices and corners, and boxes around them in the card's pixels.
+    struct Piece {
+        int batch;
+        int firstIndex;
+        int indexCount;
+        int firstVertex;
+        Rect box;
+        /// Where it paints over all beneath it, if anywhere.
+        std::optional<Rect> cover;
+        /// What of the box is seen: the whole box, or once `LeaveOutHidden` has run, the box around what opaque
+        /// pictures added later leave uncovered on the screen. Only there can a change to the piece be seen.
+        Rect seen;
+        bool isHidden = false;
     };
 
     /// One draw call. Its indices count from `firstVertex`.
@@ -100,15 +116,29 @@ public:
     void AddTriangles(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddTriangles(std::span<const Vertex> corners, std::span<const int> triangles);
 
+    /// Leaves out what opaque rectangles added after it hide wholly, such as most of a tile layer beneath another: a
+    /// software renderer pays for every pixel that it paints, also those painted over. Call it once the list is whole.
+    void LeaveOutHidden();
+
     std::span<const Batch> Batches() const { return batches; }
     std::span<const ScreenVertex> Vertices() const { return vertices; }
     std::span<const int> Indices() const { return indices; }
+    /// In the order of their indices.
+    std::span<const Piece> Pieces() const { return pieces; }
 
 private:
     Rect ScreenBox(const Rect& local) const;
+    /// Adds only the part of a large upright sprite that lies on the screen, when the atlas has it pixel for pixel.
+    bool AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color);
     Picture PlainColor() const;
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
+    void AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex);
+    /// The screen box where a rectangle of corners paints the picture's opaque part.
+    std::optional<Rect> CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const;
+    /// Rebuilds the batches from the pieces that can be seen, joining neighbours that have come to be alike.
+    void KeepSeenPieces();
+    void AppendKept(const Batch& from, const Piece& piece, int vertexCount);
 
     Atlas& atlas;
     Vec2 screenSize{0};
@@ -123,6 +153,12 @@ private:
     std::vector<Batch> batches;
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
+    std::vector<Piece> pieces;
+    CoveredArea covered;
+    std::vector<Batch> keptBatches;
+    std::vector<ScreenVertex> keptVertices;
+    std::vector<int> keptIndices;
+    std::vector<Piece> keptPieces;
 };
 
 }

@@ -149,10 +149,10 @@ void ListDifference::Compare(const DrawList& list, ChangedArea& area, float marg
     if (MarkEdits(before.size(), after.size(), mostChanges, same, space)) {
         for (std::size_t i = 0; i < before.size(); ++i)
             if (space.removed[i])
-                area.Add(before[i].box, margin);
+                area.Add(before[i].seen, margin);
         for (std::size_t i = 0; i < after.size(); ++i)
             if (space.inserted[i])
-                area.Add(after[i].box, margin);
+                area.Add(after[i].seen, margin);
         for (std::size_t i = 0; i < current.size(); ++i)
             unchanged[i] = i < sharedStart || i >= sharedStart + after.size() || !space.inserted[i - sharedStart];
     } else {
@@ -196,6 +196,7 @@ void ListDifference::VisitUnchanged(const std::function<void(std::uint64_t, cons
 
 void ListDifference::Collect(const DrawList& list) {
     current.clear();
+    nextPiece = 0;
     batchShapes.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const std::size_t first = current.size();
@@ -209,6 +210,7 @@ void ListDifference::AddShapes(const DrawList& list, const DrawList::Batch& batc
     const Rect clip = batch.clip ? Intersection(ToCardBox(*batch.clip, list.ScreenSize().y), screen) : screen;
     const std::uint64_t batchKey = KeyOf(batch);
     const std::span<const int> indices = list.Indices();
+    const std::span<const DrawList::Piece> pieces = list.Pieces();
     const DrawList::ScreenVertex* vertices = &list.Vertices()[static_cast<std::size_t>(batch.firstVertex)];
     const std::size_t first = current.size();
     int highest = -1;
@@ -216,7 +218,7 @@ void ListDifference::AddShapes(const DrawList& list, const DrawList::Batch& batc
         const auto corners = indices.subspan(static_cast<std::size_t>(triangle), 3);
         // A triangle that uses none of the corners so far starts a shape of its own.
         if (std::ranges::min(corners) > highest)
-            current.push_back({batchKey, emptyBox, triangle});
+            current.push_back({batchKey, emptyBox, SeenAt(pieces, triangle), triangle});
         Shape& shape = current.back();
         for (const int corner : corners) {
             Mix(shape.key, vertices[corner]);
@@ -225,8 +227,18 @@ void ListDifference::AddShapes(const DrawList& list, const DrawList::Batch& batc
         shape.indexCount += 3;
         highest = std::max(highest, std::ranges::max(corners));
     }
-    for (std::size_t shape = first; shape < current.size(); ++shape)
+    for (std::size_t shape = first; shape < current.size(); ++shape) {
         current[shape].box = Intersection(current[shape].box, clip);
+        current[shape].seen = Intersection(current[shape].seen, current[shape].box);
+    }
+}
+
+Rect ListDifference::SeenAt(std::span<const DrawList::Piece> pieces, int index) {
+    // Shapes come in the order of their indices, and so do the pieces.
+    while (nextPiece < pieces.size() && pieces[nextPiece].firstIndex <= index)
+        ++nextPiece;
+    return nextPiece > 0 ? pieces[nextPiece - 1].seen
+                         : Rect{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
 }
 
 }

@@ -41,6 +41,8 @@ private:
     struct Shape {
         std::uint64_t key;
         Rect box;
+        /// Where a change to it can be seen.
+        Rect seen;
         int firstIndex;
         int indexCount = 0;
     };
@@ -62,6 +64,8 @@ private:
 
     void Collect(const DrawList& list);
     void AddShapes(const DrawList& list, const DrawList::Batch& batch);
+    /// Where a change to the piece that holds the index can be seen.
+    Rect SeenAt(std::span<const DrawList::Piece> pieces, int index);
 
     std::vector<Shape> last;
     std::vector<Shape> current;
@@ -69,6 +73,7 @@ private:
     std::vector<bool> unchanged;
     /// The shapes of each batch of the list last compared.
     std::vector<ShapeRange> batchShapes;
+    std::size_t nextPiece = 0;
     EditSpace space;
 };
 

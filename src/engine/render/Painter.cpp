@@ -260,7 +260,7 @@ void Painter::PaintLit(const Frame& frame, const Rect& area, bool hasBackdrop) {
     const SDL_Rect clip = ToWholePixels(area);
     SDL_RenderSetClipRect(renderer, &clip);
     if (hasBackdrop)
-        SDL_RenderCopy(renderer, backdrop.get(), &clip, &clip);
+        CopyBackdrop(frame, clip);
     else
         Fill(frame.background, area);
     Paint(frame.lit, lit, area, hasBackdrop ? 1 : 0);
@@ -301,7 +301,14 @@ bool Painter::FollowBackdrop(const Frame& frame) {
         BlendOf(frame.lit, batches[0]) != SDL_BLENDMODE_NONE) {
         backdrop.reset();
         backdropIsCurrent = false;
+        backdropOnPage.reset();
         return false;
+    }
+    backdropOnPage = BackdropOnPage(frame);
+    if (backdropOnPage) {
+        backdrop.reset();
+        backdropIsCurrent = false;
+        return true;
     }
     const DrawList::Batch& batch = batches[0];
     const auto vertices = frame.lit.Vertices().subspan(batch.firstVertex, batch.vertexCount);
@@ -331,6 +338,48 @@ void Painter::PaintBackdrop(const Frame& frame) {
     SDL_Texture* texture = pages.at(page).get();
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     Draw(texture, backdropVertices, backdropIndices, UvScaleOf(page));
+}
+
+std::optional<Vec2i> Painter::BackdropOnPage(const Frame& frame) const {
+    const DrawList::Batch& batch = frame.lit.Batches()[0];
+    if (batch.vertexCount != 4 || batch.indexCount != 6)
+        return std::nullopt;
+    constexpr float tolerance = 1e-3f;
+    const auto isWhole = [](Vec2 point) {
+        return glm::all(glm::lessThan(glm::abs(point - glm::round(point)), Vec2(tolerance)));
+    };
+    // A shared page's texture can hold fewer rows than its places are measured against.
+    const Atlas::Page& page = atlas.Pages().at(batch.page);
+    if (page.isShared)
+        return std::nullopt;
+    const Vec2 pageSize(page.size);
+    const auto vertices = frame.lit.Vertices().subspan(batch.firstVertex, 4);
+    const Vec2 offset = vertices[0].uv * pageSize - vertices[0].position;
+    Rect covered{vertices[0].position, vertices[0].position};
+    for (const DrawList::ScreenVertex& vertex : vertices) {
+        if (!isWhole(vertex.position) ||
+            glm::any(glm::greaterThan(glm::abs(vertex.uv * pageSize - vertex.position - offset), Vec2(tolerance))))
+            return std::nullopt;
+        covered = {glm::min(covered.min, vertex.position), glm::max(covered.max, vertex.position)};
+    }
+    if (!isWhole(offset) || glm::round(covered.min) != Vec2(0) || glm::round(covered.max) != Vec2(frame.size))
+        return std::nullopt;
+    return Vec2i(glm::round(offset));
+}
+
+void Painter::CopyBackdrop(const Frame& frame, const SDL_Rect& clip) {
+    if (!backdropOnPage) {
+        SDL_RenderCopy(renderer, backdrop.get(), &clip, &clip);
+        return;
+    }
+    SDL_Texture* page = pages.at(frame.lit.Batches()[0].page).get();
+    const SDL_Rect from{clip.x + backdropOnPage->x, clip.y + backdropOnPage->y, clip.w, clip.h};
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer, page, &from, &clip);
+    // The renderer reads the scale mode only once it draws.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
 }
 
 void Painter::Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices,

@@ -10,6 +10,7 @@
 #include <set>
 #include <span>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -64,6 +65,11 @@ private:
     /// Whether the backdrop holds the background and the frame's first batch, brought up to date if need be.
     bool FollowBackdrop(const Frame& frame);
     void PaintBackdrop(const Frame& frame);
+    /// Where the frame's first batch shows its page pixel for pixel over the whole screen, the page's pixel at the
+    /// screen's upper-left corner: the page itself then serves as the backdrop.
+    std::optional<Vec2i> BackdropOnPage(const Frame& frame) const;
+    /// Copies the backdrop into the target, within the clip.
+    void CopyBackdrop(const Frame& frame, const SDL_Rect& clip);
     void Draw(SDL_Texture* texture, std::span<const DrawList::ScreenVertex> vertices, std::span<const int> indices,
               float uvScale = 1);
     /// How the batch goes onto the picture: a picture that hides all beneath it costs less to paint when not blended.
@@ -103,6 +109,7 @@ private:
     std::vector<int> backdropIndices;
     Color backdropBackground;
     bool backdropIsCurrent = false;
+    std::optional<Vec2i> backdropOnPage;
     /// In a scene with lights, the background and the lit list as they were before the light map multiplied them:
     /// where only the light changed, which flickers all the time, a copy of it replaces painting every layer again.
     Texture litPicture;

@@ -26,6 +26,9 @@ struct Picture {
     int height = 0;
     Vec2 uvOrigin{0}; ///< Where the lower-left corner lies on the page.
     Vec2 uvSize{0};   ///< From there to the upper-right corner.
+    /// A part of the picture, between two `Vertex::uv` points, where every pixel sampled covers what lies beneath it.
+    /// A sprite's bitmap counts as clear until the frame after it was rasterised.
+    Rect opaquePart{Vec2(0), Vec2(0)};
 };
 
 }

@@ -72,17 +72,17 @@ Rect Sprite::Bounds() const {
     return {-pivot * Size(), (1.f - pivot) * Size()};
 }
 
-Bitmap Sprite::Rasterise(int width, int height) const {
+Bitmap Sprite::Rasterise(int width, int height, const Rect& part) const {
     Bitmap bitmap;
     if (!svg.empty())
-        Guarded(*this, Path(), [&] { bitmap = Svg::Rasterise(svg, width, height); });
+        Guarded(*this, Path(), [&] { bitmap = Svg::Rasterise(svg, width, height, part); });
     return bitmap;
 }
 
-void Sprite::RasteriseRows(Bitmap& into, int first, int count) const {
+void Sprite::RasteriseRows(Bitmap& into, int first, int count, const Rect& part) const {
     if (svg.empty())
         throw std::runtime_error("the picture is empty");
-    Svg::RasteriseRows(svg, into, first, count);
+    Svg::RasteriseRows(svg, into, first, count, part);
 }
 
 }

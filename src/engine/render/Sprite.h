@@ -3,6 +3,7 @@
 #include "engine/content/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Svg.h"
 
 namespace Brindlecove::Engine {
 
@@ -28,11 +29,12 @@ public:
     const Margins& Border() const { return border; }
     bool HasBorder() const { return border.left + border.top + border.right + border.bottom > 0; }
 
-    /// The picture stretched to exactly this size; empty, with an error in the log, when it cannot be drawn.
-    Bitmap Rasterise(int width, int height) const;
+    /// The picture, or a part of it as for `Svg::Rasterise`, stretched to exactly this size; empty, with an error in
+    /// the log, when it cannot be drawn.
+    Bitmap Rasterise(int width, int height, const Rect& part = Svg::wholePicture) const;
     /// Some rows of the picture stretched to `into`'s size, so that parts can be drawn on several threads: see
     /// `Svg::RasteriseRows`. It throws where `Rasterise` logs, and touches nothing but `into`.
-    void RasteriseRows(Bitmap& into, int first, int count) const;
+    void RasteriseRows(Bitmap& into, int first, int count, const Rect& part = Svg::wholePicture) const;
     std::uint64_t PictureSourceId() const { return pictureSourceId; }
 
 protected:

@@ -77,13 +77,13 @@ namespace {
 
 /// The loader's own scaling keeps the proportions, which leaves a half-covered row: a seam between tiles. So the
 /// picture is stretched through its view box, here only the part of it that covers the rows wanted.
-void StretchRows(std::string& svg, Vec2i size, int first, int count) {
+void StretchRows(std::string& svg, Vec2i size, int first, int count, const Rect& part) {
     const auto ownWidth = RootAttribute(svg, "width");
     const auto ownHeight = RootAttribute(svg, "height");
     if (!ownWidth || !ownHeight)
         throw std::runtime_error("the picture has no width and height");
 
-    const bool isWhole = first == 0 && count == size.y;
+    const bool isWhole = first == 0 && count == size.y && part == wholePicture;
     const auto viewBox = RootAttribute(svg, "viewBox");
     if (!viewBox)
         SetRootAttribute(svg, "viewBox", fmt::format("0 0 {} {}", *ownWidth, *ownHeight));
@@ -96,9 +96,12 @@ void StretchRows(std::string& svg, Vec2i size, int first, int count) {
             numbers >> number;
         if (numbers.fail())
             throw std::runtime_error("the picture's view box is not four numbers");
-        const double rowHeight = box[3] / size.y;
-        SetRootAttribute(svg, "viewBox",
-                         fmt::format("{} {} {} {}", box[0], box[1] + first * rowHeight, box[2], count * rowHeight));
+        const double left = box[0] + part.min.x * box[2];
+        const double top = box[1] + part.min.y * box[3];
+        const double rowHeight = part.Height() * box[3] / size.y;
+        SetRootAttribute(
+            svg, "viewBox",
+            fmt::format("{} {} {} {}", left, top + first * rowHeight, part.Width() * box[2], count * rowHeight));
     }
     SetRootAttribute(svg, "width", std::to_string(size.x));
     SetRootAttribute(svg, "height", std::to_string(count));
@@ -107,21 +110,21 @@ void StretchRows(std::string& svg, Vec2i size, int first, int count) {
 
 }
 
-Bitmap Rasterise(std::string svg, int width, int height) {
+Bitmap Rasterise(std::string svg, int width, int height, const Rect& part) {
     Bitmap bitmap(width, height);
-    RasteriseRows(std::move(svg), bitmap, 0, height);
+    RasteriseRows(std::move(svg), bitmap, 0, height, part);
     FinishRows(bitmap);
     return bitmap;
 }
 
-void RasteriseRows(std::string svg, Bitmap& into, int first, int count) {
+void RasteriseRows(std::string svg, Bitmap& into, int first, int count, const Rect& part) {
     // The loader gives clear pixels the colour of a shape beside them. One row more on each side lets it see the
     // shapes across a seam.
     if (into.IsEmpty() || first < 0 || count < 1 || first + count > into.height)
         throw std::runtime_error(fmt::format("there are no rows {} to {} to draw", first, first + count));
     const int top = std::max(first - 1, 0);
     const int bottom = std::min(first + count + 1, into.height);
-    StretchRows(svg, {into.width, into.height}, top, bottom - top);
+    StretchRows(svg, {into.width, into.height}, top, bottom - top, part);
 
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> text(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);

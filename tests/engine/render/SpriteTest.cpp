@@ -197,6 +197,69 @@ TEST(DrawList, ShowsWhatLiesBeneathATranslucentTintAndEveryClearPixel) {
     EXPECT_EQ(colors(), "?WBB");
 }
 
+TEST(DrawList, LeavesOutOnlyWhatOpaquePicturesAfterItHideWholly) {
+    Studio studio;
+    const Ref<SpriteRenderer> beneath = studio.Add("white", {}, Studio::green);
+    std::vector<Ref<SpriteRenderer>> above;
+    for (const float x : {-1.f, 1.f}) {
+        above.push_back(studio.Add("white", {x, 0}, Studio::red));
+        above.back()->sortingOrder = 1;
+    }
+    const auto paint = [&](std::initializer_list<Vec2> points) {
+        const std::size_t pictures = GetSystem<RenderSystem>().BuildFrame().lit.Indices().size() / 6;
+        return studio.ColorsAt(points) + " " + std::to_string(pictures);
+    };
+
+    // A picture counts as clear until it has been rasterised.
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3");
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 2") << "the two halves hide it";
+    beneath->Owner().SetPosition({0, .5f});
+    EXPECT_EQ(paint({{0, 1.3f}, {0, .5f}}), "GR 3") << "it reaches out above them";
+    beneath->Owner().SetPosition(Vec2(0));
+    above[1]->color = Color(1, 0, 0, .5f);
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "R? 3") << "it shows through a translucent tint";
+    above[1]->color = Studio::red;
+    above[1]->Owner().SetLocalScale(Vec3(.99f, 1, 1));
+    EXPECT_EQ(paint({{-.5f, 0}, {.5f, 0}}), "RR 3") << "a gap of a fraction of a pixel";
+}
+
+TEST(DrawList, ChangesBeneathTheOpaquePartOfAPictureAfterItCannotBeSeen) {
+    // Red above, clear below: the picture covers the upper half of the white one beneath it.
+    Studio studio(Studio::Files{{"Test/awning.svg", R"(<svg width="200" height="200" viewBox="0 0 200 200">
+        <path d="M0 0h200v100H0z" fill="#f00"/></svg>)"}});
+    const Ref<SpriteRenderer> beneath = studio.Add("white", {}, Studio::green);
+    studio.Add("awning")->sortingOrder = 1;
+    studio.Capture();
+
+    const Frame& frame = GetSystem<RenderSystem>().BuildFrame();
+    ASSERT_EQ(frame.lit.Pieces().size(), 2u);
+    const DrawList::Piece& piece = frame.lit.Pieces()[0];
+    EXPECT_EQ(piece.seen.max, piece.box.max);
+    EXPECT_EQ(piece.seen.min.x, piece.box.min.x);
+    EXPECT_GT(piece.seen.min.y, piece.box.min.y + piece.box.Height() * .45f) << "only the lower half is seen";
+    EXPECT_LT(piece.seen.min.y, piece.box.min.y + piece.box.Height() * .5f) << "with a pixel to spare at the edge";
+    EXPECT_EQ(studio.ColorsAt({{0, .5f}, {0, -.5f}}), "RG");
+    beneath->Owner().SetPosition({0, .2f});
+    EXPECT_EQ(studio.ColorsAt({{0, .5f}, {0, -.5f}, {0, -.9f}}), "RGK");
+}
+
+TEST(Bitmap, FindsItsLargestOpaqueRectangle) {
+    const std::pair<std::vector<std::string>, Rect> cases[] = {
+        {{"##", "##"}, {{0, 0}, {2, 2}}},
+        {{"..", ".."}, {{0, 0}, {0, 0}}},
+        {{"#..", "###", "###", "..#"}, {{0, 1}, {3, 3}}},
+        {{".#.", "###", ".#."}, {{0, 1}, {3, 2}}},
+    };
+    for (const auto& [rows, expected] : cases) {
+        Bitmap bitmap(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+        for (int row = 0; row < bitmap.height; ++row)
+            for (int column = 0; column < bitmap.width; ++column)
+                bitmap.At(column, row).a =
+                    rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#' ? 255 : 128;
+        EXPECT_EQ(bitmap.LargestOpaqueRect(), expected) << rows[0];
+    }
+}
+
 /// A live bitmap drawn in the world, beneath all else.
 class LiveBackdrop : public Renderer {
 public:
@@ -357,6 +420,117 @@ TEST(Svg, APictureDrawnInPartsIsThePictureDrawnWhole) {
                         std::max(worst, std::abs(shown(whole.pixels[at])[channel] - shown(parts.pixels[at])[channel]));
             EXPECT_LE(worst, 8) << rows << " rows a part, " << svg;
         }
+    }
+}
+
+TEST(Svg, APartOfAPictureIsThatPartOfTheWholeStretched) {
+    const std::string svg = R"(<svg width="80" height="40" viewBox="0 0 80 40">
+        <path d="M0 0h40v20H0z" fill="#f00"/><path d="M40 0h40v20H40z" fill="#0f0"/>
+        <path d="M0 20h40v20H0z" fill="#00f"/><path d="M30 8h20v24H30z" fill="#ff0"/></svg>)";
+    const Bitmap whole = Svg::Rasterise(svg, 160, 80);
+    // A part that reaches beyond the picture's left edge is clear there.
+    const std::pair<Rect, Vec2i> cases[] = {{{{.25f, .5f}, {.75f, 1}}, {40, 40}}, {{{-.5f, 0}, {.5f, 1}}, {-80, 0}}};
+    for (const auto& [part, offset] : cases) {
+        const Vec2i size(glm::round(part.Size() * Vec2(whole.width, whole.height)));
+        const Bitmap shown = Svg::Rasterise(svg, size.x, size.y, part);
+        int worst = 0;
+        for (int row = 0; row < shown.height; ++row) {
+            for (int column = 0; column < shown.width; ++column) {
+                const Vec2i at = Vec2i(column, row) + offset;
+                const bool isInside = at.x >= 0 && at.x < whole.width;
+                const Pixel expected = isInside ? whole.At(at.x, at.y) : Pixel{};
+                const Pixel pixel = shown.At(column, row);
+                worst =
+                    std::max({worst, std::abs(pixel.a - expected.a),
+                              expected.a > 0 ? std::abs(pixel.r - expected.r) + std::abs(pixel.g - expected.g) : 0});
+            }
+        }
+        EXPECT_LE(worst, 2) << part.min.x;
+    }
+}
+
+TEST(Atlas, ALargeSpriteThatStaysIsRasterisedOnceForItsPartOnScreen) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    const Rect left{{0, 0}, {.5f, 1}};
+    const Rect right{{.5f, 0}, {1, 1}};
+    const auto partAt = [&](const Rect& part, Vec2i screen = {600, 400}, Vec2i size = {600, 400}) {
+        atlas.BeginFrame();
+        const auto picture = atlas.OnScreenPartOf(sprite, size, part, screen);
+        atlas.RasteriseWaiting();
+        return picture;
+    };
+
+    EXPECT_FALSE(partAt(left, {400, 300}, {400, 300})) << "small enough to share a page";
+    const auto first = partAt(left);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(atlas.Pages().at(first->page).size, Vec2i(602, 402));
+    EXPECT_EQ(std::ranges::count(atlas.Pages().at(first->page).uploads[0].bitmap.pixels, Pixel{255, 255, 255, 255}),
+              600 * 400);
+    EXPECT_EQ(partAt(left)->page, first->page) << "kept while it stays";
+    atlas.BeginFrame();
+    EXPECT_TRUE(atlas.OnScreenPartOf(sprite, {600, 400}, left, {600, 400}));
+    EXPECT_FALSE(atlas.OnScreenPartOf(sprite, {600, 400}, right, {600, 400})) << "a second copy takes its steps";
+    EXPECT_TRUE(atlas.Pages().contains(first->page));
+    atlas.BeginFrame();
+    atlas.BeginFrame();
+    EXPECT_FALSE(atlas.Pages().contains(first->page)) << "not drawn in the last frame";
+    EXPECT_TRUE(partAt(left)) << "made again when it shows";
+
+    // A screen of a new size has a new part at once, in place of the old one and of the sprite's steps.
+    atlas.BeginFrame();
+    atlas.PictureOf(sprite, 3);
+    atlas.RasteriseWaiting();
+    EXPECT_TRUE(partAt(left, {700, 400}));
+    EXPECT_EQ(atlas.Pages().size(), 1u) << "the new part alone";
+
+    int framesWith = 0;
+    for (int frame = 0; frame < 100; ++frame)
+        framesWith += partAt(right, {700, 400}).has_value();
+    EXPECT_EQ(framesWith, 0) << "a part that has moved is not made again";
+    EXPECT_TRUE(atlas.Pages().empty());
+}
+
+TEST(SpriteRenderer, ASkyWiderThanTheScreenShowsItsPartPixelForPixelAtAnySize) {
+    // Stripes ten units wide, red, green, blue and yellow from the left, as tall as the camera sees. On a small screen
+    // the part would share a page, and the sprite's steps serve.
+    const std::string stripes = R"(<svg width="4000" height="1000">
+        <path d="M0 0h1000v1000H0z" fill="#f00"/><path d="M1000 0h1000v1000H1000z" fill="#0f0"/>
+        <path d="M2000 0h1000v1000H2000z" fill="#00f"/><path d="M3000 0h1000v1000H3000z" fill="#ff0"/></svg>)";
+    Studio studio(Studio::Files{{"Test/sky.svg", stripes}, {"Test/mirrored.svg", stripes}});
+    // The middle row's colours, each after the column where it begins: soon after a change, and once all stays.
+    const auto colors = [&] {
+        std::string found;
+        for (int frame = 0; frame < 60; ++frame) {
+            const Bitmap picture = studio.Capture();
+            if (frame > 0 && frame < 59)
+                continue;
+            for (int column = 0; column < picture.width; ++column) {
+                const char letter = Studio::LetterOf(picture.At(column, picture.height / 2));
+                if (column == 0 || found.back() != letter)
+                    found += (column == 0 ? " " : std::to_string(column)) + letter;
+            }
+        }
+        return found;
+    };
+
+    const Ref<SpriteRenderer> sky = studio.Add("sky");
+    for (const auto& [size, expected] : {std::pair{Vec2i(320, 200), " G160B G160B"},
+                                         {{640, 400}, " G320B G320B"},
+                                         {{400, 200}, " G200B G200B"},
+                                         {{1280, 800}, " G640B G640B"}}) {
+        studio.Resize(size.x, size.y);
+        EXPECT_EQ(colors(), expected) << size.x;
+    }
+    sky->SetEnabled(false);
+    const Ref<SpriteRenderer> mirrored = studio.Add("mirrored");
+    mirrored->flipX = true;
+    studio.Resize(640, 400);
+    EXPECT_EQ(colors(), " B320G B320G");
+    for (float x = -4; x <= -3; x += .5f) {
+        mirrored->Owner().SetPosition({x, 0});
+        EXPECT_EQ(studio.ColorsAt({{x - 3, 0}, {x + 2, 0}, {x + 10.5f, 0}}), "BGR") << "while it moves, at " << x;
     }
 }
 
