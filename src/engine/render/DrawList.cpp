@@ -301,7 +301,7 @@ std::optional<Rect> DrawList::CoverOf(const Picture& picture, std::span<const Ve
     const glm::mat2 toSides = glm::inverse(sides);
     const Rect box{glm::min(placed[0].position, placed[2].position), glm::max(placed[0].position, placed[2].position)};
     Rect cover{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 uv : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+    for (const Vec2& uv : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
         const Vec2 along = glm::clamp(toSides * (uv - glm::clamp(corners[0].uv, 0.f, 1.f)), 0.f, 1.f);
         const Vec2 point = placed[0].position + (placed[1].position - placed[0].position) * along.x +
                            (placed[3].position - placed[0].position) * along.y;
