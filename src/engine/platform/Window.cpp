@@ -3,6 +3,8 @@
 #include "engine/core/Host.h"
 
 #include <SDL.h>
+#include <SDL_egl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,6 +67,34 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool headless) {
     return renderer;
 }
 
+template <typename Function>
+Function* Find(void* library, const char* name) {
+    return reinterpret_cast<Function*>(dlsym(library, name));
+}
+
+/// Asks the driver to keep the window's picture once it is shown. Only EGL can promise that: elsewhere what the window
+/// held is lost, and each picture is painted whole into it from a copy kept of it.
+bool KeepPictureOnceShown() {
+    void* const egl = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!egl)
+        return false;
+    const auto currentDisplay = Find<EGLDisplay()>(egl, "eglGetCurrentDisplay");
+    const auto currentSurface = Find<EGLSurface(EGLint)>(egl, "eglGetCurrentSurface");
+    const auto setAttribute = Find<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint)>(egl, "eglSurfaceAttrib");
+    const auto query = Find<EGLBoolean(EGLDisplay, EGLSurface, EGLint, EGLint*)>(egl, "eglQuerySurface");
+    bool keeps = false;
+    if (currentDisplay && currentSurface && setAttribute && query) {
+        const EGLDisplay display = currentDisplay();
+        const EGLSurface surface = currentSurface(EGL_DRAW);
+        EGLint behaviour = 0;
+        keeps = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+                setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+                query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
+    }
+    dlclose(egl);
+    return keeps;
+}
+
 }
 
 struct Window::Native {
@@ -74,6 +104,8 @@ struct Window::Native {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) // Wayland would only complain.
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen", SDL_HINT_DEFAULT);
+        // Only through EGL can the window be asked to keep its picture once shown.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
         video.emplace(SDL_INIT_VIDEO);
         if (!headless && FellBackOnNoDisplay())
             throw std::runtime_error("There is no display to open a window on");
@@ -144,8 +176,10 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 void Window::OpenRenderer() {
     if (!native->window)
         native->OpenWindow("", headless);
-    if (!native->renderer)
+    if (!native->renderer) {
         native->OpenRenderer(headless);
+        keepsPicture = !headless && KeepPictureOnceShown();
+    }
 }
 
 SDL_Renderer* Window::NativeRenderer() {
@@ -153,6 +187,10 @@ SDL_Renderer* Window::NativeRenderer() {
     if (!headless && !isMeasuredByRenderer)
         Measure();
     return native->renderer.get();
+}
+
+bool Window::KeepsPicture() const {
+    return keepsPicture;
 }
 
 void Window::Measure() {

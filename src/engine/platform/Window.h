@@ -40,6 +40,9 @@ public:
     /// meanwhile. `NativeRenderer` then measures the window by the renderer.
     void OpenRenderer();
     SDL_Renderer* NativeRenderer();
+    /// Whether the window still holds its picture after showing it, so that the next frame need only paint what
+    /// changed. Known once the renderer is made.
+    bool KeepsPicture() const;
 
     Event<const SDL_Event&> sdlEvent;
 
@@ -52,6 +55,7 @@ private:
     Vec2i pixelSize{defaultWidth, defaultHeight};
     Vec2i pointSize{defaultWidth, defaultHeight};
     bool isMeasuredByRenderer = false;
+    bool keepsPicture = false;
     std::unique_ptr<Native> native;
 };
 

@@ -55,7 +55,8 @@ void Painter::TextureDeleter::operator()(SDL_Texture* texture) const {
     SDL_DestroyTexture(texture);
 }
 
-Painter::Painter(SDL_Renderer* renderer, Atlas& atlas) : renderer(renderer), atlas(atlas) {
+Painter::Painter(SDL_Renderer* renderer, Atlas& atlas, bool windowKeepsPicture)
+    : renderer(renderer), atlas(atlas), windowKeepsPicture(windowKeepsPicture) {
     // Pixels that wait for the next picture add up: a scene's first frame would hold all of them at once.
     atlas.SetUploader([this](Atlas::Page& page) { Upload(page); });
 }
@@ -179,15 +180,18 @@ bool Painter::Paint(const Frame& frame, bool mayPaintWindow) {
         steadyAmbient.reset();
         pictureSize = frame.size;
         pagesChanged = true;
+        windowIsBehind = true;
     }
     const bool hasBackdrop = FollowBackdrop(frame);
     ChangedArea litChanges(frame.size);
     ChangedArea changes = FindChanges(frame, litChanges);
-    // A frame that changes all over costs no more when painted into the window, and the copy is spared.
-    const bool straight = mayPaintWindow && changes.IsAll();
-    if (pictureIsBehind)
+    // A frame that changes all over costs no more when painted into the window, and the copy is spared; a window
+    // that keeps its picture needs no copy at all.
+    const bool straight = mayPaintWindow && (changes.IsAll() || windowKeepsPicture);
+    if (straight ? windowIsBehind : pictureIsBehind)
         changes.AddAll();
     pictureIsBehind = straight;
+    windowIsBehind = !mayPaintWindow;
     // The first frame changes all over, so it is shown before the copy is made.
     if (!straight && !picture)
         picture = MakeCopy(frame.size);

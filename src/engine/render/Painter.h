@@ -25,7 +25,8 @@ class ChangedArea;
 /// only when a light or a caster has moved.
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, Atlas& atlas);
+    /// A window that keeps its picture once shown is painted only where the frame changed.
+    Painter(SDL_Renderer* renderer, Atlas& atlas, bool windowKeepsPicture = false);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -95,6 +96,9 @@ private:
     bool pagesChanged = true;
     /// Whether the last frame went straight into the window, past the kept picture.
     bool pictureIsBehind = false;
+    bool windowKeepsPicture;
+    /// Whether the window misses a frame, or has not yet been painted at its size.
+    bool windowIsBehind = true;
     Color lastBackground;
     std::optional<Color> lastAmbientLight;
     ListDifference lit;

@@ -105,7 +105,7 @@ const Frame& RenderSystem::BuildFrame(Atlas::Quality quality) {
 
 Painter& RenderSystem::GetPainter() {
     if (!painter)
-        painter = std::make_unique<Painter>(window.NativeRenderer(), atlas);
+        painter = std::make_unique<Painter>(window.NativeRenderer(), atlas, window.KeepsPicture());
     return *painter;
 }
 
