@@ -26,7 +26,7 @@ class ChangedArea;
 class Painter {
 public:
     /// A window that keeps its picture once shown is painted only where the frame changed.
-    Painter(SDL_Renderer* renderer, Atlas& atlas, bool windowKeepsPicture = false);
+    Painter(SDL_Renderer* renderer, Atlas& atlas, bool windowKeepsPicture);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
