@@ -8,6 +8,7 @@
 #include "support/players/MenuPlayer.h"
 #include "ui/editor/CharacterEditorManager.h"
 #include "ui/editor/Options.h"
+#include "ui/pause/ExitPages.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +122,28 @@ TEST(CharacterEditor, KeysAndGamepadsCarryOnWhereTheyWereOnceTheLostGamepadsPage
     game.hands.PlugBackIn(pad);
     player.Cancel("Not yet");
     EXPECT_EQ(SelectedName(), "Yes");
+}
+
+// The cancel that leaves the lost gamepad's page is that page's alone: the editor beneath must not ask to be left.
+TEST(CharacterEditor, CancelOnTheLostGamepadsPageLeavesOnlyThatPage) {
+    StartedGame game;
+    Gamepad& pad = game.hands.PlugInGamepad();
+    MenuPlayer player(game, game.hands, MenuDevice::Gamepad, &pad);
+    Enter(game, "CharacterEditor");
+    const Ref<CharacterEditorManager> editor = FindComponent<CharacterEditorManager>();
+    player.Choose("Skin/Amber");
+    game.hands.Unplug(pad);
+    ASSERT_EQ(SelectedName(), "Continue");
+    game.hands.Tap(Key::Escape);
+    EXPECT_FALSE(editor->ConfirmExitPage()->Owner().ActiveSelf());
+    EXPECT_EQ(SelectedName(), "Amber");
+
+    game.hands.Tap(Key::Escape);
+    EXPECT_TRUE(editor->ConfirmExitPage()->Owner().ActiveSelf());
+    game.hands.Tap(Key::Escape);
+    EXPECT_FALSE(editor->ConfirmExitPage()->Owner().ActiveSelf());
+    EXPECT_EQ(SelectedName(), "Amber");
+    EXPECT_EQ(Scenes::ActiveName(), "CharacterEditor");
 }
 
 TEST(CharacterEditor, NamesAreTrimmedAndOtherwiseKeptAsTyped) {

@@ -161,11 +161,18 @@ void CharacterEditorManager::ApplyUpgrades() {
     }
 }
 
+bool CharacterEditorManager::IsCoveredByMenu() const {
+    return inputService && inputService->IsHeldByMenu();
+}
+
 bool CharacterEditorManager::IsConfirmingExit() const {
     return _confirmExitPage && _confirmExitPage->Owner().ActiveInHierarchy();
 }
 
 void CharacterEditorManager::OnUICancel() {
+    // The press belongs to the menu open over the editor, which steps back on it.
+    if (IsCoveredByMenu())
+        return;
     if (IsConfirmingExit()) {
         // Hiding a page clears the selection, which would leave keys and gamepads with nothing to move.
         _confirmExitPage->Hide(false);
@@ -178,7 +185,7 @@ void CharacterEditorManager::OnUICancel() {
 
 void CharacterEditorManager::StepTab(int step) {
     const int next = IndexOf(_tabs, FirstWhere(_tabs, [](const Ref<Toggle>& tab) { return tab->IsOn(); })) + step;
-    if (next >= 0 && next < Count(_tabs) && !IsConfirmingExit())
+    if (next >= 0 && next < Count(_tabs) && !IsConfirmingExit() && !IsCoveredByMenu())
         _tabs[next]->Select();
 }
 

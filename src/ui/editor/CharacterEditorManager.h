@@ -50,7 +50,7 @@ public:
     /// None while the option is off.
     std::optional<std::string> GetSelectedCompositeString(const CharacterMapOption& option) const;
 
-    /// Shows the exit confirmation, or hides it again.
+    /// Shows the exit confirmation, or hides it again; nothing while a menu is open over the editor.
     void OnUICancel();
     void OnTabLeft() { StepTab(-1); }
     void OnTabRight() { StepTab(1); }
@@ -83,6 +83,8 @@ private:
     template <class T>
     void Connect(const std::vector<Engine::Ref<T>>& options, void (CharacterEditorManager::*handler)());
     void SelectFirstOption();
+    /// A menu such as the lost gamepad's page is open over the editor, and the keys are its own.
+    bool IsCoveredByMenu() const;
     bool IsConfirmingExit() const;
     void StepTab(int step);
 
