@@ -85,6 +85,35 @@ TEST(PauseMenu, WaitsUntilTheSceneHasChanged) {
     EXPECT_EQ(Scenes::ActiveName(), "Workshop");
 }
 
+// A defeat and a lost fight fade to black and back on game time, as a scene change does.
+TEST(PauseMenu, WaitsUntilARevivalHasFadedIn) {
+    StartedGame game({.region = "Yard", .marker = "practice"});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    SceneManager& scenes = *SceneManager::Instance();
+    const std::pair<const char*, std::function<void()>> revivals[] = {
+        {"defeat", [&] { scenes.RestartExploration(); }},
+        {"lost fight",
+         [&] {
+             scenes.EnterCombat("practice", false);
+             scenes.RestartCombat("practice");
+         }},
+    };
+    for (const auto& [name, revive] : revivals) {
+        SCOPED_TRACE(name);
+        revive();
+        game.Step(3);
+        ASSERT_TRUE(scenes.IsFading());
+        player.Pause();
+        EXPECT_FALSE(UIManager::Instance()->IsMenuOpen());
+        EXPECT_EQ(Time::Scale(), 1);
+        game.Run(1);
+        EXPECT_FALSE(scenes.IsFading());
+        player.Pause();
+        EXPECT_TRUE(UIManager::Instance()->IsMenuOpen());
+        player.Cancel("Close");
+    }
+}
+
 TEST(PauseMenu, CancelStepsBackFromEachPageAndAMovedVolumeIsStored) {
     StartedGame game;
     MenuPlayer player(game, game.hands, MenuDevice::Keyboard);

@@ -67,6 +67,9 @@ public:
                              std::string fadeInSound);
     /// From the request until the new scene has faded in.
     bool IsLoading() const { return loadSequence.IsRunning(); }
+    /// While the black screen fades on game time: from the request of a scene change until the new scene has faded
+    /// in, and through the revival after a defeat or a lost fight.
+    bool IsFading() const { return loadSequence.IsRunning() || revival.IsRunning(); }
     float GetLoadingProgress() const { return loadingOperation ? loadingOperation->progress : 0; }
     SceneType GetCurrentSceneType() const;
     std::string GetCurrentSceneName() const { return Engine::Scenes::ActiveName(); }

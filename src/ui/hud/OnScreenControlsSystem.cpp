@@ -147,8 +147,9 @@ void OnScreenControlsSystem::OnControlSchemeChange() {
 }
 
 void OnScreenControlsSystem::Pause() {
-    // A scene change fades on game time: paused, it would never end, under a lock that keeps the keys from the menu.
-    if (SceneManager::Instance() && SceneManager::Instance()->IsLoading())
+    // The fades of a scene change and of a revival run on game time: paused, they would never end, and the black
+    // screen would lie over the menu, out of reach of the keys, the pointer and the thumb.
+    if (SceneManager::Instance() && SceneManager::Instance()->IsFading())
         return;
     Time::SetScale(0);
     _pauseMenu->Open();
