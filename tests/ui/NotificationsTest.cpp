@@ -172,12 +172,22 @@ TEST_F(NotificationsTest, TimeThatALostGamepadStoppedRunsAgainOnTheTitleScreen) 
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(NotificationsTest, TheLostGamepadsPageAnswersThePointerOverAStoppedFade) {
+TEST_F(NotificationsTest, EveryPageAnswersThePointerOverAStoppedFade) {
     Gamepad& pad = hands.PlugInGamepad();
     hands.Tap(pad.leftShoulder);
     SceneManager::Instance()->RestartExploration();
     game.Step(3);
     hands.Unplug(pad);
+    Note(menu.GoldReward(5), "gold");
+    game.Step();
+    hands.Click(ScreenPointOf("NewItem/Panel/Continue"));
+    EXPECT_EQ(closed, "gold");
+    EXPECT_FALSE(menu.IsOpen());
+
+    hands.PlugBackIn(pad);
+    hands.Tap(pad.leftShoulder);
+    hands.Unplug(pad);
+    ASSERT_TRUE(SceneManager::Instance()->IsFading());
     hands.Click(ScreenPointOf("Disconnected/Panel/Continue"));
     EXPECT_FALSE(menu.IsOpen());
     EXPECT_EQ(Time::Scale(), 1);
