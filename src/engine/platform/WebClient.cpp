@@ -1,5 +1,6 @@
 #include "engine/platform/WebClient.h"
 
+#include "engine/platform/Environment.h"
 #include "engine/platform/SharedLibrary.h"
 #include "engine/platform/WebAddress.h"
 
@@ -50,6 +51,16 @@ std::string HeaderLine(const WebHeader& header) {
     return line;
 }
 
+/// The hosts that are reached without a proxy: this machine's loopback always, and those that the environment names,
+/// since the option replaces libcurl's own reading of no_proxy.
+std::string HostsWithoutProxy() {
+    std::string named = EnvironmentOr("no_proxy", EnvironmentOr("NO_PROXY", ""));
+    if (named == "*")
+        return named;
+    std::string hosts = "localhost,127.0.0.1,127.0.0.0/8,::1";
+    return named.empty() ? hosts : hosts + "," + named;
+}
+
 std::size_t AppendToReply(char* bytes, std::size_t, std::size_t count, void* destination) {
     auto& reply = *static_cast<std::string*>(destination);
     if (reply.size() + count > maxReplyBytes)
@@ -67,6 +78,8 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_REDIR_PROTOCOLS_STR, request.address.starts_with("https") ? "https" : "http,https");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        // A key sent in plain http is safe only on this machine, and a proxy would carry it elsewhere.
+        Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Cancelling does not wait for a name look-up.
         Set(CURLOPT_WRITEFUNCTION, &AppendToReply);

@@ -1,6 +1,7 @@
 #include "engine/platform/WebClient.h"
 #include "engine/platform/WebAddress.h"
 
+#include "support/ScopedVariable.h"
 #include "support/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,7 @@ namespace Brindlecove::Engine {
 namespace {
 
 using testing::HasSubstr;
+using Testing::ScopedVariable;
 using Testing::TestServer;
 using namespace std::chrono_literals;
 
@@ -48,6 +50,26 @@ TEST(WebClient, PostGoesNowhereButToItsAddress) {
     EXPECT_FALSE(Finished(WebClient().Post(address, "{}", {{"key", "a\r\nHost: b"}})).Succeeded());
     EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_TRUE(stranger.Requests().empty());
+}
+
+// What goes to this machine must not pass through another on the way, whatever the environment asks.
+TEST(WebClient, TheLoopbackIsNeverReachedThroughAProxy) {
+    TestServer server;
+    TestServer proxy;
+    const std::string address = server.Reply("/form", "Thanks");
+    const std::string proxyAddress = proxy.Reply("/", "Intercepted");
+    const ScopedVariable others("no_proxy", "signup.example");
+    for (const char* variable : {"http_proxy", "all_proxy"}) {
+        SCOPED_TRACE(variable);
+        const ScopedVariable setting(variable, proxyAddress);
+        for (const std::string& loopback : {address, "http://localhost:" + address.substr(address.rfind(':') + 1)}) {
+            const WebRequest sent = Finished(WebClient().Post(loopback, "{}", {{"key", "secret"}}));
+            EXPECT_EQ(sent.Text(), "Thanks") << loopback;
+            EXPECT_EQ(Finished(WebClient().Get(loopback)).Text(), "Thanks") << loopback;
+        }
+    }
+    EXPECT_EQ(server.Requests().size(), 8u);
+    EXPECT_TRUE(proxy.Requests().empty());
 }
 
 TEST(WebClient, SaysWhyARequestFailed) {
