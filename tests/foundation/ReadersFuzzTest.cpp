@@ -46,17 +46,21 @@ std::string Mutated(std::string text, RandomGenerator& random) {
     return text;
 }
 
+template <class T>
+using TextReader = std::optional<T> (*)(std::string_view, std::string&);
+
 /// Feeds the reader of one record type with changed copies of a good text. Whatever it accepts must write back to a
 /// text that reads as the same record.
 template <Record T>
-int FuzzReader(std::string_view good, std::uint64_t seed, const std::function<void(const T&)>& use = {}) {
+int FuzzReader(std::string_view good, std::uint64_t seed, const std::function<void(const T&)>& use = {},
+               TextReader<T> read = FromJsonText<T>) {
     std::string fault;
-    EXPECT_TRUE(FromJsonText<T>(good, fault)) << fault;
+    EXPECT_TRUE(read(good, fault)) << fault;
     RandomGenerator random(seed);
     int accepted = 0;
     for (int mutation = 0; mutation < mutationsPerText; ++mutation) {
         const std::string text = Mutated(std::string(good), random);
-        const std::optional<T> record = FromJsonText<T>(text, fault);
+        const std::optional<T> record = read(text, fault);
         if (!record) {
             EXPECT_FALSE(fault.empty()) << text;
             continue;
@@ -105,20 +109,19 @@ TEST(ReadersFuzz, PlaylistsOfferOnlyWebAddresses) {
         R"({"file":"https://ads.example/kites-720.mp4","type":"video/mp4","height":720,"width":1280,"label":"720p"},)"
         R"({"file":"http://ads.example/kites-1080.mp4","label":"1080p"},{"file":"file:///etc/passwd","label":"2160p"}]}]})";
     const auto offer = [](const AdsManager::JWPlayerResponse& response) {
-        for (const AdsManager::PlaylistItem& item :
-             response.playlist.value_or(std::vector<AdsManager::PlaylistItem>())) {
-            const std::optional<std::string> file = AdsManager::GetHighestResFile(item.ReadableSources());
+        for (const ReplyField<AdsManager::PlaylistItem>& item : response.playlist.Or({})) {
+            const std::optional<std::string> file = AdsManager::GetHighestResFile(item.Or({}).ReadableSources());
             if (file) {
                 EXPECT_TRUE(file->starts_with("https://") || file->starts_with("http://")) << *file;
             }
         }
     };
-    EXPECT_GT(FuzzReader<AdsManager::JWPlayerResponse>(playlist, 3, offer), 0);
+    EXPECT_GT(FuzzReader<AdsManager::JWPlayerResponse>(playlist, 3, offer, FromReplyText), 0);
 }
 
 TEST(ReadersFuzz, SignUpReplies) {
     constexpr std::string_view reply = R"({"status":false,"code":409,"message":"That address is already signed up."})";
-    EXPECT_GT(FuzzReader<UI::Menus::EmailPopupController::Response>(reply, 4), 0);
+    EXPECT_GT(FuzzReader<UI::Menus::EmailPopupController::Response>(reply, 4, {}, FromReplyText), 0);
 }
 
 }

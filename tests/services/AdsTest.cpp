@@ -172,7 +172,9 @@ TEST_F(Ads, ABadFeedShowsNothingAndIsTriedAgain) {
         {server.Ignore("/silent"), unreachable},
         {server.Reply("/500", Playlist({first}), 500), unreachable},
         {server.Reply("/html", "<html>"), "playlist cannot be read"},
-        {server.Reply("/kinds", R"({"playlist": [{"sources": 7}]})"), "playlist cannot be read"},
+        {server.Reply("/kinds", R"({"playlist": [{"sources": 7}, {"sources": [null]}]})"),
+         "no valid source found for source at index 0"},
+        {server.Reply("/entry", R"({"playlist": ["first"]})"), "no valid source found for source at index 0"},
         {server.Reply("/nothing", ""), "playlist is empty"},
         {server.Reply("/empty", Playlist({})), "playlist is empty"},
         {server.Reply("/local", Playlist({"file:///etc/passwd"})), "no valid source found for source at index 0"},
@@ -206,6 +208,21 @@ TEST_F(Ads, AFeedIsReadForItsFilesAndLabelsAlone) {
         "BRINDLECOVE_ADS_URL", server.Reply("/rich", ReplaceAll(ReplaceAll(rich, "SECOND", second), "FIRST", first)));
     Start();
     EXPECT_TRUE(AwaitAd(second));
+}
+
+TEST_F(Ads, EachEntryIsReadOnItsOwn) {
+    // The entry to play is the third; the others, and the fields that nothing reads, hold what the parser refuses or
+    // what is no source at all.
+    const std::string feed = R"({"playlist": [{"sources": null}, 7, {"sources": "none", "title": "\ud800"},
+        {"sources": 5}, {"sources": [{"file": "FIRST", "label": "720p", "bitrate": 1e999}]}, null],
+        "feed_instance_id": 1e999, "\udc00": true, "meta": )" +
+                             std::string(500, '[') + std::string(500, ']') + "}";
+    Start();
+    ASSERT_TRUE(AwaitAd(first));
+    const ScopedVariable oddFeed("BRINDLECOVE_ADS_URL", server.Reply("/odd", ReplaceAll(feed, "FIRST", second)));
+    Manager().StartRoutine(Manager().LoadAd(4));
+    EXPECT_TRUE(AwaitAd(second));
+    EXPECT_EQ(Manager().CurrentPlaylistIndex(), 4);
 }
 
 TEST_F(Ads, AVideoThatCannotBePlayedLeavesAPageThatCloses) {

@@ -114,6 +114,7 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
         {server.Reply("/html", "<html>"), general},
         {server.Reply("/kinds", R"({"status": "true", "message": 7})"), general},
         {server.Reply("/refused", R"({"status": false, "message": ""})"), general},
+        {server.Reply("/odd", R"({"status": false, "code": 1e999, "message": "Taken", "id": "\udc00"})"), "Taken"},
         {server.Reply("/echo", R"({"status": false, "message": ")" + echo + "\"}"), echo},
         {server.Reply("/shout", R"({"status": false, "message": ")" + shout + "\"}"), shout},
         {plain, general},
@@ -142,8 +143,15 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
 
 TEST_F(Email, AnAcceptanceCountsWhateverElseTheReplyHolds) {
     TestServer server;
-    const std::string replies[] = {R"({"status": true, "code": null})", R"({"status": true, "code": "OK"})",
-                                   R"({"code": 200.5, "status": true, "message": 7})"};
+    // Nothing reads the code, nor any field that the service adds, whatever the parser thinks of their values.
+    const std::string replies[] = {
+        R"({"status": true, "code": null})",
+        R"({"status": true, "code": "OK"})",
+        R"({"code": 200.5, "status": true, "message": 7})",
+        R"({"status": true, "code": 1e999})",
+        R"({"status": true, "trace": "\ud800", "\udfff": 1})",
+        R"({"status": true, "extra": )" + std::string(1000, '[') + std::string(1000, ']') + "}",
+    };
     for (const std::string& reply : replies) {
         SCOPED_TRACE(reply);
         const ScopedVariable url("BRINDLECOVE_SIGNUP_URL", server.Reply("/signup", reply));

@@ -30,6 +30,10 @@ public:
 
     /// Safe for text from outside. On failure `error` says what is wrong and where.
     static std::optional<Json> Parse(std::string_view text, std::string& error);
+    /// For a server's reply, of which the game reads a few fields: a value that `Parse` refuses in text that is
+    /// otherwise well formed (a number beyond a double's range, a text with a lone surrogate or bytes that are not
+    /// UTF-8, nesting deeper than any record) reads as null, and a key of that kind as the replacement character.
+    static std::optional<Json> ParseReply(std::string_view text, std::string& error);
     /// Compact text; bytes that are not UTF-8 are replaced.
     std::string ToText() const;
 

@@ -73,15 +73,17 @@ Routine AdsManager::LoadAd(int index) {
 
 void AdsManager::PrepareEntry(const std::string& reply, int index) {
     std::string fault;
-    const std::optional<JWPlayerResponse> response = FromJsonText<JWPlayerResponse>(reply, fault);
+    const std::optional<JWPlayerResponse> response = FromReplyText<JWPlayerResponse>(reply, fault);
     if (!response && !reply.empty())
         return Log::Error("[AdManager]: playlist cannot be read: {}", fault);
-    if (!response || !response->playlist || response->playlist->empty())
+    const std::vector<ReplyField<PlaylistItem>> playlist =
+        response ? response->playlist.Or({}) : std::vector<ReplyField<PlaylistItem>>();
+    if (playlist.empty())
         return Log::Error("[AdManager]: playlist is empty");
 
-    const std::vector<PlaylistItem>& playlist = *response->playlist;
+    // Each entry is read on its own: one that is no record at all offers no source, and costs the others nothing.
     const int position = index >= 0 && index < Count(playlist) ? index : 0;
-    const std::optional<std::string> file = GetHighestResFile(playlist[position].ReadableSources());
+    const std::optional<std::string> file = GetHighestResFile(playlist[position].Or({}).ReadableSources());
     if (!file)
         return Log::Error("[AdManager]: no valid source found for source at index {}", index);
     SetCurrentAd(*file);

@@ -31,17 +31,17 @@ public:
 
     struct PlaylistItem {
         void Describe(Engine::Fields& fields);
-        /// The sources that are records at all; any other value in the list is passed over.
+        /// The sources that are records at all; any other value in the list, or in place of the list, is passed over.
         std::vector<Source> ReadableSources() const;
 
-        std::vector<ReplyField<Source>> sources;
+        ReplyField<std::vector<ReplyField<Source>>> sources;
     };
 
-    /// The feed's reply.
+    /// The feed's reply. An entry that is no record at all holds nothing, and keeps the place of those after it.
     struct JWPlayerResponse {
         void Describe(Engine::Fields& fields);
 
-        std::optional<std::vector<PlaylistItem>> playlist;
+        ReplyField<std::vector<ReplyField<PlaylistItem>>> playlist;
     };
 
     void Describe(Engine::Fields& fields) override;

@@ -32,7 +32,7 @@ void AdsManager::PlaylistItem::Describe(Fields& fields) {
 
 std::vector<AdsManager::Source> AdsManager::PlaylistItem::ReadableSources() const {
     std::vector<Source> readable;
-    for (const ReplyField<Source>& source : sources) {
+    for (const ReplyField<Source>& source : sources.Or({})) {
         if (source.value)
             readable.push_back(*source.value);
     }

@@ -125,7 +125,7 @@ Routine EmailPopupController::SendPostRequest(std::string email) {
         co_await NextFrame();
 
     std::string unreadable;
-    const std::optional<Response> response = FromJsonText<Response>(request.Text(), unreadable);
+    const std::optional<Response> response = FromReplyText<Response>(request.Text(), unreadable);
     if (request.Succeeded() && response && response->status.Or(false)) {
         SaveService()->SetEmailRegistered(true);
         Close();
