@@ -141,6 +141,34 @@ TEST_F(Email, ABadReplyShowsTheErrorPageOverTheFormAndNoSecretIsLogged) {
         EXPECT_EQ(std::ranges::count(server.Requests(), path, &TestServer::Request::path), 0) << path;
 }
 
+TEST_F(Email, ALongRefusalShowsWhatFitsItsBoxAndAnEndlessOneIsNotRead) {
+    TestServer server;
+    std::string message;
+    while (message.size() < 2000)
+        message += "The post office is shut for the winter, but do write again once the ferry runs. ";
+    customer.PassGate();
+    const ScopedVariable url("BRINDLECOVE_SIGNUP_URL",
+                             server.Reply("/long", R"({"status": false, "message": ")" + message + "\"}"));
+    customer.SendForm(address);
+    ASSERT_TRUE(Await(game, IsShown<EmailErrorPage>));
+    const Text& details = *Menu().GetPage<EmailErrorPage>()->Details();
+    const TextLayout& shown = details.CurrentLayout();
+    EXPECT_LE(shown.size.y, details.GetRectTransform().Height());
+    EXPECT_LE(shown.size.x, details.GetRectTransform().Width());
+    ASSERT_GT(shown.glyphs.size(), 20u);
+    EXPECT_EQ(shown.glyphs.back().character, U'…');
+    EXPECT_EQ(shown.glyphs[4].character, message[4]);
+
+    const ScopedVariable endless(
+        "BRINDLECOVE_SIGNUP_URL",
+        server.Reply("/endless", R"({"status": false, "message": ")" + std::string(std::size_t{1} << 20, 'x') + "\"}"));
+    menus.Choose("Try again");
+    menus.Choose("Send");
+    ASSERT_TRUE(Await(game, IsShown<EmailErrorPage>));
+    EXPECT_EQ(details.GetText(), "Your request could not be processed.");
+    EXPECT_EQ(game.TakeErrors(""), 4);
+}
+
 TEST_F(Email, AnAcceptanceCountsWhateverElseTheReplyHolds) {
     TestServer server;
     // Nothing reads the code, nor any field that the service adds, whatever the parser thinks of their values.

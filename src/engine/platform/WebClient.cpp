@@ -12,7 +12,6 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-constexpr std::size_t maxReplyBytes = std::size_t{4} << 20;
 constexpr long maxRedirects = 5;
 
 /// libcurl brings some thirty libraries with it, so it is loaded by the first request instead of being linked.
@@ -61,11 +60,16 @@ std::string HostsWithoutProxy() {
     return named.empty() ? hosts : hosts + "," + named;
 }
 
+struct Reply {
+    std::string text;
+    std::size_t limit = 0;
+};
+
 std::size_t AppendToReply(char* bytes, std::size_t, std::size_t count, void* destination) {
-    auto& reply = *static_cast<std::string*>(destination);
-    if (reply.size() + count > maxReplyBytes)
+    auto& reply = *static_cast<Reply*>(destination);
+    if (reply.text.size() + count > reply.limit)
         return 0;
-    reply.append(bytes, count);
+    reply.text.append(bytes, count);
     return count;
 }
 
@@ -82,6 +86,9 @@ public:
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L); // Cancelling does not wait for a name look-up.
+        reply.limit = request.longestReply;
+        // A reply that says beforehand that it is longer is refused before it is read.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.longestReply));
         Set(CURLOPT_WRITEFUNCTION, &AppendToReply);
         Set(CURLOPT_WRITEDATA, &reply);
         if (request.body) {
@@ -110,7 +117,7 @@ public:
         const CURLMsg* done = curl.multi_info_read(multi.get(), &count);
         if (!done)
             return std::nullopt;
-        if (done->data.result == CURLE_WRITE_ERROR)
+        if (done->data.result == CURLE_WRITE_ERROR || done->data.result == CURLE_FILESIZE_EXCEEDED)
             return "The reply is too long";
         if (done->data.result != CURLE_OK)
             return curl.easy_strerror(done->data.result);
@@ -119,7 +126,7 @@ public:
         return status >= 200 && status < 300 ? "" : "HTTP status " + std::to_string(status);
     }
 
-    std::string TakeReply() { return std::move(reply); }
+    std::string TakeReply() { return std::move(reply.text); }
 
 private:
     template <class T>
@@ -129,7 +136,7 @@ private:
     }
 
     const CurlFunctions& curl = Curl();
-    std::string reply;
+    Reply reply;
     std::unique_ptr<curl_slist, decltype(curl.slist_free_all)> headers{nullptr, curl.slist_free_all};
     std::unique_ptr<CURLM, decltype(curl.multi_cleanup)> multi{curl.multi_init(), curl.multi_cleanup};
     std::unique_ptr<CURL, decltype(curl.easy_cleanup)> easy{curl.easy_init(), curl.easy_cleanup};
@@ -164,11 +171,12 @@ bool WebRequest::Poll() {
 }
 
 WebRequest WebClient::Get(std::string address) const {
-    return WebRequest({std::move(address), std::nullopt, {}, timeout});
+    return WebRequest({std::move(address), std::nullopt, {}, timeout, longestReply});
 }
 
-WebRequest WebClient::Post(std::string address, std::string body, std::vector<WebHeader> headers) const {
-    return WebRequest({std::move(address), std::move(body), std::move(headers), timeout});
+WebRequest WebClient::Post(std::string address, std::string body, std::vector<WebHeader> headers,
+                           std::size_t replyLimit) const {
+    return WebRequest({std::move(address), std::move(body), std::move(headers), timeout, replyLimit});
 }
 
 }

@@ -45,6 +45,7 @@ private:
         std::optional<std::string> body;
         std::vector<WebHeader> headers;
         std::chrono::milliseconds timeout;
+        std::size_t longestReply;
     };
 
     explicit WebRequest(const Description& description);
@@ -58,10 +59,15 @@ private:
 /// the size of a reply is limited. A request to an empty or unfit address has failed by its first poll.
 class WebClient : public System {
 public:
+    /// In bytes, unless the caller knows that its replies are shorter.
+    static constexpr std::size_t longestReply = std::size_t{4} << 20;
+
     /// Follows redirects.
     WebRequest Get(std::string address) const;
-    /// A redirect counts as a failure: the headers and the body go to the given address and nowhere else.
-    WebRequest Post(std::string address, std::string body, std::vector<WebHeader> headers = {}) const;
+    /// A redirect counts as a failure: the headers and the body go to the given address and nowhere else. A reply of
+    /// more than `replyLimit` bytes is not read, and the request fails.
+    WebRequest Post(std::string address, std::string body, std::vector<WebHeader> headers = {},
+                    std::size_t replyLimit = longestReply) const;
 
     /// The real time that a request may take in all, and that a video may wait for its server.
     std::chrono::milliseconds timeout = std::chrono::seconds(15);

@@ -39,6 +39,7 @@ void Text::Describe(Fields& fields) {
     fields("richText", richText);
     fields("margins", margins);
     fields("alignment", alignment);
+    fields("ellipsis", ellipsis);
     fields("outlineWidth", outlineWidth);
     fields("outlineColor", outlineColor);
     fields.Operation("SetText", this, &Text::SetText);
@@ -127,20 +128,50 @@ Rect Text::TextArea() const {
     return margins.Shrink(GetRectTransform().LocalRect());
 }
 
-TextLayout Text::LayOut(float size, float maxWidth) const {
+std::vector<StyledCharacter> Text::Characters(float size) const {
     auto characters = ParseRichText(richText ? text : EscapeRichText(text), {fontSize, bold, italic, std::nullopt});
     for (StyledCharacter& character : characters)
         character.style.size *= size / fontSize;
+    return characters;
+}
+
+TextLayout Text::LayOut(float size, float maxWidth) const {
+    const std::vector<StyledCharacter> characters = Characters(size);
     return LayOutText(characters, GetSystem<UiSystem>().Fonts(), font, wrap ? maxWidth : unbounded, lineSpacing);
 }
 
 TextLayout Text::LayOutToFit(Vec2 room) const {
     for (float size = fontSize;; size = std::max(minFontSize, size * shrinkStep)) {
         TextLayout attempt = LayOut(size, room.x);
-        const bool fits = !attempt.splitsWord && glm::all(glm::lessThanEqual(attempt.size, room + fitTolerance));
-        if (fits || minFontSize <= 0 || size <= minFontSize)
-            return attempt;
+        const bool isInRoom = glm::all(glm::lessThanEqual(attempt.size, room + fitTolerance));
+        if ((isInRoom && !attempt.splitsWord) || minFontSize <= 0 || size <= minFontSize)
+            return isInRoom || !ellipsis ? attempt : LayOutShortened(size, room);
     }
+}
+
+TextLayout Text::LayOutShortened(float size, Vec2 room) const {
+    const std::vector<StyledCharacter> characters = Characters(size);
+    const CharacterStyle ownStyle{size, bold, italic, std::nullopt};
+    const auto shortenedTo = [&](std::size_t count) {
+        std::vector<StyledCharacter> shown(characters.begin(), characters.begin() + static_cast<std::ptrdiff_t>(count));
+        while (!shown.empty() && shown.back().character <= U' ')
+            shown.pop_back();
+        shown.push_back({U'…', shown.empty() ? ownStyle : shown.back().style});
+        return LayOutText(shown, GetSystem<UiSystem>().Fonts(), font, wrap ? room.x : unbounded, lineSpacing);
+    };
+    // The whole text does not fit, and a longer start never takes less room than a shorter one.
+    TextLayout best = shortenedTo(0);
+    for (std::size_t fitting = 0, tooMany = characters.size(); tooMany - fitting > 1;) {
+        const std::size_t middle = fitting + (tooMany - fitting) / 2;
+        TextLayout attempt = shortenedTo(middle);
+        if (glm::all(glm::lessThanEqual(attempt.size, room + fitTolerance))) {
+            fitting = middle;
+            best = std::move(attempt);
+        } else {
+            tooMany = middle;
+        }
+    }
+    return best;
 }
 
 }

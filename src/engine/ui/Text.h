@@ -48,6 +48,8 @@ public:
     void Draw(DrawList& list) const override;
 
     Alignment alignment = Alignment::Center;
+    /// A text too long for the rectangle, even at its smallest size, shows the start that fits and then "…".
+    bool ellipsis = false;
     /// In canvas units; 0 for none. An outline keeps text readable over the world.
     float outlineWidth = 0;
     Color outlineColor;
@@ -55,8 +57,11 @@ public:
 private:
     void Invalidate();
     Rect TextArea() const;
+    std::vector<StyledCharacter> Characters(float size) const;
     TextLayout LayOut(float size, float maxWidth) const;
     TextLayout LayOutToFit(Vec2 room) const;
+    /// The longest start of the text that fits the room with "…" after it.
+    TextLayout LayOutShortened(float size, Vec2 room) const;
 
     std::string text;
     Font font = Font::Body;

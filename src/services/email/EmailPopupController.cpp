@@ -17,6 +17,9 @@ using namespace Engine;
 
 namespace {
 
+/// The service answers with a flag, a code and a sentence: a longer reply is not read, and counts as a failure.
+constexpr std::size_t longestReply = 4096;
+
 /// The reply goes to the log only in these words: a server may quote the address in any form, or the key.
 std::string_view Summary(const std::optional<EmailPopupController::Response>& response) {
     if (!response)
@@ -120,7 +123,7 @@ Routine EmailPopupController::SendPostRequest(std::string email) {
         co_return;
     }
     const std::vector<WebHeader> headers{{"Content-Type", "application/json"}, {"key", RequestHeaderKey()}};
-    WebRequest request = GetSystem<WebClient>().Post(address, ToJsonText(RequestBody{email}), headers);
+    WebRequest request = GetSystem<WebClient>().Post(address, ToJsonText(RequestBody{email}), headers, longestReply);
     while (!request.Poll())
         co_await NextFrame();
 

@@ -52,6 +52,16 @@ TEST(WebClient, PostGoesNowhereButToItsAddress) {
     EXPECT_TRUE(stranger.Requests().empty());
 }
 
+TEST(WebClient, APostReadsNoMoreOfItsReplyThanAskedFor) {
+    TestServer server;
+    const std::string address = server.Reply("/form", std::string(100, 'x'));
+    EXPECT_EQ(Finished(WebClient().Post(address, "{}", {}, 100)).Text().size(), 100u);
+    const WebRequest tooLong = Finished(WebClient().Post(address, "{}", {}, 99));
+    EXPECT_FALSE(tooLong.Succeeded());
+    EXPECT_THAT(tooLong.Error(), HasSubstr("too long"));
+    EXPECT_TRUE(tooLong.Text().empty());
+}
+
 // What goes to this machine must not pass through another on the way, whatever the environment asks.
 TEST(WebClient, TheLoopbackIsNeverReachedThroughAProxy) {
     TestServer server;

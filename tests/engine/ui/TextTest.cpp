@@ -59,6 +59,33 @@ TEST(UiText, WrapsAtWordsAndShrinksToFit) {
     EXPECT_NEAR(shrinks.RenderedSize().x, 290, 10);
 }
 
+TEST(UiText, TextTooLongForItsRoomEndsWithAnEllipsis) {
+    const std::string words = "the lamp has gone dark and the crabs have carried off everything that shines, the "
+                              "brass, the spoons, the keeper's spectacles and even the buttons off his coat";
+    Showroom room(R"(
+        {"name": "Words", "components": {"RectTransform": {"size": [300, 100]},
+            "Text": {"text": ")" +
+                  words + R"(", "minFontSize": 20, "ellipsis": true}}},
+        {"name": "Word", "components": {"RectTransform": {"size": [300, 100]},
+            "Text": {"text": ")" +
+                  std::string(500, 'o') + R"(", "ellipsis": true}}},
+        {"name": "Line", "components": {"RectTransform": {"size": [300, 100]},
+            "Text": {"text": ")" +
+                  words + R"(", "wrap": false, "ellipsis": true}}},
+        {"name": "Short", "components": {"RectTransform": {"size": [300, 100]},
+            "Text": {"text": "the lamp", "ellipsis": true}}})");
+    for (const char* name : {"Words", "Word", "Line"}) {
+        const Text& text = room.Get<Text>(name);
+        const TextLayout& shown = text.CurrentLayout();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(shown.size, text.GetRectTransform().LocalRect().Size()))) << name;
+        ASSERT_GT(shown.glyphs.size(), 4u) << name;
+        EXPECT_EQ(shown.glyphs.back().character, U'…') << name;
+        EXPECT_NE(shown.glyphs[shown.glyphs.size() - 2].character, U' ') << name;
+        EXPECT_EQ(shown.glyphs[2].character, static_cast<char32_t>(text.GetText()[2])) << name;
+    }
+    EXPECT_EQ(room.Get<Text>("Short").CurrentLayout().glyphs.size(), 8u);
+}
+
 TEST(UiText, FallsBackForCharactersThatAFontLacks) {
     FontLibrary fonts;
     for (const char32_t character : std::u32string(U"AЖΩא♥"))
