@@ -3,7 +3,7 @@
 #include "characters/animation/Tween2D.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "quests/pointers/ObjectivePointer.h"
@@ -50,16 +50,23 @@ void ObjectiveNotification::Hide() {
 }
 
 void ObjectiveNotification::OnCreated() {
-    canvasGroup = GetComponent<CanvasGroup>();
+    for (const Ref<Image>& picture : Owner().GetComponentsInChildren<Image>(Inactive::Include))
+        pictures.emplace_back(picture, picture->GetColor().a);
 }
 
 void ObjectiveNotification::OnLateFrame() {
-    constexpr float seeThrough = 0.25f;
+    // Enough paper stays to lighten what lies beneath the dark words.
+    constexpr float seeThrough = 0.3f;
     constexpr float fadesPerSecond = 4;
-    if (!canvasGroup)
+    const float goal = CoversObjective() ? seeThrough : 1;
+    const float next = MoveTowards(opacity, goal, fadesPerSecond * Time::UnscaledDelta());
+    if (next == opacity)
         return;
-    const float alpha = CoversObjective() ? seeThrough : 1;
-    canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), alpha, fadesPerSecond * Time::UnscaledDelta()));
+    opacity = next;
+    for (const auto& [picture, alpha] : pictures) {
+        if (picture)
+            picture->SetColor(picture->GetColor().WithAlpha(alpha * opacity));
+    }
 }
 
 bool ObjectiveNotification::CoversObjective() const {

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace Brindlecove::Engine {
-class CanvasGroup;
+class Image;
 class Text;
 }
 
@@ -32,8 +32,8 @@ private:
     Engine::Ref<Engine::Text> _levelName;
 };
 
-/// The banner that says what to do next. It turns see-through while the place that the golden arrow points to, or the
-/// character standing there, is behind it.
+/// The banner that says what to do next. Its paper turns see-through while the place that the golden arrow points to,
+/// or the character standing there, is behind it; its words stay as they are, to be read over what shows.
 class ObjectiveNotification : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -53,7 +53,10 @@ protected:
 private:
     bool CoversObjective() const;
 
-    Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    /// How much of their own opacity the pictures keep, from 1 down to see-through.
+    float opacity = 1;
+    /// The banner's pictures with their authored alpha.
+    std::vector<std::pair<Engine::Ref<Engine::Image>, float>> pictures;
     Engine::Ref<Tween2D> _tween;
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _description;
