@@ -299,12 +299,15 @@ TEST(DialogueNode, AConversationRunsOnAcrossStageDirectionsWithItsBoxOpen) {
     box.OnConfirmationButtonSelected();
 
     int closedFrames = 0;
+    int confirmableFrames = 0;
     for (int frame = 0; frame < 60 && !game.NodeNamed("second").IsActive(); ++frame) {
         game.Step(1);
         closedFrames += box.isOpen ? 0 : 1;
+        confirmableFrames += box.confirmationButton->Owner().ActiveSelf() ? 1 : 0;
     }
     game.Run(1);
     EXPECT_EQ(closedFrames, 0);
+    EXPECT_EQ(confirmableFrames, 0);
     EXPECT_TRUE(box.isOpen);
     EXPECT_EQ(box.typeWriter->targetString, "All of it?");
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/dialogue/TypeWriterText.h"
@@ -124,6 +125,9 @@ const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const {
 void DialogueEventNode::LeaveBy(const OutputPort& port) {
     if (!HasNextDialogue(port))
         Dialogue().Hide();
+    else
+        // The line stays on show until the next one, with nothing to press meanwhile.
+        Dialogue().confirmationButton->Owner().SetActive(false);
     Exit();
     ActivateOutput(&port);
 }
