@@ -58,9 +58,9 @@ void CharacterInputManager::BindToCharacter(const Ref<Character>& character) {
     if (currentActionContext == CharacterActionContext::Skill && !_contextSkill)
         currentActionContext = CharacterActionContext::None;
     OnSkillAdded();
-    // Nothing is selected in a run that resumes a save, and the skill button would stay blank until the player cycles.
+    // Nothing is selected yet in a run that resumes a save.
     if (!selectedSkill && !selectableSkills.empty())
-        SelectSkill(selectableSkills.front());
+        SelectSkill(ResumedSkill());
     CheckAttackAvailable();
 }
 

@@ -106,6 +106,9 @@ private:
     void ResetActionContext();
     bool IsAttackLooping() const;
     Engine::Ref<Skill> FindSelectedSkill() const;
+    /// The skill that was selected when the game was saved; for an older save the one that the current objective asks
+    /// for or, where it names none, the newest, which its unlocking selected.
+    Engine::Ref<SkillDef> ResumedSkill() const;
 
     Engine::Ref<Skill> _contextSkill;
     std::vector<Requester> inputLockRequesters;

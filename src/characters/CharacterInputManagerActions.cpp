@@ -5,10 +5,13 @@
 #include "combat/skills/Skill.h"
 #include "engine/Engine.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/SkillDef.h"
 #include "foundation/inventory/ItemContainer.h"
 #include "quests/ObjectiveTrigger.h"
+#include "quests/QuestManager.h"
+#include "quests/nodes/objectives/PlaceObjectives.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/inventory/ItemContainerUI.h"
@@ -143,7 +146,26 @@ void CharacterInputManager::SelectSkill(const Ref<SkillDef>& skill) {
     if (skill == selectedSkill || !IsSelectable(skill->skillType))
         return;
     selectedSkill = skill;
+    if (const Ref<DataManager> data = DataManager::Instance())
+        data->playerData.selectedSkill = skill->Name();
     Hud().SetSkillIcon(skill->icon);
+}
+
+Ref<SkillDef> CharacterInputManager::ResumedSkill() const {
+    if (const Ref<DataManager> data = DataManager::Instance()) {
+        const std::string& saved = data->playerData.selectedSkill;
+        if (const Ref<SkillDef> skill =
+                FirstWhere(selectableSkills, [&saved](const Ref<SkillDef>& def) { return def->Name() == saved; }))
+            return skill;
+    }
+    if (const Ref<QuestManager> quests = QuestManager::Instance()) {
+        for (const Ref<QuestEventNode>& node : quests->activeQuestNodes) {
+            const Ref<UseSkill> objective = node.As<UseSkill>();
+            if (objective && Contains(selectableSkills, objective->skill))
+                return objective->skill;
+        }
+    }
+    return selectableSkills.back();
 }
 
 Ref<Skill> CharacterInputManager::FindSelectedSkill() const {

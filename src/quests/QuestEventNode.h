@@ -45,6 +45,9 @@ public:
     virtual void OnAbandoned();
     /// In words, what the node waits for before it exits, for the report of a game that has stopped moving on.
     virtual std::string WaitingFor() const { return ""; }
+    /// A stage direction asks nothing of the player and moves on by itself within moments, so a conversation runs on
+    /// across it with its box open.
+    virtual bool IsStageDirection() const { return false; }
 
     Engine::InputPort enter;
     Engine::OutputPort exit;

@@ -93,16 +93,16 @@ TEST(Skills, APassiveSkillRestsForItsCooldownAfterEachEffect) {
     EXPECT_THAT(pulse->starts, testing::Pointwise(testing::FloatNear(0.1f), {2.f, 4.5f}));
 }
 
-TEST(Skills, AResumedGameHasItsFirstSkillOnTheButtonAndKeepsTheChoiceFromRegionToRegion) {
+TEST(Skills, AnOlderSaveResumesWithTheNewestSkillOnTheButtonAndTheChoiceGoesFromRegionToRegion) {
     SkillGame game({"gravitygun", "hoverboard"});
-    EXPECT_EQ(SkillButtonIcon(), game.Def("gravitygun")->icon);
+    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
+    game.hands.Tap(game.switchKey);
     game.hands.Tap(game.skillKey);
     EXPECT_TRUE(game.Holds(CharacterStateIds::gravityGunPush));
 
-    game.hands.Tap(game.switchKey);
     SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Market"), "default");
     ASSERT_TRUE(game.RunUntil([] { return !SceneManager::Instance()->IsLoading(); }));
-    EXPECT_EQ(SkillButtonIcon(), game.Def("hoverboard")->icon);
+    EXPECT_EQ(SkillButtonIcon(), game.Def("gravitygun")->icon);
 }
 
 TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
@@ -118,7 +118,7 @@ TEST(Skills, TheNanoBlasterLetsThePlayerShoot) {
 }
 
 TEST(Hoverboard, AWayfinderGetsOffABoardWhoseButtonHoldsAnotherSkill) {
-    SkillGame game({"hoverboard", "gravitygun"});
+    SkillGame game({"gravitygun", "hoverboard"});
     game.hands.Tap(game.skillKey);
     // As a skill that a quest gives on the way is selected.
     CharacterInputManager::Instance()->SelectSkill(game.Def("gravitygun"));

@@ -1,11 +1,14 @@
+#include "characters/CharacterInputManager.h"
 #include "engine/content/Records.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/definitions/SkillDef.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
 #include "support/StartedGame.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +29,7 @@ constexpr std::string_view handWrittenSave =
     R"("temporaryGlobalCharacterPositions":[],"permanentCharacterMaps":[{"characterDefName":"Pip",)"
     R"("characterMapNames":["hat"]}],"permanentCharacterStates":[{"characterDefName":"Pip",)"
     R"("characterStateNames":["sad"]}],"skillsUnlocked":["s"],"skillsActive":["s"],"ownedStatUpgrades":["u","u"],)"
-    R"("statUpgrades":["u"],"levelsUnlocked":["l"],"ownedGameProducts":["p"]})";
+    R"("statUpgrades":["u"],"levelsUnlocked":["l"],"ownedGameProducts":["p"],"selectedSkill":"s"})";
 
 Services::SaveLoadService& Saves() {
     return *Content::Load<Services::SaveLoadService>("Assets/Services/SaveLoadService");
@@ -115,6 +118,49 @@ TEST(Saves, WhatTheContentNoLongerHasIsSkippedAndAGiftIsSaved) {
     ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
     game.Restart();
     EXPECT_EQ(InventoryManager::Instance()->deployablesInventory->GetItemAmount(gift), 7);
+}
+
+TEST(Saves, TheSkillButtonResumesWithTheSkillItHeld) {
+    // Carried in the order of unlocking; an older save has no selection, and a renamed skill is none.
+    const std::vector<std::string> carried = {"skill_nanoblaster", "skill_hoverboard", "skill_gravitygun"};
+    struct Case {
+        std::string saved;
+        std::string objective;
+        std::string selected;
+    };
+    for (const auto& [saved, objective, selected] : {
+             Case{"skill_hoverboard", "", "skill_hoverboard"},
+             Case{"", "wake-the-board", "skill_hoverboard"},
+             Case{"skill_gone", "wake-the-board", "skill_hoverboard"},
+             Case{"", "", "skill_gravitygun"},
+         }) {
+        SCOPED_TRACE(saved + " " + objective);
+        StartedGame game({.region = "Dunes", .edit = [&](SerializablePlayerData& data) {
+                              data.skillsUnlocked = data.skillsActive = carried;
+                              data.selectedSkill = saved;
+                              if (objective.empty())
+                                  return;
+                              const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/OilForTheLamp")->Nodes();
+                              const auto node = std::ranges::find(nodes, objective,
+                                                                  [](const Ref<Node>& step) { return step->Name(); });
+                              data.levelsUnlocked = {"Level 0", "Level 1"};
+                              data.questsAvailable = {"OilForTheLamp"};
+                              data.currentQuest = "OilForTheLamp";
+                              data.currentQuestNodes = {static_cast<int>(node - nodes.begin())};
+                          }});
+        EXPECT_EQ(CharacterInputManager::Instance()->selectedSkill->Name(), selected);
+    }
+
+    StartedGame game({.region = "Dunes", .edit = [&](SerializablePlayerData& data) {
+                          data.skillsUnlocked = data.skillsActive = carried;
+                      }});
+    CharacterInputManager& input = *CharacterInputManager::Instance();
+    for (int press = 0; press < Count(carried) && input.selectedSkill->Name() != "skill_hoverboard"; ++press)
+        game.hands.Tap(Key::C);
+    ASSERT_EQ(input.selectedSkill->Name(), "skill_hoverboard");
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    EXPECT_EQ(CharacterInputManager::Instance()->selectedSkill->Name(), "skill_hoverboard");
 }
 
 TEST(ItemContainer, TopsUpStacksFirstAndTakesFromTheEnd) {

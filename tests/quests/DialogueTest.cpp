@@ -147,6 +147,25 @@ TEST_F(Dialogue, ChoicesAnswerOnceAndOnlyAfterTheTyping) {
     EXPECT_THAT(answers, ElementsAre(2, 4));
 }
 
+TEST_F(Dialogue, TheAnswerUnderTheMouseLightsAndTheKeysGoOnFromIt) {
+    Say("Pip", "Which way?", {"Left", "Right", "Home"});
+    game.Run(1);
+    ASSERT_EQ(SelectedName(), "Choice1");
+    hands.MoveMouse(ScreenPointOf("Home"));
+    game.Step(2);
+    EXPECT_EQ(SelectedName(), "Choice3");
+    EXPECT_TRUE(box.choiceButtons[2]->Find("Highlight")->ActiveSelf());
+    EXPECT_FALSE(box.choiceButtons[0]->Find("Highlight")->ActiveSelf());
+    hands.Tap(Key::UpArrow);
+    EXPECT_EQ(SelectedName(), "Choice2");
+
+    // The next line's answers come up under a mouse that rests there.
+    hands.Tap(Key::Enter);
+    Say("Pip", "Sure?", {"Yes", "No", "Maybe"});
+    game.Run(1);
+    EXPECT_EQ(SelectedName(), "Choice3");
+}
+
 TEST_F(Dialogue, TypesWholeCharactersAndListedTagsInOneStep) {
     for (const std::string& step : TypedSteps("Déjà vu… ünd crème brûlée"))
         EXPECT_EQ(Utf8::Encode(Utf8::Decode(step)), step);

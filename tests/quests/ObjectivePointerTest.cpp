@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGraph.h"
@@ -102,20 +103,25 @@ TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
     }
 }
 
-TEST_F(ObjectivePointerTest, TheObjectiveBannerTurnsSeeThroughOverWhatItPointsTo) {
+TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStay) {
     Enter("near");
     const Ref<ObjectivePointer> pointer = Pointers().at(0);
     SceneObject& banner = *FindOnScreen("Controls/Objective");
-    const CanvasGroup& group = *banner.GetComponent<CanvasGroup>();
+    const UI::ObjectiveNotification& objective = *banner.GetComponent<UI::ObjectiveNotification>();
+    const Image& paper = *banner.GetComponent<Image>();
+    const float solid = paper.GetColor().a;
     banner.GetComponent<UI::ObjectiveNotification>()->Show("Find Tansy", "Talk to the apothecary at the purple stall.");
     game.Run(1);
     const Vec2 underBanner = Camera::Main()->ScreenToWorldPoint(RectTransform::Of(banner).ScreenRect().Center());
-    for (const auto& [place, alpha] : {std::pair(underBanner + Vec2(0, 2), 0.25f),
-                                       {underBanner + Vec2(0, -1), 0.25f},
+    for (const auto& [place, share] : {std::pair(underBanner + Vec2(0, 2), 0.3f),
+                                       {underBanner + Vec2(0, -1), 0.3f},
                                        {underBanner + Vec2(0, -8), 1.f}}) {
         pointer->pointTowardsPosition = Vec3(place, 0);
         game.Run(0.5f);
-        EXPECT_FLOAT_EQ(group.Alpha(), alpha);
+        EXPECT_FLOAT_EQ(paper.GetColor().a, solid * share);
+        EXPECT_FLOAT_EQ(CanvasGroup::StateOf(banner).alpha, 1);
+        for (const Ref<Text>& words : {objective.Title(), objective.Description()})
+            EXPECT_FLOAT_EQ(words->GetColor().a, 1);
     }
 }
 

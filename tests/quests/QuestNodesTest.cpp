@@ -278,6 +278,45 @@ TEST(DialogueNode, KeepsTheBoxOpenOnlyForAFollowingLine) {
     EXPECT_FALSE(game.IsLocked());
 }
 
+TEST(DialogueNode, AConversationRunsOnAcrossStageDirectionsWithItsBoxOpen) {
+    // A glum face, a turn and a shake between lines, as the story's conversations have them; a stage direction that
+    // leads to no further line still closes the box.
+    QuestGame game(R"(
+        {"name": "first", "type": "DialogueEventNode", "text": "Gone!", "exit": "glum"},
+        {"name": "glum", "type": "AddCharacterState", "targetCharacter": "Resources/CharacterDefs/Maren",
+         "characterState": "Resources/CharacterStates/mood_sad", "locksInput": true, "hidesInput": true, "exit": "turn"},
+        {"name": "turn", "type": "SetIgnoreSpeaker", "character": "Resources/CharacterDefs/Maren", "ignoreSpeaker": false,
+         "exit": "rumble"},
+        {"name": "rumble", "type": "ShakeCamera", "duration": 0.3, "waitUntilFinished": true, "exit": "second"},
+        {"name": "second", "type": "DialogueEventNode", "text": "All of it?", "exit": "sigh"},
+        {"name": "sigh", "type": "PlaySound", "audioClip": "Resources/Audio/SFX/sfx-hologramstart.ogg", "exit": "yes"})" +
+                       probes,
+                   inTheYard);
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    game.NodeNamed("first").Enter();
+    game.Run(1);
+    ASSERT_TRUE(box.isOpen);
+    box.OnConfirmationButtonSelected();
+
+    int closedFrames = 0;
+    int confirmableFrames = 0;
+    for (int frame = 0; frame < 60 && !game.NodeNamed("second").IsActive(); ++frame) {
+        game.Step(1);
+        closedFrames += box.isOpen ? 0 : 1;
+        confirmableFrames += box.confirmationButton->Owner().ActiveSelf() ? 1 : 0;
+    }
+    game.Run(1);
+    EXPECT_EQ(closedFrames, 0);
+    EXPECT_EQ(confirmableFrames, 0);
+    EXPECT_TRUE(box.isOpen);
+    EXPECT_EQ(box.typeWriter->targetString, "All of it?");
+
+    box.OnConfirmationButtonSelected();
+    EXPECT_FALSE(box.isOpen);
+    EXPECT_TRUE(game.RunUntil([&game] { return game.NodeNamed("yes").IsActive(); }, 2));
+    EXPECT_FALSE(box.isOpen);
+}
+
 TEST(MoveCharacterNode, WaitsForArrivalButNeverForEver) {
     struct Case {
         std::string move;

@@ -43,6 +43,28 @@ TEST(CharacterEditor, OneChangeKeepsTheRestOfTheOutfitAndLockedOptionsDoNothing)
                             "hair_tousle_teal", "shirt_stripes", "pants_rolled", "shoes_plimsolls", "neckgear_medal"));
 }
 
+TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
+    StartedGame game({.region = "Yard"});
+    MenuPlayer player(game, game.hands, MenuDevice::Mouse);
+    Enter(game, "CharacterEditor");
+    for (const auto& [tab, locked, open] : {std::tuple{"Tabs/Face", "FaceGear/Patch", "FaceGear/None"},
+                                            std::tuple{"Tabs/Hair", "HeadGear/Crown", "HeadGear/Beanie"},
+                                            std::tuple{"Tabs/Clothes", "Jacket/Racer", "Jacket/None"}}) {
+        SCOPED_TRACE(locked);
+        player.Choose(tab);
+        const Ref<Option> lockedOption = FindOnScreen(locked)->GetComponent<Option>();
+        const Ref<Option> openOption = FindOnScreen(open)->GetComponent<Option>();
+        ASSERT_TRUE(lockedOption->IsLocked());
+        game.hands.Click(ScreenPointOf(open));
+        game.hands.Click(ScreenPointOf(locked));
+        EXPECT_TRUE(lockedOption->LockNote()->ActiveSelf());
+        EXPECT_FALSE(openOption->LockNote()->ActiveSelf());
+        EXPECT_THAT(lockedOption->LockNote()->GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("travels"));
+        game.Run(3.5f);
+        EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());
+    }
+}
+
 TEST(CharacterEditor, EveryPlayerMapAndSkillHasAnOption) {
     StartedGame game;
     Enter(game, "CharacterEditor");

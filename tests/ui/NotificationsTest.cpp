@@ -1,4 +1,6 @@
 #include "engine/content/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
@@ -193,14 +195,25 @@ TEST_F(NotificationsTest, EveryPageAnswersThePointerOverAStoppedFade) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(NotificationsTest, BannersSlideIntoViewAndOutAgain) {
+TEST_F(NotificationsTest, BannersComeIntoViewAndGoAgainAndTheObjectiveIsNeverCutOff) {
     const auto isInView = [](const Component& banner) {
-        return Rect{{0, 0}, {1280, 720}}.Contains(ScreenPointOf(banner.Owner()));
+        return Rect{{0, 0}, {1280, 720}}.Contains(ScreenPointOf(banner.Owner())) &&
+               CanvasGroup::StateOf(banner.Owner()).alpha > 0;
     };
     UI::ObjectiveNotification& objective = *menu.ObjectiveModal();
+    const auto isCutOff = [&objective] {
+        return CanvasGroup::StateOf(objective.Owner()).alpha > 0 &&
+               RectTransform::Of(objective.Owner()).ScreenRect().min.x < 0;
+    };
+    EXPECT_FALSE(isInView(objective));
     objective.Show("Find Pip", "He is outside.");
     objective.Show("", "He is on the roof.");
-    game.Run(1);
+    int cutOffFrames = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        cutOffFrames += isCutOff() ? 1 : 0;
+    }
+    EXPECT_EQ(cutOffFrames, 0);
     EXPECT_TRUE(isInView(*menu.LevelNameBanner()));
     EXPECT_TRUE(isInView(objective));
     EXPECT_EQ(objective.Title()->GetText(), "Find Pip");

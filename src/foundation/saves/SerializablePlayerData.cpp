@@ -39,6 +39,7 @@ void SerializablePlayerData::Describe(Fields& fields) {
     fields("statUpgrades", statUpgrades);
     fields("levelsUnlocked", levelsUnlocked);
     fields("ownedGameProducts", ownedGameProducts);
+    fields("selectedSkill", selectedSkill);
 }
 
 void SerializablePlayerData::AddCurrency(int amount) {

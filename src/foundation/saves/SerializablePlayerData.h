@@ -47,6 +47,8 @@ struct SerializablePlayerData {
     std::vector<std::string> statUpgrades;
     std::vector<std::string> levelsUnlocked;
     std::vector<std::string> ownedGameProducts;
+    /// The skill on the skill button, by asset name; empty in saves from before it was kept.
+    std::string selectedSkill;
 
     /// Never saved, and never copied.
     Engine::Event<> onCurrencyChanged;

@@ -239,7 +239,13 @@ void DialogueSystem::OnTyped() {
         return;
     RunFromStart(*choicesTween);
     _choicesCanvasGroup->SetInteractable(true);
-    EventSystem::Current().SetSelected(choiceButtons.front());
+    // A pointer that already rests on an answer keeps it lit.
+    const auto isHovered = [](const Ref<SceneObject>& button) {
+        const Ref<Selectable> choice = button->GetComponent<Selectable>();
+        return button->ActiveSelf() && choice && choice->IsHovered();
+    };
+    const Ref<SceneObject> hovered = FirstWhere(choiceButtons, isHovered);
+    EventSystem::Current().SetSelected(hovered ? hovered : choiceButtons.front());
 }
 
 void DialogueSystem::Hide() {

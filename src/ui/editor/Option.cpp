@@ -14,6 +14,7 @@ namespace {
 
 constexpr float activeFrameAlpha = 0.5f;
 constexpr float inactiveFrameAlpha = 0.2f;
+constexpr float lockNoteSeconds = 3;
 
 }
 
@@ -25,12 +26,39 @@ void Option::Describe(Fields& fields) {
     fields("_lock", _lock);
     fields("_activeSprite", _activeSprite);
     fields("_selectedSprite", _selectedSprite);
+    fields("_lockNote", _lockNote);
     fields.Operation("OnOptionValueChanged", this, &Option::OnOptionValueChanged);
 }
 
 void Option::OnActivated() {
     _toggle->SetEnabled(true);
+    if (_lockNote)
+        _lockNote->SetActive(false);
     CheckLockedState();
+}
+
+void Option::OnPointerClick(const PointerEventData&) {
+    ExplainLock();
+}
+
+void Option::OnSubmit(const EventData&) {
+    ExplainLock();
+}
+
+void Option::ExplainLock() {
+    if (!isLocked)
+        return;
+    AudioManager::Instance()->Play("sfx-ui-buttondisabled");
+    if (!_lockNote)
+        return;
+    _lockNote->SetActive(true);
+    lockNoteTimer.Stop();
+    lockNoteTimer = StartRoutine(HideLockNoteLater());
+}
+
+Routine Option::HideLockNoteLater() {
+    co_await UnscaledSeconds(lockNoteSeconds);
+    _lockNote->SetActive(false);
 }
 
 bool Option::IsOn() const {
@@ -40,6 +68,8 @@ bool Option::IsOn() const {
 void Option::ApplyLock(bool locked) {
     isLocked = locked;
     _lock->SetActive(locked);
+    if (_lockNote && !locked)
+        _lockNote->SetActive(false);
     _toggle->SetEnabled(!locked);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/events/Handlers.h"
 
 namespace Brindlecove::Engine {
 class Image;
@@ -10,10 +12,13 @@ class Toggle;
 
 namespace Brindlecove::UI::CharacterEditor {
 
-/// One choice of the character editor: a toggle in a frame, locked until the player has earned it.
-class Option : public Engine::Component {
+/// One choice of the character editor: a toggle in a frame, locked until the player has earned it. Pressed while
+/// locked, it refuses and shows its note on how it is earned for a while.
+class Option : public Engine::Component, public Engine::IPointerClickHandler, public Engine::ISubmitHandler {
 public:
     void Describe(Engine::Fields& fields) override;
+    void OnPointerClick(const Engine::PointerEventData& eventData) override;
+    void OnSubmit(const Engine::EventData& eventData) override;
 
     /// Sets the lock and the toggle from the player data.
     virtual void CheckLockedState() = 0;
@@ -34,6 +39,7 @@ public:
     Engine::Ref<Engine::SceneObject> Lock() const { return _lock; }
     Engine::Ref<Engine::Sprite> ActiveSprite() const { return _activeSprite; }
     Engine::Ref<Engine::Sprite> SelectedSprite() const { return _selectedSprite; }
+    Engine::Ref<Engine::SceneObject> LockNote() const { return _lockNote; }
 
 protected:
     void OnActivated() override;
@@ -41,6 +47,9 @@ protected:
     void ApplyLock(bool locked);
 
 private:
+    void ExplainLock();
+    Engine::Routine HideLockNoteLater();
+
     bool isLocked = false;
     bool isAlwaysUnlocked = false;
     Engine::Ref<Engine::Toggle> _toggle;
@@ -49,6 +58,9 @@ private:
     /// The frames for on and for off.
     Engine::Ref<Engine::Sprite> _activeSprite;
     Engine::Ref<Engine::Sprite> _selectedSprite;
+    /// Optional: says how a locked option is earned.
+    Engine::Ref<Engine::SceneObject> _lockNote;
+    Engine::RoutineHandle lockNoteTimer;
 };
 
 }

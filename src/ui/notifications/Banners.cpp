@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "quests/pointers/ObjectivePointer.h"
@@ -43,23 +44,40 @@ void ObjectiveNotification::Show(const std::string& title, const std::string& de
     if (!description.empty())
         _description->SetText(description);
     _tween->StartTween(Normal, LastRecorded, 0);
+    isShown = true;
 }
 
 void ObjectiveNotification::Hide() {
     _tween->StartTween(Reversed, LastRecorded, 0);
+    isShown = false;
+    if (canvasGroup)
+        canvasGroup->SetAlpha(0);
 }
 
 void ObjectiveNotification::OnCreated() {
     canvasGroup = GetComponent<CanvasGroup>();
+    if (canvasGroup)
+        canvasGroup->SetAlpha(0);
+    for (const Ref<Image>& picture : Owner().GetComponentsInChildren<Image>(Inactive::Include))
+        pictures.emplace_back(picture, picture->GetColor().a);
 }
 
 void ObjectiveNotification::OnLateFrame() {
-    constexpr float seeThrough = 0.25f;
+    // Enough paper stays to lighten what lies beneath the dark words.
+    constexpr float seeThrough = 0.3f;
     constexpr float fadesPerSecond = 4;
-    if (!canvasGroup)
+    constexpr float appearsPerSecond = 5;
+    if (canvasGroup && isShown)
+        canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), 1.f, appearsPerSecond * Time::UnscaledDelta()));
+    const float goal = CoversObjective() ? seeThrough : 1;
+    const float next = MoveTowards(opacity, goal, fadesPerSecond * Time::UnscaledDelta());
+    if (next == opacity)
         return;
-    const float alpha = CoversObjective() ? seeThrough : 1;
-    canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), alpha, fadesPerSecond * Time::UnscaledDelta()));
+    opacity = next;
+    for (const auto& [picture, alpha] : pictures) {
+        if (picture)
+            picture->SetColor(picture->GetColor().WithAlpha(alpha * opacity));
+    }
 }
 
 bool ObjectiveNotification::CoversObjective() const {

@@ -6,6 +6,7 @@
 
 namespace Brindlecove::Engine {
 class CanvasGroup;
+class Image;
 class Text;
 }
 
@@ -32,8 +33,9 @@ private:
     Engine::Ref<Engine::Text> _levelName;
 };
 
-/// The banner that says what to do next. It turns see-through while the place that the golden arrow points to, or the
-/// character standing there, is behind it.
+/// The banner that says what to do next. It fades in where it stands as it nudges into place, so it is never seen cut
+/// off at the screen's edge, and it goes at once. Its paper turns see-through while the place that the golden arrow
+/// points to, or the character standing there, is behind it; its words stay as they are, to be read over what shows.
 class ObjectiveNotification : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -54,6 +56,11 @@ private:
     bool CoversObjective() const;
 
     Engine::Ref<Engine::CanvasGroup> canvasGroup;
+    bool isShown = false;
+    /// How much of their own opacity the pictures keep, from 1 down to see-through.
+    float opacity = 1;
+    /// The banner's pictures with their authored alpha.
+    std::vector<std::pair<Engine::Ref<Engine::Image>, float>> pictures;
     Engine::Ref<Tween2D> _tween;
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _description;

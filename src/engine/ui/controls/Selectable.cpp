@@ -32,6 +32,7 @@ void Selectable::Describe(Fields& fields) {
     fields("sprites", sprites);
     fields("highlight", highlight);
     fields("navigation", navigation);
+    fields("selectOnHover", selectOnHover);
     fields("selectOnUp", selectOnUp);
     fields("selectOnDown", selectOnDown);
     fields("selectOnLeft", selectOnLeft);
@@ -85,6 +86,8 @@ void Selectable::OnMove(const MoveEventData& eventData) {
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
     isHovered = true;
+    if (selectOnHover && IsInteractable() && !IsSelected())
+        EventSystem::Current().SetSelected(Owner(), {.byPointer = true});
     RefreshLook();
 }
 

@@ -62,6 +62,8 @@ public:
     /// Makes its object the event system's selection.
     void Select();
     bool IsSelected() const;
+    /// Whether the pointer is over it.
+    bool IsHovered() const { return isHovered; }
     /// Where a move in that direction leads, or none.
     Ref<Selectable> Neighbour(Vec2 direction) const;
 
@@ -87,6 +89,8 @@ public:
     /// An object that is active exactly while the control is selected and its groups are interactable.
     Ref<SceneObject> highlight;
     Navigation navigation = Navigation::Automatic;
+    /// Takes the selection when the pointer comes over it while it responds, as a list of answers does.
+    bool selectOnHover = false;
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
 
 protected:

@@ -56,6 +56,7 @@ public:
     CommentNode() : ActionNode(Needs::Nothing, Order::ActAfter) {}
 
     void Describe(Engine::Fields& fields) override;
+    bool IsStageDirection() const override { return true; }
 
     std::string c;
 

@@ -12,6 +12,7 @@ class CastNode : public ActionNode {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    bool IsStageDirection() const override { return true; }
 
     Engine::Ref<CharacterDef> character;
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/dialogue/TypeWriterText.h"
@@ -97,8 +98,24 @@ void DialogueEventNode::OnSkipped(int) {
 }
 
 bool DialogueEventNode::HasNextDialogue(const OutputPort& port) {
-    return std::ranges::any_of(port.connections,
-                               [](const Ref<Node>& next) { return static_cast<bool>(next.As<DialogueEventNode>()); });
+    // Through stage directions, such as a glum face between two lines; each node is looked at once, as graphs loop.
+    std::vector<const OutputPort*> toSee{&port};
+    std::vector<const Node*> seen;
+    while (!toSee.empty()) {
+        const OutputPort* ports = toSee.back();
+        toSee.pop_back();
+        for (const Ref<Node>& next : ports->connections) {
+            if (!next || Contains(seen, next.Get()))
+                continue;
+            seen.push_back(next.Get());
+            if (next.As<DialogueEventNode>())
+                return true;
+            const Ref<QuestEventNode> step = next.As<QuestEventNode>();
+            if (step && step->IsStageDirection())
+                toSee.push_back(&step->exit);
+        }
+    }
+    return false;
 }
 
 const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const {
@@ -108,6 +125,9 @@ const OutputPort* DialogueEventNode::ChoicePort(int choiceIndex) const {
 void DialogueEventNode::LeaveBy(const OutputPort& port) {
     if (!HasNextDialogue(port))
         Dialogue().Hide();
+    else
+        // The line stays on show until the next one, with nothing to press meanwhile.
+        Dialogue().confirmationButton->Owner().SetActive(false);
     Exit();
     ActivateOutput(&port);
 }

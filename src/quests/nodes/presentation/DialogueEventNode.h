@@ -22,7 +22,7 @@ enum class DialogueAnimation {
 };
 
 /// One line of dialogue. It goes on by `exit`, or with choices by `choice1` to `choice4`. The box stays open when a
-/// further line follows directly.
+/// further line follows directly or after stage directions alone.
 class DialogueEventNode : public QuestEventNode {
 public:
     void Describe(Engine::Fields& fields) override;

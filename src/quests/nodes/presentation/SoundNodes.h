@@ -43,6 +43,7 @@ class PlaySound : public ActionNode {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    bool IsStageDirection() const override { return true; }
 
     Engine::Ref<Engine::AudioClip> audioClip;
     float volume = 1;

@@ -34,6 +34,7 @@ public:
     ShakeCamera() : ActionNode(Needs::World) {}
 
     void Describe(Engine::Fields& fields) override;
+    bool IsStageDirection() const override { return true; }
 
     float duration = 1;
     float strength = 2.4f;
@@ -55,6 +56,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    bool IsStageDirection() const override { return true; }
 
     std::string fxPrefabName;
     std::string positionMarkerId;

@@ -12,6 +12,7 @@ class CharacterMapNode : public ActionNode {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    bool IsStageDirection() const override { return true; }
 
     Engine::Ref<CharacterDef> targetCharacter;
     std::vector<Engine::Ref<CharacterMapDef>> characterMaps;
@@ -33,6 +34,7 @@ class CharacterStateNode : public ActionNode {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
+    bool IsStageDirection() const override { return true; }
 
     Engine::Ref<CharacterDef> targetCharacter;
     Engine::Ref<CharacterStateDef> characterState;
