@@ -5,8 +5,15 @@
 #include "engine/content/Scenes.h"
 #include "engine/content/Validator.h"
 #include "engine/render/Light2D.h"
+#include "engine/content/Template.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Tilemap.h"
+#include "foundation/scenes/IWayAcross.h"
 #include "foundation/scenes/PositionMarker.h"
+#include "foundation/scenes/SceneManager.h"
+
+#include <deque>
 
 namespace Brindlecove {
 
@@ -76,6 +83,115 @@ bool IsEntered(const RegionDef& region) {
     });
 }
 
+/// How far outside an exit's circle an arrival marker is moved to, so that the arriving walker's body clears it too.
+constexpr float arrivalMargin = 0.5f;
+
+/// The layer of a region's map that blocks walkers and paths.
+constexpr std::string_view collisionLayer = "Collision";
+
+Ref<Tilemap> CollisionOf(const RegionDef& region) {
+    const Ref<Scene> world = Scenes::Find(region.scene.sceneName);
+    if (!world)
+        return {};
+    for (const Ref<Tilemap>& tiles : world->Root().GetComponentsInChildren<Tilemap>()) {
+        if (tiles->layer == collisionLayer && tiles->map)
+            return tiles->HasFaultyLayer() ? nullptr : tiles;
+    }
+    return {};
+}
+
+/// The radius of the circle that the scene manager places at each exit.
+float ExitRadius() {
+    for (const Ref<Template>& source : Content::LoadAll<Template>("Templates")) {
+        const Ref<SceneManager> scenes = source->Root().GetComponent<SceneManager>();
+        if (!scenes || !scenes->transitionTriggerTemplate)
+            continue;
+        if (const Ref<CircleCollider2D> circle =
+                scenes->transitionTriggerTemplate->Root().GetComponent<CircleCollider2D>())
+            return circle->Radius();
+    }
+    return 0;
+}
+
+/// The labels of the markers at which a traveller arrives in the region: "default", and those that other regions'
+/// transitions lead to.
+std::vector<std::string> ArrivalLabels(const RegionDef& region) {
+    std::vector<std::string> labels{"default"};
+    for (const Ref<RegionDef>& other : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        for (const RegionTransitionDef& transition : other->transitions) {
+            if (transition.targetRegion && &*transition.targetRegion == &region &&
+                std::ranges::find(labels, transition.targetSpawnPointName) == labels.end())
+                labels.push_back(transition.targetSpawnPointName);
+        }
+    }
+    return labels;
+}
+
+/// The cells of the collision map that a walker reaches from where the region is entered.
+struct Reach {
+    Ref<Tilemap> collision;
+    CellRange range;
+    std::vector<bool> reached;
+
+    bool Has(Cell cell) const {
+        return range.Contains(cell) &&
+               reached[static_cast<std::size_t>((cell.y - range.min.y) * range.Size().x + cell.x - range.min.x)];
+    }
+};
+
+Reach ReachOf(const RegionDef& region) {
+    Reach reach{CollisionOf(region), {}, {}};
+    if (!reach.collision)
+        return reach;
+    const Tilemap& collision = *reach.collision;
+    reach.range = collision.CellBounds();
+    reach.reached.assign(static_cast<std::size_t>(reach.range.Size().x) * reach.range.Size().y, false);
+    std::deque<Cell> open;
+    const auto visit = [&reach, &open](Cell cell) {
+        if (!reach.range.Contains(cell) || reach.Has(cell))
+            return;
+        reach.reached[static_cast<std::size_t>((cell.y - reach.range.min.y) * reach.range.Size().x + cell.x -
+                                               reach.range.min.x)] = true;
+        open.push_back(cell);
+    };
+    for (const std::string& label : ArrivalLabels(region)) {
+        for (const Vec2& position : region.MarkerPositions(label))
+            visit(collision.WorldToCell(position));
+    }
+    std::vector<const IWayAcross*> waysAcross;
+    if (const Ref<Scene> world = Scenes::Find(region.scene.sceneName)) {
+        world->Root().ForEachInTree([&waysAcross](const SceneObject& object) {
+            for (const auto& component : object.Components()) {
+                if (const auto* way = dynamic_cast<const IWayAcross*>(component.get()))
+                    waysAcross.push_back(way);
+            }
+        });
+    }
+    while (!open.empty()) {
+        while (!open.empty()) {
+            const Cell cell = open.front();
+            open.pop_front();
+            for (const Cell& step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)}) {
+                if (!collision.HasTile(cell + step))
+                    visit(cell + step);
+            }
+        }
+        for (const IWayAcross* way : waysAcross) {
+            if (reach.Has(collision.WorldToCell(way->WayAcrossFrom())))
+                visit(collision.WorldToCell(way->WayAcrossTo()));
+        }
+    }
+    return reach;
+}
+
+Rect CellRect(const Tilemap& collision, Cell cell) {
+    return {Vec2(collision.CellToWorld(cell)), Vec2(collision.CellToWorld(cell + Cell(1)))};
+}
+
+float DistanceTo(const Rect& box, Vec2 point) {
+    return Distance(point, glm::clamp(point, box.min, box.max));
+}
+
 /// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
 bool IsLitOnlyByLamps(Scene& world) {
     const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
@@ -99,6 +215,47 @@ std::string RegionDef::NoMarkerFault(std::string_view label) const {
         known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", other);
     return fmt::format("{} has no marker \"{}\"; its scene {} has {}", Name(), label, scene.sceneName,
                        known.empty() ? "none" : known);
+}
+
+std::vector<Vec2> RegionDef::MarkerPositions(std::string_view label) const {
+    std::vector<Vec2> positions;
+    for (const Ref<PositionMarker>& marker : MarkersOf(*this)) {
+        if (marker->HasLabel(label))
+            positions.push_back(marker->Owner().Position2D());
+    }
+    return positions;
+}
+
+std::string RegionDef::UnreachableFault(Vec2 centre, float radius) const {
+    const Reach reach = ReachOf(*this);
+    if (!reach.collision)
+        return {};
+    const Tilemap& collision = *reach.collision;
+    std::optional<Cell> nearest;
+    float nearestDistance = 0;
+    for (int y = reach.range.min.y; y < reach.range.max.y; ++y) {
+        for (int x = reach.range.min.x; x < reach.range.max.x; ++x) {
+            if (!reach.Has({x, y}))
+                continue;
+            const float distance = DistanceTo(CellRect(collision, {x, y}), centre);
+            if (distance < radius)
+                return {};
+            if (!nearest || distance < nearestDistance) {
+                nearest = Cell(x, y);
+                nearestDistance = distance;
+            }
+        }
+    }
+    const std::string where = fmt::format("[{}, {}] in {}", centre.x, centre.y, scene.sceneName);
+    if (!nearest)
+        return fmt::format("nobody can walk to {}: no arrival marker of {} stands on a bare cell of {}", where, Name(),
+                           collision.map->Path());
+    const Vec3 cellCentre = collision.CellCenterToWorld(*nearest);
+    return fmt::format("nobody who arrives in {} can walk to {}, since the Collision layer of {} walls it off: the "
+                       "nearest cell that a path reaches is column {}, row {} (Tiled counts rows from the top), "
+                       "at [{}, {}]; move the marker within {} of it, or clear the cells between",
+                       Name(), where, collision.map->Path(), nearest->x,
+                       collision.CellBounds().max.y - 1 - nearest->y, cellCentre.x, cellCentre.y, radius);
 }
 
 bool RegionDef::HasMarker(std::string_view label) const {
@@ -131,6 +288,30 @@ void RegionDef::Validate(Validator& validator) const {
         requireMarker(*this, "transitionPointName", transition.transitionPointName);
         if (transition.targetRegion)
             requireMarker(*transition.targetRegion, "targetSpawnPointName", transition.targetSpawnPointName);
+        CheckExit(validator, transition);
+    }
+}
+
+void RegionDef::CheckExit(Validator& validator, const RegionTransitionDef& transition) const {
+    const float radius = ExitRadius();
+    for (const Vec2& exit : MarkerPositions(transition.transitionPointName)) {
+        const std::string exitPlace = fmt::format("transitions.{}: the exit at \"{}\"", transition.id,
+                                                  transition.transitionPointName);
+        if (const std::string fault = UnreachableFault(exit, radius); !fault.empty())
+            validator.Fail(fmt::format("{}: {}", exitPlace, fault));
+        for (const std::string& label : ArrivalLabels(*this)) {
+            for (const Vec2& arrival : MarkerPositions(label)) {
+                const float distance = Distance(arrival, exit);
+                if (distance >= radius)
+                    continue;
+                const Vec2 away = distance > 0 ? (arrival - exit) / distance : Vec2(0, 1);
+                const Vec2 outside = exit + away * (radius + arrivalMargin);
+                validator.Fail(fmt::format(
+                    "{}: the arrival marker \"{}\" at [{}, {}] lies inside this exit's circle, of radius {} about "
+                    "[{}, {}], so whoever arrives there stands in a way out: move it to [{:.1f}, {:.1f}] or further",
+                    exitPlace, label, arrival.x, arrival.y, radius, exit.x, exit.y, outside.x, outside.y));
+            }
+        }
     }
 }
 

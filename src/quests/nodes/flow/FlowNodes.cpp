@@ -4,6 +4,7 @@
 #include "engine/content/Validator.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
+#include "quests/nodes/NodeChecks.h"
 #include "services/email/EmailPopupController.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
@@ -47,6 +48,10 @@ void WaitSeconds::Describe(Fields& fields) {
     fields("seconds", seconds);
     fields("lockInput", lockInput);
     fields("hideInput", hideInput);
+}
+
+void WaitSeconds::Validate(Validator& validator) const {
+    NodeChecks::CheckOwnInputFlags(validator, locksInput, hidesInput);
 }
 
 Routine WaitSeconds::OnEnter() {

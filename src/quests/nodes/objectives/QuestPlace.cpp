@@ -27,6 +27,12 @@ void QuestPlace::ValidatePlace(Validator& validator) const {
     NodeChecks::RequireSet(validator, !positionMarker.empty() || targetCharacter, "positionMarker or targetCharacter");
     NodeChecks::RequireSet(validator, radius > 0, "radius");
     NodeChecks::CheckMarker(validator, positionMarker, regionDef);
+    if (!regionDef || positionMarker.empty())
+        return;
+    for (const Vec2& place : regionDef->MarkerPositions(positionMarker)) {
+        if (const std::string fault = regionDef->UnreachableFault(place, radius); !fault.empty())
+            validator.Fail(fmt::format("the marker \"{}\": {}", positionMarker, fault));
+    }
 }
 
 Ref<ObjectiveTrigger> QuestPlace::PlaceTrigger(QuestEventNode& node, const Ref<CharacterDef>& character) {

@@ -13,6 +13,7 @@ namespace Brindlecove {
 using namespace Engine;
 
 using NodeChecks::CheckMarker;
+using NodeChecks::CheckOwnInputFlags;
 using NodeChecks::RequireSet;
 
 void CharacterMapNode::Describe(Fields& fields) {
@@ -91,6 +92,7 @@ void MoveCharacterToPosition::Validate(Validator& validator) const {
     RequireSet(validator, character, "character");
     CheckMarker(validator, targetPositionMarkerTag, targetRegion);
     CheckMarker(validator, specificDoorPosition);
+    CheckOwnInputFlags(validator, locksInput, hidesInput);
 }
 
 Routine MoveCharacterToPosition::OnEnter() {
