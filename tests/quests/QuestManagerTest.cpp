@@ -167,13 +167,14 @@ TEST(QuestManager, AnEndedQuestCanBeUnlockedAgainButOnlyOnce) {
 TEST(QuestCheck, NamesEachAuthoringFault) {
     GameSetup setup = QuestGame::SetupFor(R"(
         {"name": "first", "type": "DialogueEventNode", "voiceAudio": "vo-unheard", "choices": ["Yes", "No"],
-         "choice1": ["walk", "effect", "pose", "forget", "look", "glance"]},
+         "choice1": ["walk", "effect", "pose", "forget", "look", "glance", "pause"]},
         {"name": "walk", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "chart-table"},
         {"name": "effect", "type": "CreateFX", "fxPrefabName": "fxp_unseen"},
         {"name": "pose", "type": "SetCharacterState", "state": "unstruck"},
         {"name": "forget", "type": "RemoveSceneState", "stateTag": "never-added"},
         {"name": "look", "type": "SetCameraFocus", "positionMarkerId": "nowhere"},
         {"name": "glance", "type": "SetCameraFocus", "positionMarkerId": "lawm"},
+        {"name": "pause", "type": "WaitSeconds", "locksInput": true, "hideInput": false},
         {"name": "orphan", "type": "CommentNode"})");
     setup.files["Assets/Quests/Misnamed.json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": []})";
     HeadlessGame game(setup);
@@ -181,11 +182,14 @@ TEST(QuestCheck, NamesEachAuthoringFault) {
 
     for (const char* fault : {"vo-unheard", "choice 2 has no connection",
                               "Yard has no marker \"chart-table\"; its scene Scenes/Worlds/Yard has \"",
-                              "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
+                              "radius is not set", "fxp_unseen", "unstruck", "character is not set",
+                              R"(nodes.forget.stateTag: there is no state "never-added": a quest makes it with a )"
+                              R"(node {"type": "AddSceneState", "stateTag": "never-added"})",
+                              R"(nodes.pause: "locksInput" does nothing on this node, whose own "lockInput" decides)",
                               "no region has a marker \"nowhere\": add one with that label",
                               "no region has a marker \"lawm\": did you mean \"lawn\", which Scenes/Worlds/Yard has?",
-                              "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart",
-                              "nodes.walk: the objective has no title",
+                              R"(nodes.pause: the node has no "exit", so nothing reaches "orphan")", "questId differs",
+                              "has no QuestStart", "nodes.walk: the objective has no title",
                               "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
     EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
@@ -208,6 +212,46 @@ TEST(QuestCheck, NamesAListedQuestThatNothingOffers) {
                                   R"("Assets/Quests/Trial"} to the quest that comes before it)"),
                   hasOpener ? 0 : 1)
             << hasOpener;
+    }
+}
+
+}
+}
+
+namespace Brindlecove::Testing {
+namespace {
+
+TEST(QuestCheck, NamesTheNodeThatLacksItsExitOnceForAllThatItCutsOff) {
+    QuestGame game(R"(
+        {"name": "first", "type": "CommentNode", "exit": "second"},
+        {"name": "second", "type": "CommentNode"},
+        {"name": "third", "type": "CommentNode", "exit": "fourth"},
+        {"name": "fourth", "type": "CommentNode", "exit": "the-end"},
+        {"name": "stray", "type": "CommentNode", "exit": "the-end"},
+        {"name": "the-end", "type": "QuestEnd", "showNotification": false})");
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+    EXPECT_EQ(game.TakeErrors(R"(nodes.second: the node has no "exit", so nothing reaches "third", the node after it )"
+                              R"(in the list, nor the 2 nodes after it: give it "exit": "third")"),
+              1);
+    EXPECT_EQ(game.TakeErrors(R"(nothing reaches the node "stray")"), 1);
+    game.TakeErrors("nothing offers this quest");
+}
+
+TEST(QuestCheck, CompanionsStepOutOnceAtLeastInAQuestInWhichTheySpeak) {
+    const std::string line = R"({"name": "aside", "type": "DialogueEventNode",
+        "speaker": "Resources/CharacterDefs/Pip", "text": "Psst.", "exit": "the-end"},
+        {"name": "the-end", "type": "QuestEnd", "showNotification": false})";
+    for (const bool stepsOut : {false, true}) {
+        const std::string nodes = (stepsOut ? R"({"name": "first", "type": "ExpandParty", "exit": "aside"},)"
+                                            : R"({"name": "first", "type": "CommentNode", "exit": "aside"},)") +
+                                  line;
+        QuestGame game(nodes);
+        Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+        EXPECT_EQ(game.TakeErrors("nodes.aside: Pip speaks here, but the companions never step out of the player in "
+                                  "this quest"),
+                  stepsOut ? 0 : 1)
+            << stepsOut;
+        game.TakeErrors("nothing offers this quest");
     }
 }
 
