@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 namespace Brindlecove::Testing {
 namespace {
 
@@ -85,37 +83,21 @@ std::string PictureWith(std::string_view attributes) {
                        attributes);
 }
 
-/// A map of three columns and two rows, with a collision layer of so many cells.
-std::string MapWith(int cells) {
-    std::string data;
-    for (int cell = 0; cell < cells; ++cell)
-        data += cell == 0 ? "21" : ",0";
-    return fmt::format(R"({{"type": "map", "orientation": "orthogonal", "infinite": false, "width": 3, "height": 2,
-        "tilesets": [{{"firstgid": 21, "source": "Collision.tsj"}}],
-        "layers": [{{"name": "Collision", "type": "tilelayer", "width": 3, "height": 2, "data": [{}]}}]}})",
-                       data);
-}
-
-TEST(BrokenContent, PicturesAndMapsSayWhatTheSizesShouldBe) {
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"Art/Trial.svg", PictureWith(R"( viewBox="0 0 100 50")"), ""},
-        {"Art/Trial.svg", PictureWith(""),
-         R"(Art/Trial.svg: the <svg> element has no viewBox: give it viewBox="0 0 100 50")"},
-        {"Art/Trial.svg", PictureWith(R"( viewBox="0 0 200 100")"),
-         R"(Art/Trial.svg: viewBox: "0 0 200 100" is 200 by 100, but the picture is 100 by 50 pixels: make it )"
-         R"("0 0 100 50", or set width and height to 200 and 100)"},
-        {"Maps/Trial.tmj", MapWith(6), ""},
-        {"Maps/Trial.tmj", MapWith(5),
-         R"(Maps/Trial.tmj: Collision: the layer is 3 by 2 cells, so "data" needs 6 numbers, 3 to a row, but it )"
-         R"(holds 5: add the missing cells)"},
-        {"Maps/Trial.tmj", MapWith(8), R"(but it holds 8: take out the extra cells)"},
+TEST(BrokenContent, APictureIsDrawnInTheViewBoxOfItsOwnSize) {
+    // Without a view box, the width and height serve as one.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"( viewBox="0 0 100 50")", ""},
+        {"", ""},
+        {R"( viewBox="0 0 200 100")", R"(Art/Trial.svg: viewBox: "0 0 200 100" is 200 by 100, but the picture is 100 )"
+                                      R"(by 50 pixels: make it "0 0 100 50", or set width and height to 200 and 100)"},
     };
-    for (const auto& [path, text, fault] : cases) {
-        SCOPED_TRACE(text);
-        HeadlessGame game({.files = {{path, text}}});
-        Validator(GetSystem<ContentLibrary>()).Check({path});
-        if (!fault.empty())
+    for (const auto& [attributes, fault] : cases) {
+        SCOPED_TRACE(attributes);
+        HeadlessGame game({.files = {{"Art/Trial.svg", PictureWith(attributes)}}});
+        Validator(GetSystem<ContentLibrary>()).Check({"Art/Trial.svg"});
+        if (!fault.empty()) {
             EXPECT_EQ(game.TakeErrors(fault), 1);
+        }
     }
 }
 

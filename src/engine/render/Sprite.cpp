@@ -37,15 +37,11 @@ std::optional<std::array<float, Count>> ReadNumbers(std::string_view svg, std::s
     return numbers;
 }
 
-/// The view box is the picture's own pixels: one of another size would scale the drawing, or crop it.
+/// The view box is the picture's own pixels: one of another size would scale the drawing, or crop it. Without one,
+/// the width and height serve.
 void CheckViewBox(std::string_view svg, Vec2 size, FieldReader& reader) {
-    const std::string wanted = fmt::format("0 0 {} {}", size.x, size.y);
     const auto text = Svg::RootAttribute(svg, "viewBox");
-    if (!text) {
-        reader.Fail(fmt::format("the <svg> element has no viewBox: give it viewBox=\"{}\"", wanted));
-        return;
-    }
-    const auto box = ReadNumbers<4>(svg, "viewBox", reader);
+    const auto box = text ? ReadNumbers<4>(svg, "viewBox", reader) : std::nullopt;
     if (box && ((*box)[2] != size.x || (*box)[3] != size.y)) {
         const FieldReader::Step step(reader, "viewBox");
         reader.Fail(fmt::format("\"{}\" is {} by {}, but the picture is {} by {} pixels: make it \"{} {} {} {}\", or "
