@@ -5,9 +5,9 @@
 #include "engine/content/Template.h"
 #include "engine/content/Validator.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/saves/SerializablePlayerData.h"
-#include "foundation/definitions/CharacterDef.h"
 #include "quests/nodes/objectives/QuestStart.h"
 #include "quests/nodes/presentation/DialogueEventNode.h"
 #include "quests/nodes/world/PartyNodes.h"
@@ -79,10 +79,11 @@ void CollectReachable(const Ref<Node>& node, std::set<Ref<Node>>& reached) {
 }
 
 void QuestGraph::Describe(Fields& fields) {
-    fields("questId", questId);
-    fields("displayName", displayName);
-    fields("isSideQuest", isSideQuest);
-    fields("level", level);
+    fields("questId", questId).Means("equals the file name; saved games know the quest by it");
+    fields("displayName", displayName).Means("the quest's name in the objective panel and the quest log");
+    fields("isSideQuest", isSideQuest)
+        .Means("a side quest is begun by walking to its `QuestStart`; a main quest begins when it is unlocked");
+    fields("level", level).Means("the level whose regions the quest plays in");
 }
 
 void QuestGraph::Validate(Validator& validator) const {

@@ -3,10 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
-#include "engine/content/Validator.h"
-#include "engine/render/Light2D.h"
 #include "engine/content/Template.h"
+#include "engine/content/Validator.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/scenes/IWayAcross.h"
@@ -20,23 +20,27 @@ namespace Brindlecove {
 using namespace Engine;
 
 void RegionTransitionDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("targetRegion", targetRegion);
-    fields("transitionPointName", transitionPointName);
-    fields("targetSpawnPointName", targetSpawnPointName);
-    fields("worldStateRequired", worldStateRequired, "state");
-    fields("blockedByWorldState", blockedByWorldState);
+    fields("id", id).Means("names the transition in faults and logs");
+    fields("targetRegion", targetRegion).Means("the region it leads to");
+    fields("transitionPointName", transitionPointName)
+        .Means("the label of the marker in this region where the exit is: a circle that takes the player who walks in");
+    fields("targetSpawnPointName", targetSpawnPointName)
+        .Means("the label of the marker in the target region where the traveller arrives; keep it out of every exit's "
+               "circle there");
+    fields("worldStateRequired", worldStateRequired, "state").Means("the exit is shut until this world state holds");
+    fields("blockedByWorldState", blockedByWorldState).Means("the exit is shut while this world state holds");
 }
 
 void RegionDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("localizedKey", localizedKey);
-    fields("displayName", displayName);
-    fields("defaultMusic", defaultMusic, "sound");
-    fields("defaultCombatMusic", defaultCombatMusic, "sound");
-    fields("scene", scene);
-    fields("transitions", transitions);
-    fields("showLevelNotification", showLevelNotification);
+    fields("id", id).Means("the region's own name, for saved games and logs");
+    fields("localizedKey", localizedKey).Means("the key of its name in translations");
+    fields("displayName", displayName).Means("its name, shown as the player arrives");
+    fields("defaultMusic", defaultMusic, "sound").Means("the tune that plays there");
+    fields("defaultCombatMusic", defaultCombatMusic, "sound")
+        .Means("the tune of its fights; empty leaves the choice to the scene manager");
+    fields("scene", scene).Means("its world scene, by its full path");
+    fields("transitions", transitions).Means("the ways out of it, each at a marker of its scene");
+    fields("showLevelNotification", showLevelNotification).Means("shows the region's name as the player arrives");
 }
 
 namespace {
@@ -254,8 +258,8 @@ std::string RegionDef::UnreachableFault(Vec2 centre, float radius) const {
     return fmt::format("nobody who arrives in {} can walk to {}, since the Collision layer of {} walls it off: the "
                        "nearest cell that a path reaches is column {}, row {} (Tiled counts rows from the top), "
                        "at [{}, {}]; move the marker within {} of it, or clear the cells between",
-                       Name(), where, collision.map->Path(), nearest->x,
-                       collision.CellBounds().max.y - 1 - nearest->y, cellCentre.x, cellCentre.y, radius);
+                       Name(), where, collision.map->Path(), nearest->x, collision.CellBounds().max.y - 1 - nearest->y,
+                       cellCentre.x, cellCentre.y, radius);
 }
 
 bool RegionDef::HasMarker(std::string_view label) const {
@@ -295,8 +299,8 @@ void RegionDef::Validate(Validator& validator) const {
 void RegionDef::CheckExit(Validator& validator, const RegionTransitionDef& transition) const {
     const float radius = ExitRadius();
     for (const Vec2& exit : MarkerPositions(transition.transitionPointName)) {
-        const std::string exitPlace = fmt::format("transitions.{}: the exit at \"{}\"", transition.id,
-                                                  transition.transitionPointName);
+        const std::string exitPlace =
+            fmt::format("transitions.{}: the exit at \"{}\"", transition.id, transition.transitionPointName);
         if (const std::string fault = UnreachableFault(exit, radius); !fault.empty())
             validator.Fail(fmt::format("{}: {}", exitPlace, fault));
         for (const std::string& label : ArrivalLabels(*this)) {
@@ -316,12 +320,13 @@ void RegionDef::CheckExit(Validator& validator, const RegionTransitionDef& trans
 }
 
 void LevelDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("displayName", displayName);
-    fields("characterName", characterName);
-    fields("regions", regions);
-    fields("incompleteSprite", incompleteSprite);
-    fields("completeSprite", completeSprite);
+    fields("id", id).Means("the level's own name, for saved games");
+    fields("displayName", displayName).Means("its name at the chart table");
+    fields("characterName", characterName).Means("the name of who waits there, at the chart table");
+    fields("regions", regions)
+        .Means("its regions; the first is where it starts, and only a region listed here can be reached");
+    fields("incompleteSprite", incompleteSprite).Means("its picture at the chart table before it is done");
+    fields("completeSprite", completeSprite).Means("its picture once it is done");
 }
 
 void LevelDef::Validate(Validator& validator) const {

@@ -16,10 +16,13 @@ namespace Brindlecove {
 using namespace Engine;
 
 void QuestPlace::DescribePlace(Fields& fields) {
-    fields("regionDef", regionDef);
-    fields("positionMarker", positionMarker);
-    fields("targetCharacter", targetCharacter);
-    fields("radius", radius);
+    fields("regionDef", regionDef).Means("the region in which the place lies");
+    fields("positionMarker", positionMarker).Means("the label of the marker at the place, in that region's scene");
+    fields("targetCharacter", targetCharacter)
+        .Means("marks the place by where this character stands, when no marker is given");
+    fields("radius", radius)
+        .Means("how near, in world units, the player must come; the check wants the circle to touch a cell a walker "
+               "reaches");
 }
 
 void QuestPlace::ValidatePlace(Validator& validator) const {

@@ -23,15 +23,19 @@ DialogueSystem& Dialogue() {
 
 void DialogueEventNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("speaker", speaker);
-    fields("text", text);
-    fields("voiceAudio", voiceAudio);
-    fields("animationName", animationName);
-    fields("choices", choices);
-    fields("choice1", choice1);
-    fields("choice2", choice2);
-    fields("choice3", choice3);
-    fields("choice4", choice4);
+    fields("speaker", speaker)
+        .Means("who speaks: portrait, name and voice. A companion's line is heard from inside the player; see the "
+               "content guide for when they step out");
+    fields("text", text).Means("the line; `<Player>` stands for the player's name");
+    fields("voiceAudio", voiceAudio)
+        .Means("the line's voice clip; the player's is this name followed by their voice, `Bright` or `Mellow`");
+    fields("animationName", animationName).Means("the speaker's mood while speaking");
+    fields("choices", choices)
+        .Means("the answers to choose from, in button order; a line with choices leaves by them, not by `exit`");
+    fields("choice1", choice1).Means("the nodes entered when the first answer is chosen");
+    fields("choice2", choice2).Means("the same for the second answer");
+    fields("choice3", choice3).Means("the same for the third answer");
+    fields("choice4", choice4).Means("the same for the fourth answer");
 }
 
 void DialogueEventNode::Validate(Validator& validator) const {
