@@ -62,6 +62,18 @@ std::set<const CharacterDef*> Companions() {
     return companions;
 }
 
+/// The level picks the chart table's quest and where the quest's arrows lead: best the level of the start's region.
+std::string LevellessFault(const QuestGraph& quest) {
+    const Ref<QuestStart> start = quest.FindStart();
+    std::string level = "Resources/LevelDefs/...";
+    for (const Ref<LevelDef>& candidate : Resources::LoadAll<LevelDef>("LevelDefs")) {
+        if (start && std::ranges::find(candidate->regions, start->regionDef) != candidate->regions.end())
+            level = candidate->Path();
+    }
+    return fmt::format("the quest names no level: give it \"level\": \"{}\", the level whose regions it plays in",
+                       level);
+}
+
 /// A node that leads to none, which only the last of a quest's nodes usually is.
 bool IsDeadEnd(const Node& node) {
     return std::ranges::all_of(node.Outputs(), [](const OutputPort* port) { return port->connections.empty(); });
@@ -89,6 +101,8 @@ void QuestGraph::Describe(Fields& fields) {
 void QuestGraph::Validate(Validator& validator) const {
     validator.Require(questId == Name(), "the questId differs from the quest's name");
     validator.Require(static_cast<bool>(FindStart()), "the quest has no QuestStart");
+    if (!level)
+        validator.Fail(LevellessFault(*this));
     if (const std::string manager = FindUnlisting(*this); !manager.empty())
         validator.Fail(
             fmt::format("the game never loads this quest: add \"{}\" to \"quests\" in {}.json", Path(), manager));
@@ -130,7 +144,9 @@ void QuestGraph::CheckCutOff(Validator& validator, const std::set<Ref<Node>>& re
                                    before->Name(), node->Name(), others, node->Name()));
     }
     for (const Ref<Node>& node : Nodes()) {
-        if (!reached.contains(node) && !named.contains(node))
+        // A second node of a name has been named when it was read.
+        const bool isSecondOfItsName = FindNode(node->Name()) != node;
+        if (!reached.contains(node) && !named.contains(node) && !isSecondOfItsName)
             validator.Fail(fmt::format("nothing reaches the node \"{}\"", node->Name()));
     }
 }

@@ -96,7 +96,8 @@ TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
                      ? R"({"name": "RopeCrossing", "template": "Templates/Skills/RopeCrossing", "position": [2.5, 9],
          "overrides": {"West": {"position": [1, -1.5]}, "East": {"position": [-1, 1.5]}}},)"
                      : "")},
-            {"Assets/Quests/TrialRoom.json", R"({"type": "QuestGraph", "questId": "TrialRoom", "nodes": [
+            {"Assets/Quests/TrialRoom.json", R"({"type": "QuestGraph", "questId": "TrialRoom",
+        "level": "Resources/LevelDefs/Level 0", "nodes": [
         {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/TrialRoom", "positionMarker": "shelf",
          "radius": 1}]})"}};
         return files;
@@ -140,6 +141,27 @@ TEST(RegionCheck, AMapLayerOfTheWrongSizeIsOneFault) {
     EXPECT_EQ(game.TakeErrors(R"(Maps/Workshop.tmj: Collision: the layer is 26 by 14 cells, so "data" needs 364 )"
                               "numbers, 26 to a row, but it holds 338: add the missing cells"),
               1);
+}
+
+TEST(RegionCheck, AMissingArrivalMarkerOrAShortSceneNameIsOneFault) {
+    // Nobody can arrive in the room, so where they could walk from there is left unsaid.
+    HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "out",
+        "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "out", "targetSpawnPointName": "default"}]})"},
+                                 {"Assets/Regions/ShortName.json", R"({"type": "RegionDef", "id": "short-name",
+        "scene": {"sceneName": "TrialRoom"}})"},
+                                 {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
+        {"name": "Region", "template": "Templates/Regions/Workshop"},
+        {"name": "out", "position": [13, 0.7], "components": {"PositionMarker": {"labels": ["out", "Default"]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Assets/Regions/ShortName"});
+    EXPECT_EQ(game.TakeErrors(R"(TrialRoom.json: TrialRoom has no marker "default"; its scene Scenes/Worlds/TrialRoom )"
+                              R"(has "out", "Default")"),
+              1);
+    EXPECT_EQ(game.TakeErrors(R"(ShortName.json: the scene must be named by its full path: write )"
+                              R"("Scenes/Worlds/TrialRoom")"),
+              1);
+    game.TakeErrors("ShortName has no marker");
+    game.TakeErrors("no level lists this region");
 }
 
 TEST(RegionCheck, NamesARegionThatNoWayLeadsInto) {

@@ -251,9 +251,9 @@ std::string RegionDef::UnreachableFault(Vec2 centre, float radius) const {
         }
     }
     const std::string where = fmt::format("[{}, {}] in {}", centre.x, centre.y, scene.sceneName);
+    // Without a marker to arrive at, which is a fault of its own, there is nowhere to walk from.
     if (!nearest)
-        return fmt::format("nobody can walk to {}: no arrival marker of {} stands on a bare cell of {}", where, Name(),
-                           collision.map->Path());
+        return {};
     const Vec3 cellCentre = collision.CellCenterToWorld(*nearest);
     return fmt::format("nobody who arrives in {} can walk to {}, since the Collision layer of {} walls it off: the "
                        "nearest cell that a path reaches is column {}, row {} (Tiled counts rows from the top), "
@@ -268,7 +268,9 @@ bool RegionDef::HasMarker(std::string_view label) const {
 }
 
 void RegionDef::Validate(Validator& validator) const {
-    validator.Require(scene.sceneName.starts_with("Scenes/Worlds/"), "the scene must be named by its full path");
+    if (!scene.sceneName.starts_with("Scenes/Worlds/"))
+        validator.Fail(fmt::format("the scene must be named by its full path: write \"Scenes/Worlds/{}\"",
+                                   std::filesystem::path(scene.sceneName).filename().string()));
     if (!HasMarker("default"))
         validator.Fail(NoMarkerFault("default"));
     if (!LevelListing(*this))

@@ -30,7 +30,7 @@ void QuestPlace::ValidatePlace(Validator& validator) const {
     NodeChecks::RequireSet(validator, !positionMarker.empty() || targetCharacter, "positionMarker or targetCharacter");
     NodeChecks::RequireSet(validator, radius > 0, "radius");
     NodeChecks::CheckMarker(validator, positionMarker, regionDef);
-    if (!regionDef || positionMarker.empty())
+    if (!regionDef || positionMarker.empty() || radius <= 0)
         return;
     for (const Vec2& place : regionDef->MarkerPositions(positionMarker)) {
         if (const std::string fault = regionDef->UnreachableFault(place, radius); !fault.empty())

@@ -38,6 +38,23 @@ void DialogueEventNode::Describe(Fields& fields) {
     fields("choice4", choice4).Means("the same for the fourth answer");
 }
 
+namespace {
+
+/// Stands for the player's name in a line, written just so.
+constexpr std::string_view playerPlaceholder = "<Player>";
+
+/// A placeholder in other letters is shown as it stands.
+void CheckPlaceholders(Validator& validator, std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view written = text.substr(at, playerPlaceholder.size());
+        if (written != playerPlaceholder && ToLower(written) == ToLower(playerPlaceholder))
+            validator.Fail(fmt::format("the line shows \"{}\" as it stands: the player's name is written \"{}\"",
+                                       written, playerPlaceholder));
+    }
+}
+
+}
+
 void DialogueEventNode::Validate(Validator& validator) const {
     validator.Require(Count(choices) <= choicePortCount, "there are more choices than ports");
     validator.Require(choices.empty() || exit.connections.empty(), "a line with choices never takes its exit");
@@ -49,6 +66,7 @@ void DialogueEventNode::Validate(Validator& validator) const {
             validator.Require(isOffered, fmt::format("choice {} has no text", choice));
     }
 
+    CheckPlaceholders(validator, text);
     if (voiceAudio.empty())
         return;
     if (speaker && speaker->id == CharacterDef::playerId) {
