@@ -1,4 +1,5 @@
 #include "app/StartingSave.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,15 @@ TEST(StartingSave, SaysWhatTheSavesHoldWhenNoneFits) {
               "no saved game is at the quest 'CellarCrabs' or offers it; they are at FirstLight");
     EXPECT_EQ(faultOf({}, ""), "the saves file holds no saved game");
     EXPECT_EQ(faultOf({"{\"currentQuest\": "}, "FirstLight").rfind("line 1 of the saves is not a saved game", 0), 0);
+}
+
+TEST(StartingSave, IsKeptApartFromThePlayersOwnGames) {
+    const std::vector<std::string_view> fromSaves = {"--from-saves", "campaign.jsonl", "--quest", "Postbox"};
+    const CommandLine line = CommandLine::Parse(fromSaves);
+    EXPECT_EQ(line.quest, "Postbox");
+    EXPECT_EQ(line.dataFolder, std::filesystem::temp_directory_path() / "brindlecove-from-saves");
+    const std::vector<std::string_view> questAlone = {"--quest", "Postbox"};
+    EXPECT_THROW(CommandLine::Parse(questAlone), std::invalid_argument);
 }
 
 }
