@@ -94,7 +94,9 @@ void QuestGraph::Describe(Fields& fields) {
     fields("questId", questId).Means("equals the file name; saved games know the quest by it");
     fields("displayName", displayName).Means("the quest's name in the objective panel and the quest log");
     fields("isSideQuest", isSideQuest)
-        .Means("a side quest is begun by walking to its `QuestStart`; a main quest begins when it is unlocked");
+        .Means("a side quest's start ring is placed only when the player enters its region, its arrow shows only "
+               "there, and the "
+               "chart table lists it apart; a main quest's ring is placed as soon as it is offered");
     fields("level", level).Means("the level whose regions the quest plays in");
 }
 

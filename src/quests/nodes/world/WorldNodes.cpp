@@ -87,7 +87,7 @@ void LevelUnlock::Act() {
 void UnlockQuest::Describe(Fields& fields) {
     ActionNode::Describe(fields);
     fields("questToUnlock", questToUnlock)
-        .Means("the quest that becomes available: a main quest starts, a side quest waits at its `QuestStart`");
+        .Means("the quest that becomes available; it begins when the player walks into the ring of its `QuestStart`");
 }
 
 void UnlockQuest::Validate(Validator& validator) const {
