@@ -92,11 +92,10 @@ void CollectReachable(const Ref<Node>& node, std::set<Ref<Node>>& reached) {
 
 void QuestGraph::Describe(Fields& fields) {
     fields("questId", questId).Means("equals the file name; saved games know the quest by it");
-    fields("displayName", displayName).Means("the quest's name in the objective panel and the quest log");
+    fields("displayName", displayName).Means("the quest's name in the chart table's list of quests");
     fields("isSideQuest", isSideQuest)
         .Means("a side quest's start ring is placed only when the player enters its region, its arrow shows only "
-               "there, and the "
-               "chart table lists it apart; a main quest's ring is placed as soon as it is offered");
+               "there, and the chart table lists it apart; a main quest's ring is placed as soon as it is offered");
     fields("level", level).Means("the level whose regions the quest plays in");
 }
 
