@@ -1,8 +1,7 @@
 #include "app/StartingSave.h"
 
 #include "engine/content/Json.h"
-
-#include <fmt/core.h>
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <fstream>

@@ -41,8 +41,7 @@ Ref<T> LoadBeside(const Asset& referrer, const Json& path, FieldReader& reader) 
 }
 
 /// None after a fault, which names the layer's size and what its cells hold.
-std::optional<TileLayer> ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles,
-                                       FieldReader& reader) {
+std::optional<TileLayer> ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
     const Cell size(IntOf(json["width"]), IntOf(json["height"]));
     if (!reader.Expect(json["data"].IsArray() && size.x > 0 && size.y > 0,
                        "a width, a height and a plain array of cells: keep Tiled's tile layer format at CSV"))
