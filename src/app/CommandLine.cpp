@@ -43,9 +43,18 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             line.contentFolder = reader.TakeValue();
         else if (reader.Is("--platform"))
             line.platform = PlatformNamed(reader.TakeValue());
+        else if (reader.Is("--from-saves"))
+            line.savesFile = reader.TakeValue();
+        else if (reader.Is("--quest"))
+            line.quest = reader.TakeValue();
         else
             reader.Refuse();
     }
+    if (!line.quest.empty() && line.savesFile.empty())
+        throw std::invalid_argument("--quest picks a save from --from-saves FILE");
+    // A save to try content with is kept apart from the player's own games.
+    if (line.dataFolder.empty() && !line.savesFile.empty())
+        line.dataFolder = std::filesystem::temp_directory_path() / "brindlecove-from-saves";
     if (line.dataFolder.empty())
         line.dataFolder = DefaultDataFolder();
     if (line.contentFolder.empty())
@@ -60,6 +69,10 @@ std::string_view CommandLine::Help() {
                     (default: $XDG_DATA_HOME/brindlecove or ~/.local/share/brindlecove)
   --content DIR     the game's content (default: the nearest 'content' beside or above the program)
   --platform NAME   play by the rules of 'desktop' (default), 'android' or 'iphone'
+  --from-saves FILE continue from a saved game in FILE, one to a line, such as the campaign.jsonl that
+                    'brindlecove-playthrough --saves DIR' leaves in DIR: the last one, unless --quest picks another;
+                    it goes into the first slot of --data-dir (default: a folder of its own in the temporary folder)
+  --quest NAME      the first of those saves at which the quest NAME is under way, else the first that offers it
   --version         print the version
   --help            print this text
 )";

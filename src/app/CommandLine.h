@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Brindlecove {
@@ -20,6 +21,9 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     Engine::Platform platform = Engine::Platform::Desktop;
+    /// A file of saved games, one to a line, to start from; `quest` picks one of them.
+    std::filesystem::path savesFile;
+    std::string quest;
 };
 
 }

@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
+#include "app/StartingSave.h"
 #include "engine/Application.h"
 #include "engine/MainLoop.h"
+#include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/OutsideServices.h"
+#include "engine/platform/Preferences.h"
+#include "foundation/saves/SaveLoadService.h"
 #include "services/clients/CrashReportOptions.h"
 
 #include <cstdio>
@@ -26,8 +30,16 @@ void Play(const CommandLine& commandLine) {
     options.seed = std::random_device()();
     options.registerTypes = RegisterGameTypes;
 
+    // Read before the window opens, so that a mistake in the file or the quest's name is told at once.
+    const std::string save = commandLine.savesFile.empty()
+                                 ? std::string()
+                                 : PickStartingSave(ReadSaves(commandLine.savesFile.string()), commandLine.quest);
     CatchQuitSignals();
     Application application(options);
+    if (!save.empty()) {
+        const auto slots = Content::Load<Services::SaveLoadService>("Assets/Services/SaveLoadService");
+        GetSystem<Preferences>().SetString(slots->GetSlotKey(0), save);
+    }
     GetSystem<OutsideServices>().crashReporter->Start(CrashReportRuntimeOptions::Configure);
     Scenes::Load(0);
     RunMainLoop(application);

@@ -11,8 +11,8 @@ using namespace Engine;
 
 void ObjectiveEventNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("title", title);
-    fields("description", description);
+    fields("title", title).Means("the objective's heading in the objective panel; an objective needs one");
+    fields("description", description).Means("the line under the heading: what to do, in a few words");
 }
 
 void ObjectiveEventNode::Validate(Validator& validator) const {

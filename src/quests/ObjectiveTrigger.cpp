@@ -18,10 +18,12 @@ namespace Brindlecove {
 using namespace Engine;
 
 void ObjectiveTrigger::Describe(Fields& fields) {
-    fields("actionType", actionType);
-    fields("actionSprite", actionSprite);
-    fields("itemToUse", itemToUse);
-    fields("skillToUse", skillToUse);
+    fields("actionType", actionType)
+        .Means("what the player does inside: `None` walks in, `ContextAction` presses the action button, `UseItem` and "
+               "`UseSkill` use one");
+    fields("actionSprite", actionSprite).Means("the icon on the action button while the player stands inside");
+    fields("itemToUse", itemToUse).Means("the item that a `UseItem` objective wants");
+    fields("skillToUse", skillToUse).Means("the skill that a `UseSkill` objective wants");
 }
 
 void ObjectiveTrigger::OnCreated() {

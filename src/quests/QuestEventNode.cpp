@@ -11,11 +11,17 @@ namespace Brindlecove {
 using namespace Engine;
 
 void QuestEventNode::Describe(Fields& fields) {
-    fields("enter", enter);
-    fields("exit", exit);
-    fields("locksInput", locksInput);
-    fields("hidesInput", hidesInput);
-    fields("outputExitOnEnded", outputExitOnEnded);
+    fields("enter", enter).Means("where other nodes' outputs come in; written at their outputs, never here");
+    fields("exit", exit).Means("the node or nodes entered when this one is done; a quest's last node has none");
+    fields("locksInput", locksInput)
+        .Means("the player cannot move or act while the node runs. `WaitSeconds` and `MoveCharacterToPosition` use "
+               "their own `lockInput` instead, and reward popups always lock");
+    fields("hidesInput", hidesInput)
+        .Means("the on-screen controls are hidden while the node runs; `WaitSeconds` and `MoveCharacterToPosition` use "
+               "their own `hideInput` instead");
+    fields("outputExitOnEnded", outputExitOnEnded)
+        .Means(
+            "when the node is done it enters the nodes at `exit`; conditions clear it and choose an exit themselves");
 }
 
 void QuestEventNode::Enter() {

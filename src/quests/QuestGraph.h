@@ -2,6 +2,8 @@
 
 #include "engine/graph/NodeGraph.h"
 
+#include <set>
+
 namespace Brindlecove {
 
 class LevelDef;
@@ -24,6 +26,12 @@ public:
     std::string displayName;
     bool isSideQuest = false;
     Engine::Ref<LevelDef> level;
+
+private:
+    /// Names the nodes that the start does not reach, each cut-off run of them at the node that lacks its exit.
+    void CheckCutOff(Engine::Validator& validator, const std::set<Engine::Ref<Engine::Node>>& reached) const;
+    /// A quest in which a companion speaks lets them be seen at least once.
+    void CheckCompanionsStepOut(Engine::Validator& validator) const;
 };
 
 }

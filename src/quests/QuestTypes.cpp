@@ -44,11 +44,21 @@ std::set<std::string> WorldStates() {
     return states;
 }
 
+std::string MakingAState(const std::string& missing) {
+    std::string known;
+    for (const std::string& state : WorldStates())
+        known += fmt::format("{}\"{}\"", known.empty() ? "" : ", ", state);
+    return fmt::format("a quest makes it with a node {{\"type\": \"AddSceneState\", \"stateTag\": \"{}\"}} "
+                       "(\"isPermanent\": true keeps it in saved games), or a new game starts with it when it is in "
+                       "\"worldPermanentStates\" of Assets/Presets/Default.json; the states made so far are {}",
+                       missing, known.empty() ? "none" : known);
+}
+
 }
 
 void RegisterQuestTypes(Engine::TypeRegistry& types) {
     types.AddNameSet("quest", [] { return Engine::Content::NamesIn("Assets/Quests"); });
-    types.AddNameSet("state", WorldStates);
+    types.AddNameSet("state", WorldStates, MakingAState);
 
     // In the order of the folders.
     types.Add<GameKickoff, ObjectiveTrigger, QuestGraph, QuestManager>();

@@ -77,6 +77,30 @@ TEST(BrokenContent, EachFaultNamesItsFileAndPlace) {
     }
 }
 
+std::string PictureWith(std::string_view attributes) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50"{}><rect width="9" )"
+                       R"(height="9" fill="#2b2d42"/></svg>)",
+                       attributes);
+}
+
+TEST(BrokenContent, APictureIsDrawnInTheViewBoxOfItsOwnSize) {
+    // Without a view box, the width and height serve as one.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"( viewBox="0 0 100 50")", ""},
+        {"", ""},
+        {R"( viewBox="0 0 200 100")", R"(Art/Trial.svg: viewBox: "0 0 200 100" is 200 by 100, but the picture is 100 )"
+                                      R"(by 50 pixels: make it "0 0 100 50", or set width and height to 200 and 100)"},
+    };
+    for (const auto& [attributes, fault] : cases) {
+        SCOPED_TRACE(attributes);
+        HeadlessGame game({.files = {{"Art/Trial.svg", PictureWith(attributes)}}});
+        Validator(GetSystem<ContentLibrary>()).Check({"Art/Trial.svg"});
+        if (!fault.empty()) {
+            EXPECT_EQ(game.TakeErrors(fault), 1);
+        }
+    }
+}
+
 TEST(BrokenContent, UnusedTypesCountDerivedTypesAndLeaveOutThoseThatCodeMakes) {
     const std::string carillon = R"({"type": "Template", "components": {"Carillon": {}}})";
     HeadlessGame game({.files = {{"Tower.json", carillon}}, .registerTypes = [](TypeRegistry& types) {

@@ -43,7 +43,9 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
                                  {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
         {"name": "Region", "template": "Templates/Regions/Workshop",
-         "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]}]},
+         "children": [{"name": "Barrels", "template": "Templates/Scenery/Barrels", "position": [13, 6.5]},
+                      {"name": "Boat", "layer": "Obstacles", "position": [10.5, 2.5],
+                       "components": {"BoxCollider2D": {"size": [3, 0.8]}}}]},
         {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
          "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
         {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
@@ -59,9 +61,107 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
          "Pathfinding: gridWorldSize [20, 14] leaves out part of Maps/Workshop.tmj, which spans [0, 0] to [26, 14]: "
          "make it [26, 14]",
          "Region/Barrels stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths "
-         "run "
-         "through it: paint its column 13, row 7"})
+         "run through it: paint row 7, columns 12 to 13",
+         // Its middle stands on the one painted cell of the row.
+         "Region/Boat stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths run "
+         "through it: paint row 11, columns 9, 11",
+         R"(transitions.trial-workshop: the exit at "up": the arrival marker "default" at [0, 0] lies inside this )"
+         R"(exit's circle, of radius 1.3 about [0, 0], so whoever arrives there stands in a way out: move it to )"
+         "[0.0, 1.8] or further"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
+}
+
+TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
+    // The workshop's room, with one way out and the start of a quest in the wall above its left-hand corner, and
+    // another of each on the floor. The rope takes walkers from the floor into that corner's alcove.
+    const auto filesWith = [](bool hasRope) {
+        std::map<std::string, std::string> files = {
+            {"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [
+          {"id": "walled", "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "in-the-wall",
+           "targetSpawnPointName": "default"},
+          {"id": "open", "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "on-the-floor",
+           "targetSpawnPointName": "default"}]})"},
+            {"Scenes/Worlds/TrialRoom.json",
+             fmt::format(
+                 R"({{"type": "Scene", "children": [
+        {{"name": "Region", "template": "Templates/Regions/Workshop"}},
+        {{"name": "Pathfinding", "template": "Templates/World/Pathfinding",
+         "components": {{"AStarGrid": {{"collidableMap": "Region/Grid/Collision", "gridWorldSize": [26, 14]}}}}}},
+        {}
+        {{"name": "default", "position": [13, 5], "components": {{"PositionMarker": {{"labels": ["default"]}}}}}},
+        {{"name": "on-the-floor", "position": [13, 1], "components": {{"PositionMarker": {{"labels": ["on-the-floor"]}}}}}},
+        {{"name": "in-the-wall", "position": [1.5, 10.5], "components": {{"PositionMarker": {{"labels": ["in-the-wall", "shelf"]}}}}}}]}})",
+                 hasRope
+                     ? R"({"name": "RopeCrossing", "template": "Templates/Skills/RopeCrossing", "position": [2.5, 9],
+         "overrides": {"West": {"position": [1, -1.5]}, "East": {"position": [-1, 1.5]}}},)"
+                     : "")},
+            {"Assets/Quests/TrialRoom.json", R"({"type": "QuestGraph", "questId": "TrialRoom",
+        "level": "Resources/LevelDefs/Level 0", "nodes": [
+        {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/TrialRoom", "positionMarker": "shelf",
+         "radius": 1}]})"}};
+        return files;
+    };
+    const std::vector<std::string> checked = {"Assets/Regions/TrialRoom", "Assets/Quests/TrialRoom"};
+    const std::string unreachable =
+        "nobody who arrives in TrialRoom can walk to [1.5, 10.5] in Scenes/Worlds/TrialRoom, since the Collision "
+        "layer of Maps/Workshop.tmj walls it off: the nearest cell that a path reaches is column 3, row 6 (Tiled "
+        "counts rows from the top), at [3.5, 7.5]; move the marker within {} of it, or clear the cells between";
+    {
+        HeadlessGame game({.files = filesWith(false)});
+        Validator(GetSystem<ContentLibrary>()).Check(checked);
+        EXPECT_EQ(game.TakeErrors(R"(TrialRoom.json: transitions.walled: the exit at "in-the-wall": )" +
+                                  fmt::format(fmt::runtime(unreachable), 1.3)),
+                  1);
+        EXPECT_EQ(game.TakeErrors(R"(TrialRoom.json: nodes.start: the marker "shelf": )" +
+                                  fmt::format(fmt::runtime(unreachable), 1)),
+                  1);
+        game.TakeErrors("no level lists this region");
+        game.TakeErrors("the game never loads this quest");
+    }
+    HeadlessGame game({.files = filesWith(true)});
+    Validator(GetSystem<ContentLibrary>()).Check(checked);
+    EXPECT_EQ(game.TakeErrors("nobody who arrives"), 0);
+    game.TakeErrors("dark but for its lamps");
+    game.TakeErrors("no level lists this region");
+    game.TakeErrors("the game never loads this quest");
+}
+
+TEST(RegionCheck, AMapLayerOfTheWrongSizeIsOneFault) {
+    // The workshop's map with the last row of its collision layer lost: its scenery, exits and objectives say no more.
+    const std::string shipped = ReadWholeFile(DefaultContentFolder() / "Maps/Workshop.tmj").value();
+    std::string broken = shipped;
+    const std::size_t layer = broken.find(R"("name": "Collision")");
+    const std::size_t end = broken.find("\n      ]", layer);
+    const std::size_t lastRow = broken.rfind(",\n", end);
+    broken.erase(lastRow, end - lastRow);
+    HeadlessGame game({.files = {{"Maps/Workshop.tmj", broken}}});
+    Validator(GetSystem<ContentLibrary>())
+        .Check({"Maps/Workshop.tmj", "Scenes/Worlds/Workshop", "Assets/Regions/Workshop", "Assets/Quests/FirstLight"});
+    EXPECT_EQ(game.TakeErrors(R"(Maps/Workshop.tmj: Collision: the layer is 26 by 14 cells, so "data" needs 364 )"
+                              "numbers, 26 to a row, but it holds 338: add the missing cells"),
+              1);
+}
+
+TEST(RegionCheck, AMissingArrivalMarkerOrAShortSceneNameIsOneFault) {
+    // Nobody can arrive in the room, so where they could walk from there is left unsaid.
+    HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "out",
+        "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "out", "targetSpawnPointName": "default"}]})"},
+                                 {"Assets/Regions/ShortName.json", R"({"type": "RegionDef", "id": "short-name",
+        "scene": {"sceneName": "TrialRoom"}})"},
+                                 {"Scenes/Worlds/TrialRoom.json", R"({"type": "Scene", "children": [
+        {"name": "Region", "template": "Templates/Regions/Workshop"},
+        {"name": "out", "position": [13, 0.7], "components": {"PositionMarker": {"labels": ["out", "Default"]}}}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Assets/Regions/ShortName"});
+    EXPECT_EQ(game.TakeErrors(R"(TrialRoom.json: TrialRoom has no marker "default"; its scene Scenes/Worlds/TrialRoom )"
+                              R"(has "out", "Default")"),
+              1);
+    EXPECT_EQ(game.TakeErrors(R"(ShortName.json: the scene must be named by its full path: write )"
+                              R"("Scenes/Worlds/TrialRoom")"),
+              1);
+    game.TakeErrors("ShortName has no marker");
+    game.TakeErrors("no level lists this region");
 }
 
 TEST(RegionCheck, NamesARegionThatNoWayLeadsInto) {

@@ -167,28 +167,39 @@ TEST(QuestManager, AnEndedQuestCanBeUnlockedAgainButOnlyOnce) {
 TEST(QuestCheck, NamesEachAuthoringFault) {
     GameSetup setup = QuestGame::SetupFor(R"(
         {"name": "first", "type": "DialogueEventNode", "voiceAudio": "vo-unheard", "choices": ["Yes", "No"],
-         "choice1": ["walk", "effect", "pose", "forget", "look", "glance"]},
+         "choice1": ["walk", "effect", "pose", "forget", "look", "glance", "pause", "stand"],
+         "text": "Hello, <player>."},
         {"name": "walk", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "chart-table"},
         {"name": "effect", "type": "CreateFX", "fxPrefabName": "fxp_unseen"},
         {"name": "pose", "type": "SetCharacterState", "state": "unstruck"},
         {"name": "forget", "type": "RemoveSceneState", "stateTag": "never-added"},
         {"name": "look", "type": "SetCameraFocus", "positionMarkerId": "nowhere"},
         {"name": "glance", "type": "SetCameraFocus", "positionMarkerId": "lawm"},
+        {"name": "pause", "type": "WaitSeconds", "locksInput": true, "hideInput": false},
+        {"name": "stand", "type": "ArriveAt", "title": "Stand", "regionDef": "Assets/Regions/Yard",
+         "positionMarker": "lawn"},
         {"name": "orphan", "type": "CommentNode"})");
     setup.files["Assets/Quests/Misnamed.json"] = R"({"type": "QuestGraph", "questId": "Other", "nodes": []})";
     HeadlessGame game(setup);
     Validator(GetSystem<ContentLibrary>()).CheckEverything();
 
-    for (const char* fault : {"vo-unheard", "choice 2 has no connection",
-                              "Yard has no marker \"chart-table\"; its scene Scenes/Worlds/Yard has \"",
-                              "radius is not set", "fxp_unseen", "unstruck", "character is not set", "never-added",
-                              "no region has a marker \"nowhere\": add one with that label",
-                              "no region has a marker \"lawm\": did you mean \"lawn\", which Scenes/Worlds/Yard has?",
-                              "nothing reaches the node \"orphan\"", "questId differs", "has no QuestStart",
-                              "nodes.walk: the objective has no title",
-                              "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
+    for (const char* fault :
+         {"vo-unheard", "choice 2 has no connection",
+          "Yard has no marker \"chart-table\"; its scene Scenes/Worlds/Yard has \"", "nodes.walk: radius is not set",
+          "nodes.stand: radius is not set", "fxp_unseen", "unstruck", "character is not set",
+          R"(nodes.forget.stateTag: there is no state "never-added": a quest makes it with a )"
+          R"(node {"type": "AddSceneState", "stateTag": "never-added"})",
+          R"(nodes.pause: "locksInput" does nothing on this node, whose own "lockInput" decides)",
+          "no region has a marker \"nowhere\": add one with that label",
+          "no region has a marker \"lawm\": did you mean \"lawn\", which Scenes/Worlds/Yard has?",
+          R"(nodes.stand: the node has no "exit", so nothing reaches "orphan")",
+          R"(nodes.first: the line shows "<player>" as it stands: the player's name is written )"
+          R"("<Player>")",
+          "questId differs", "has no QuestStart", "nodes.walk: the objective has no title",
+          "add \"Assets/Quests/Trial\" to \"quests\" in Templates/Managers/DataManager.json"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
     EXPECT_EQ(game.TakeErrors("the game never loads this quest"), 1) << "Misnamed";
+    EXPECT_EQ(game.TakeErrors("the quest names no level"), 2);
 }
 
 TEST(QuestCheck, NamesAListedQuestThatNothingOffers) {
@@ -204,10 +215,67 @@ TEST(QuestCheck, NamesAListedQuestThatNothingOffers) {
             setup.files["Assets/Quests/Opener.json"] = opener;
         HeadlessGame game(setup);
         Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+        game.TakeErrors("the quest names no level");
         EXPECT_EQ(game.TakeErrors(R"(nothing offers this quest: add a node {"type": "UnlockQuest", "questToUnlock": )"
                                   R"("Assets/Quests/Trial"} to the quest that comes before it)"),
                   hasOpener ? 0 : 1)
             << hasOpener;
+    }
+}
+
+}
+}
+
+namespace Brindlecove::Testing {
+namespace {
+
+TEST(QuestCheck, GivesAQuestWithoutALevelThatOfTheRegionWhereItStarts) {
+    HeadlessGame game({.files = {{"Assets/Quests/Levelless.json", R"({"type": "QuestGraph", "questId": "Levelless",
+        "nodes": [{"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Yard", "positionMarker": "lawn"}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Levelless"});
+    EXPECT_EQ(game.TakeErrors(R"(Levelless.json: the quest names no level: give it "level": )"
+                              R"("Resources/LevelDefs/Level 0", the level whose regions it plays in)"),
+              1);
+    game.TakeErrors("the game never loads this quest");
+}
+
+TEST(QuestCheck, NamesTheNodeThatLacksItsExitOnceForAllThatItCutsOff) {
+    QuestGame game(R"(
+        {"name": "first", "type": "CommentNode", "exit": "second"},
+        {"name": "second", "type": "CommentNode"},
+        {"name": "third", "type": "CommentNode", "exit": "fourth"},
+        {"name": "fourth", "type": "CommentNode", "exit": "the-end"},
+        {"name": "stray", "type": "CommentNode", "exit": "the-end"},
+        {"name": "the-end", "type": "QuestEnd", "showNotification": false},
+        {"name": "third", "type": "CommentNode"})");
+    Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+    EXPECT_EQ(game.TakeErrors(R"(nodes.third: another node is named "third" already, and exits lead to the first of )"
+                              "them: give this one a name of its own"),
+              1);
+    EXPECT_EQ(game.TakeErrors(R"(nodes.second: the node has no "exit", so nothing reaches "third", the node after it )"
+                              R"(in the list, nor the 2 nodes after it: give it "exit": "third")"),
+              1);
+    EXPECT_EQ(game.TakeErrors(R"(nothing reaches the node "stray")"), 1);
+    game.TakeErrors("nothing offers this quest");
+    game.TakeErrors("the quest names no level");
+}
+
+TEST(QuestCheck, CompanionsStepOutOnceAtLeastInAQuestInWhichTheySpeak) {
+    const std::string line = R"({"name": "aside", "type": "DialogueEventNode",
+        "speaker": "Resources/CharacterDefs/Pip", "text": "Psst.", "exit": "the-end"},
+        {"name": "the-end", "type": "QuestEnd", "showNotification": false})";
+    for (const bool stepsOut : {false, true}) {
+        const std::string nodes = (stepsOut ? R"({"name": "first", "type": "ExpandParty", "exit": "aside"},)"
+                                            : R"({"name": "first", "type": "CommentNode", "exit": "aside"},)") +
+                                  line;
+        QuestGame game(nodes);
+        Validator(GetSystem<ContentLibrary>()).Check({"Assets/Quests/Trial"});
+        EXPECT_EQ(game.TakeErrors("nodes.aside: Pip speaks here, but the companions never step out of the player in "
+                                  "this quest"),
+                  stepsOut ? 0 : 1)
+            << stepsOut;
+        game.TakeErrors("nothing offers this quest");
+        game.TakeErrors("the quest names no level");
     }
 }
 

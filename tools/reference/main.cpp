@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/graph/Node.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -25,10 +26,16 @@ std::string DefaultOf(const Field& field) {
 
 /// A table of the fields. The records that they hold are added to `records`.
 std::string TableOf(const Fields& fields, Records& records) {
-    std::string table = fields.All().empty() ? "" : "\n| Field | Kind | Default |\n|---|---|---|\n";
+    const bool hasMeanings =
+        std::ranges::any_of(fields.All(), [](const Field& field) { return !field.meaning.empty(); });
+    std::string table;
+    if (!fields.All().empty())
+        table = hasMeanings ? "\n| Field | Kind | Default | What it does |\n|---|---|---|---|\n"
+                            : "\n| Field | Kind | Default |\n|---|---|---|\n";
     for (const Field& field : fields.All()) {
         const std::string names = field.nameSet.empty() ? "" : fmt::format(" ({} name)", field.nameSet);
-        table += fmt::format("| `{}` | {}{} | {} |\n", field.name, field.kind->name(), names, DefaultOf(field));
+        table += fmt::format("| `{}` | {}{} | {} |{}\n", field.name, field.kind->name(), names, DefaultOf(field),
+                             hasMeanings ? fmt::format(" {} |", field.meaning) : "");
         field.kind->visitRecord([&records](std::string_view name, const Fields& recordFields) {
             if (const auto [entry, isNew] = records.emplace(name, ""); isNew)
                 entry->second = TableOf(recordFields, records);

@@ -10,6 +10,8 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
 
+#include <map>
+
 namespace Brindlecove {
 
 using namespace Engine;
@@ -22,6 +24,44 @@ constexpr float wallThickness = 1;
 /// How far a grid may fall short of its map's edge, for the rounding of positions.
 constexpr float edgeTolerance = 0.01f;
 
+/// The cells whose centres a solid piece covers, or the one under its centre when it covers none.
+std::vector<Cell> CellsUnder(const Tilemap& collision, const Rect& bounds) {
+    const Cell low = collision.WorldToCell(bounds.min);
+    const Cell high = collision.WorldToCell(bounds.max);
+    std::vector<Cell> cells;
+    for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+            if (bounds.Contains(Vec2(collision.CellCenterToWorld({x, y}))))
+                cells.emplace_back(x, y);
+        }
+    }
+    if (cells.empty())
+        cells.push_back(collision.WorldToCell(bounds.Center()));
+    return cells;
+}
+
+/// "row 5, columns 4 to 6; row 6, column 4", rows as Tiled counts them, from the top.
+std::string CellList(const std::vector<Cell>& cells, int height) {
+    std::map<int, std::vector<int>> rows;
+    for (const Cell& cell : cells)
+        rows[height - 1 - cell.y].push_back(cell.x);
+    std::string text;
+    for (auto& [row, columns] : rows) {
+        std::ranges::sort(columns);
+        const bool isRun = columns.back() - columns.front() + 1 == Count(columns);
+        std::string list;
+        if (columns.size() == 1)
+            list = fmt::format("column {}", columns.front());
+        else if (isRun)
+            list = fmt::format("columns {} to {}", columns.front(), columns.back());
+        else
+            for (const int column : columns)
+                list += fmt::format("{}{}", list.empty() ? "columns " : ", ", column);
+        text += fmt::format("{}row {}, {}", text.empty() ? "" : "; ", row, list);
+    }
+    return text;
+}
+
 /// A fixed part of the region's look that blocks walkers, where the collision map is bare: paths would run through it.
 void CheckScenery(Validator& validator, const Tilemap& collision) {
     const Ref<SceneObject> grid = collision.Owner().Parent();
@@ -32,13 +72,13 @@ void CheckScenery(Validator& validator, const Tilemap& collision) {
         if (collider->IsTrigger() || collider.As<TilemapCollider2D>() ||
             collider->Owner().Layer() != LayerNamed("Obstacles"))
             continue;
-        const Cell cell = collision.WorldToCell(collider->Bounds().Center());
-        validator.Require(
-            collision.HasTile(cell),
-            fmt::format("{} stands in the way, but the Collision layer of {} is bare under it, so paths run "
-                        "through it: paint its column {}, row {} (Tiled counts rows from the top)",
-                        collider->Owner().Path(), collision.map->Path(), cell.x,
-                        collision.CellBounds().max.y - 1 - cell.y));
+        std::vector<Cell> bare = CellsUnder(collision, collider->Bounds());
+        std::erase_if(bare, [&collision](Cell cell) { return collision.HasTile(cell); });
+        if (!bare.empty())
+            validator.Fail(fmt::format("{} stands in the way, but the Collision layer of {} is bare under it, so "
+                                       "paths run through it: paint {} (Tiled counts rows from the top)",
+                                       collider->Owner().Path(), collision.map->Path(),
+                                       CellList(bare, collision.CellBounds().max.y)));
     }
 }
 
@@ -56,7 +96,7 @@ void AStarGrid::Describe(Fields& fields) {
 void AStarGrid::Validate(Validator& validator) const {
     validator.Require(resolution > 0, "a grid's resolution must be above 0");
     validator.Require(static_cast<bool>(invisibleBorderTemplate), "a grid needs a template for its walls");
-    if (!collidableMap || !collidableMap->map)
+    if (!collidableMap || !collidableMap->map || collidableMap->HasFaultyLayer())
         return;
     const Rect map = collidableMap->Bounds();
     const Rect grid{Vec2(Owner().Position()), Vec2(Owner().Position()) + gridWorldSize};

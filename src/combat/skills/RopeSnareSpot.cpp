@@ -50,8 +50,10 @@ void HookRopeSnare::OnBegin() {
 }
 
 void RopeSnareSpot::Describe(Fields& fields) {
-    fields("attachHookPosition", attachHookPosition);
-    fields("swingEndPosition", swingEndPosition);
+    fields("attachHookPosition", attachHookPosition)
+        .Means("the hook that the rope swings from, on an object with a `HookRopeSnare`");
+    fields("swingEndPosition", swingEndPosition)
+        .Means("where the swing lands; the way back needs a spot of its own there");
 }
 
 void RopeSnareSpot::Validate(Validator& validator) const {

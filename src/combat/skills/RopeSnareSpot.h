@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "foundation/scenes/IWayAcross.h"
 
 #include <vector>
 
@@ -26,7 +27,7 @@ protected:
 
 /// An area from which the player can swing, by a hook, to a landing place. It puts the rope on the context button and,
 /// outside a fight, lights the hook and brings it into view. A swing goes one way: the way back needs another spot.
-class RopeSnareSpot : public Engine::Component {
+class RopeSnareSpot : public Engine::Component, public IWayAcross {
 public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
@@ -35,6 +36,10 @@ public:
     void OnAreaExited(Engine::Collider2D& other) override;
     void FocusHook();
     void RemoveFocusHook();
+    Engine::Vec2 WayAcrossFrom() const override { return Owner().Position2D(); }
+    Engine::Vec2 WayAcrossTo() const override {
+        return swingEndPosition ? swingEndPosition->Position2D() : Engine::Vec2(0);
+    }
 
     /// Carries a `HookRopeSnare`.
     Engine::Ref<Engine::SceneObject> attachHookPosition;

@@ -17,9 +17,9 @@
 /// A type declares its authored fields once, and that serves loading, copying, checking and saving:
 ///
 ///     void Door::Describe(Fields& fields) {
-///         fields("requiredUnlockInputs", requiredUnlockInputs);
-///         fields("openSound", openSound, "sound");        // a name, which the content check looks up in that set
-///         fields("onOpened", onOpened);                   // an event that content may bind
+///         fields("requiredUnlockInputs", requiredUnlockInputs).Means("how much weight opens it");  // for the
+///         reference fields("openSound", openSound, "sound");        // a name, which the content check looks up in
+///         that set fields("onOpened", onOpened);                   // an event that content may bind
 ///         fields.Operation("Open", this, &Door::Open);    // what content may bind it to
 ///     }
 ///
@@ -79,6 +79,8 @@ struct Field {
     void* address;
     const FieldKind* kind;
     std::string_view nameSet;
+    /// What the field does, in a few words, for the content reference.
+    std::string_view meaning;
 
     /// The value, if it is a `T`.
     template <class T>
@@ -105,10 +107,21 @@ public:
     }
     static Fields WithOperations(Object& object);
 
+    /// Says what a field that was just declared does: `fields("amount", amount).Means("...")`.
+    class Note {
+    public:
+        explicit Note(Field& field) : field(field) {}
+        void Means(std::string_view meaning) const { field.meaning = meaning; }
+
+    private:
+        Field& field;
+    };
+
     /// `nameSet` says what the text, or each text of a list, names; see `TypeRegistry::AddNameSet`.
     template <class T>
-    void operator()(std::string_view name, T& value, std::string_view nameSet = {}) {
-        Add({name, &value, &Detail::ErasedTraits<T>::field, nameSet});
+    Note operator()(std::string_view name, T& value, std::string_view nameSet = {}) {
+        Add({name, &value, &Detail::ErasedTraits<T>::field, nameSet, {}});
+        return Note(fields.back());
     }
 
     template <class Self, class Class, class Result>

@@ -33,4 +33,8 @@ const TypeRegistry::NameSet* TypeRegistry::FindNameSet(std::string_view kind) co
     return Lookup(nameSets, kind);
 }
 
+const TypeRegistry::NameHint* TypeRegistry::FindNameHint(std::string_view kind) const {
+    return Lookup(nameHints, kind);
+}
+
 }

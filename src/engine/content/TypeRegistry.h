@@ -33,6 +33,7 @@ struct TypeInfo {
 class TypeRegistry {
 public:
     using NameSet = std::function<std::set<std::string>()>;
+    using NameHint = std::function<std::string(const std::string& missing)>;
 
     /// Each under its class name, without namespaces.
     template <class... Types>
@@ -55,11 +56,17 @@ public:
 
     /// Lists the names of one kind that exist, such as all sounds. Only the content check asks.
     void AddNameSet(std::string kind, NameSet names) { nameSets.emplace(std::move(kind), std::move(names)); }
+    /// With what the check says of a name that is not in the set: how content makes one of that kind.
+    void AddNameSet(std::string kind, NameSet names, NameHint hint) {
+        nameHints.emplace(kind, std::move(hint));
+        AddNameSet(std::move(kind), std::move(names));
+    }
 
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(const std::type_info& type) const;
     const TypeInfo* FindFileType(std::string_view extension) const;
     const NameSet* FindNameSet(std::string_view kind) const;
+    const NameHint* FindNameHint(std::string_view kind) const;
     const std::map<std::string_view, TypeInfo>& All() const { return byName; }
 
 private:
@@ -78,6 +85,7 @@ private:
     std::unordered_map<std::type_index, TypeInfo> byType;
     std::map<std::string, TypeInfo, std::less<>> fileTypes;
     std::map<std::string, NameSet, std::less<>> nameSets;
+    std::map<std::string, NameHint, std::less<>> nameHints;
 };
 
 }

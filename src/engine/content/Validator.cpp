@@ -75,7 +75,10 @@ void Validator::RequireName(std::string_view kind, const std::string& name) {
             return Fail(fmt::format("nothing lists the names of the kind \"{}\"", kind));
         names = nameSets.emplace(kind, (*list)()).first;
     }
-    Require(names->second.contains(name), fmt::format("there is no {} \"{}\"", kind, name));
+    if (names->second.contains(name))
+        return;
+    const TypeRegistry::NameHint* hint = library.Types().FindNameHint(kind);
+    Fail(fmt::format("there is no {} \"{}\"{}", kind, name, hint ? ": " + (*hint)(name) : std::string()));
 }
 
 }

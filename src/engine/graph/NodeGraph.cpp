@@ -72,7 +72,12 @@ void NodeGraph::Read(const Json& json, FieldReader& reader) {
             reader.Fail("unknown node type " + source["type"].ToText());
             continue;
         }
-        reader.Expect(!name.empty() && !FindNode(name), "a name that no other node has");
+        if (name.empty())
+            reader.Fail("a node needs a \"name\", by which the exits of others lead to it");
+        else if (FindNode(name))
+            reader.Fail(fmt::format("another node is named \"{}\" already, and exits lead to the first of them: give "
+                                    "this one a name of its own",
+                                    name));
         node->name = name;
         node->graph = this;
         nodes.emplace_back(*owned.emplace_back(std::move(node)));

@@ -37,6 +37,20 @@ std::optional<std::array<float, Count>> ReadNumbers(std::string_view svg, std::s
     return numbers;
 }
 
+/// The view box is the picture's own pixels: one of another size would scale the drawing, or crop it. Without one,
+/// the width and height serve.
+void CheckViewBox(std::string_view svg, Vec2 size, FieldReader& reader) {
+    const auto text = Svg::RootAttribute(svg, "viewBox");
+    const auto box = text ? ReadNumbers<4>(svg, "viewBox", reader) : std::nullopt;
+    if (box && ((*box)[2] != size.x || (*box)[3] != size.y)) {
+        const FieldReader::Step step(reader, "viewBox");
+        reader.Fail(fmt::format("\"{}\" is {} by {}, but the picture is {} by {} pixels: make it \"{} {} {} {}\", or "
+                                "set width and height to {} and {}",
+                                *text, (*box)[2], (*box)[3], size.x, size.y, (*box)[0], (*box)[1], size.x, size.y,
+                                (*box)[2], (*box)[3]));
+    }
+}
+
 }
 
 void Sprite::LoadFile(const std::filesystem::path& file, FieldReader& reader) {
@@ -45,6 +59,7 @@ void Sprite::LoadFile(const std::filesystem::path& file, FieldReader& reader) {
     const float height = ReadNumbers<1>(text, "height", reader).value_or(std::array{0.f})[0];
     if (!reader.Expect(width > 0 && height > 0, "an <svg> element with a width and a height"))
         return;
+    CheckViewBox(text, {width, height}, reader);
     svg = std::move(text);
     pixelSize = {width, height};
 

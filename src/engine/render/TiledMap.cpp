@@ -40,12 +40,21 @@ Ref<T> LoadBeside(const Asset& referrer, const Json& path, FieldReader& reader) 
     return asset;
 }
 
-TileLayer ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
+/// None after a fault, which names the layer's size and what its cells hold.
+std::optional<TileLayer> ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
     const Cell size(IntOf(json["width"]), IntOf(json["height"]));
+    if (!reader.Expect(json["data"].IsArray() && size.x > 0 && size.y > 0,
+                       "a width, a height and a plain array of cells: keep Tiled's tile layer format at CSV"))
+        return std::nullopt;
     const Json::Array& numbers = json["data"].AsArray();
-    const bool isWhole = size.x > 0 && size.y > 0 && std::ssize(numbers) == std::int64_t{size.x} * size.y;
-    if (!reader.Expect(isWhole, "a plain array with a number for each cell"))
-        return {};
+    const std::int64_t expected = std::int64_t{size.x} * size.y;
+    if (std::ssize(numbers) != expected) {
+        reader.Fail(fmt::format("the layer is {} by {} cells, so \"data\" needs {} numbers, {} to a row, but it "
+                                "holds {}: {} cells",
+                                size.x, size.y, expected, size.x, numbers.size(),
+                                std::ssize(numbers) < expected ? "add the missing" : "take out the extra"));
+        return std::nullopt;
+    }
 
     TileLayer layer({Cell(0), size});
     for (int index = 0; index < std::ssize(numbers); ++index) {
@@ -105,9 +114,14 @@ void TiledMap::ReadLayers(const Json& list, const std::map<int, Ref<Sprite>>& ti
         const FieldReader::Step step(reader, name);
         if (layer["type"].AsString() == "group")
             ReadLayers(layer["layers"], tiles, reader);
-        else if (layer["type"].AsString() == "tilelayer" &&
-                 !layers.emplace(name, ReadTileLayer(layer, tiles, reader)).second)
+        else if (layer["type"].AsString() != "tilelayer")
+            continue;
+        else if (layers.contains(name) || faultyLayers.contains(name))
             reader.Fail("two layers have this name");
+        else if (std::optional<TileLayer> read = ReadTileLayer(layer, tiles, reader))
+            layers.emplace(name, std::move(*read));
+        else
+            faultyLayers.insert(name);
     }
 }
 

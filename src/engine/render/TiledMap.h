@@ -4,6 +4,7 @@
 #include "engine/render/TileLayer.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace Brindlecove::Engine {
@@ -26,6 +27,8 @@ class TiledMap : public Asset {
 public:
     /// Null when the map has no tile layer of that name.
     const TileLayer* FindLayer(const std::string& name) const;
+    /// Whether the layer could not be read, a fault that has been reported: checks of what it holds say nothing more.
+    bool IsFaulty(const std::string& name) const { return faultyLayers.contains(name); }
 
 protected:
     void LoadFile(const std::filesystem::path& file, FieldReader& reader) override;
@@ -34,6 +37,7 @@ private:
     void ReadLayers(const Json& list, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader);
 
     std::map<std::string, TileLayer> layers;
+    std::set<std::string> faultyLayers;
 };
 
 }

@@ -30,7 +30,7 @@ void Tilemap::Describe(Fields& fields) {
 }
 
 void Tilemap::Validate(Validator& validator) const {
-    if (map && !map->FindLayer(layer))
+    if (map && !map->FindLayer(layer) && !HasFaultyLayer())
         validator.Fail(map->Path() + " has no tile layer \"" + layer + "\"");
 }
 

@@ -23,6 +23,8 @@ public:
     void Draw(DrawList& list) override;
     Rect Bounds() const override;
 
+    /// Whether the map's layer could not be read: the map's own check has said why.
+    bool HasFaultyLayer() const { return map && map->IsFaulty(layer); }
     bool HasTile(Cell cell) const;
     Ref<Tile> GetTile(Cell cell) const;
     /// Paints any cell, also outside `CellBounds`. None clears it.

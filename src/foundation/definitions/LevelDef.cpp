@@ -3,33 +3,44 @@
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/content/Scenes.h"
+#include "engine/content/Template.h"
 #include "engine/content/Validator.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Tilemap.h"
+#include "foundation/scenes/IWayAcross.h"
 #include "foundation/scenes/PositionMarker.h"
+#include "foundation/scenes/SceneManager.h"
+
+#include <deque>
 
 namespace Brindlecove {
 
 using namespace Engine;
 
 void RegionTransitionDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("targetRegion", targetRegion);
-    fields("transitionPointName", transitionPointName);
-    fields("targetSpawnPointName", targetSpawnPointName);
-    fields("worldStateRequired", worldStateRequired, "state");
-    fields("blockedByWorldState", blockedByWorldState);
+    fields("id", id).Means("names the transition in faults and logs");
+    fields("targetRegion", targetRegion).Means("the region it leads to");
+    fields("transitionPointName", transitionPointName)
+        .Means("the label of the marker in this region where the exit is: a circle that takes the player who walks in");
+    fields("targetSpawnPointName", targetSpawnPointName)
+        .Means("the label of the marker in the target region where the traveller arrives; keep it out of every exit's "
+               "circle there");
+    fields("worldStateRequired", worldStateRequired, "state").Means("the exit is shut until this world state holds");
+    fields("blockedByWorldState", blockedByWorldState).Means("the exit is shut while this world state holds");
 }
 
 void RegionDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("localizedKey", localizedKey);
-    fields("displayName", displayName);
-    fields("defaultMusic", defaultMusic, "sound");
-    fields("defaultCombatMusic", defaultCombatMusic, "sound");
-    fields("scene", scene);
-    fields("transitions", transitions);
-    fields("showLevelNotification", showLevelNotification);
+    fields("id", id).Means("the region's own name, for saved games and logs");
+    fields("localizedKey", localizedKey).Means("the key of its name in translations");
+    fields("displayName", displayName).Means("its name, shown as the player arrives");
+    fields("defaultMusic", defaultMusic, "sound").Means("the tune that plays there");
+    fields("defaultCombatMusic", defaultCombatMusic, "sound")
+        .Means("the tune of its fights; empty leaves the choice to the scene manager");
+    fields("scene", scene).Means("its world scene, by its full path");
+    fields("transitions", transitions).Means("the ways out of it, each at a marker of its scene");
+    fields("showLevelNotification", showLevelNotification).Means("shows the region's name as the player arrives");
 }
 
 namespace {
@@ -76,6 +87,115 @@ bool IsEntered(const RegionDef& region) {
     });
 }
 
+/// How far outside an exit's circle an arrival marker is moved to, so that the arriving walker's body clears it too.
+constexpr float arrivalMargin = 0.5f;
+
+/// The layer of a region's map that blocks walkers and paths.
+constexpr std::string_view collisionLayer = "Collision";
+
+Ref<Tilemap> CollisionOf(const RegionDef& region) {
+    const Ref<Scene> world = Scenes::Find(region.scene.sceneName);
+    if (!world)
+        return {};
+    for (const Ref<Tilemap>& tiles : world->Root().GetComponentsInChildren<Tilemap>()) {
+        if (tiles->layer == collisionLayer && tiles->map)
+            return tiles->HasFaultyLayer() ? nullptr : tiles;
+    }
+    return {};
+}
+
+/// The radius of the circle that the scene manager places at each exit.
+float ExitRadius() {
+    for (const Ref<Template>& source : Content::LoadAll<Template>("Templates")) {
+        const Ref<SceneManager> scenes = source->Root().GetComponent<SceneManager>();
+        if (!scenes || !scenes->transitionTriggerTemplate)
+            continue;
+        if (const Ref<CircleCollider2D> circle =
+                scenes->transitionTriggerTemplate->Root().GetComponent<CircleCollider2D>())
+            return circle->Radius();
+    }
+    return 0;
+}
+
+/// The labels of the markers at which a traveller arrives in the region: "default", and those that other regions'
+/// transitions lead to.
+std::vector<std::string> ArrivalLabels(const RegionDef& region) {
+    std::vector<std::string> labels{"default"};
+    for (const Ref<RegionDef>& other : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        for (const RegionTransitionDef& transition : other->transitions) {
+            if (transition.targetRegion && &*transition.targetRegion == &region &&
+                std::ranges::find(labels, transition.targetSpawnPointName) == labels.end())
+                labels.push_back(transition.targetSpawnPointName);
+        }
+    }
+    return labels;
+}
+
+/// The cells of the collision map that a walker reaches from where the region is entered.
+struct Reach {
+    Ref<Tilemap> collision;
+    CellRange range;
+    std::vector<bool> reached;
+
+    bool Has(Cell cell) const {
+        return range.Contains(cell) &&
+               reached[static_cast<std::size_t>((cell.y - range.min.y) * range.Size().x + cell.x - range.min.x)];
+    }
+};
+
+Reach ReachOf(const RegionDef& region) {
+    Reach reach{CollisionOf(region), {}, {}};
+    if (!reach.collision)
+        return reach;
+    const Tilemap& collision = *reach.collision;
+    reach.range = collision.CellBounds();
+    reach.reached.assign(static_cast<std::size_t>(reach.range.Size().x) * reach.range.Size().y, false);
+    std::deque<Cell> open;
+    const auto visit = [&reach, &open](Cell cell) {
+        if (!reach.range.Contains(cell) || reach.Has(cell))
+            return;
+        reach.reached[static_cast<std::size_t>((cell.y - reach.range.min.y) * reach.range.Size().x + cell.x -
+                                               reach.range.min.x)] = true;
+        open.push_back(cell);
+    };
+    for (const std::string& label : ArrivalLabels(region)) {
+        for (const Vec2& position : region.MarkerPositions(label))
+            visit(collision.WorldToCell(position));
+    }
+    std::vector<const IWayAcross*> waysAcross;
+    if (const Ref<Scene> world = Scenes::Find(region.scene.sceneName)) {
+        world->Root().ForEachInTree([&waysAcross](const SceneObject& object) {
+            for (const auto& component : object.Components()) {
+                if (const auto* way = dynamic_cast<const IWayAcross*>(component.get()))
+                    waysAcross.push_back(way);
+            }
+        });
+    }
+    while (!open.empty()) {
+        while (!open.empty()) {
+            const Cell cell = open.front();
+            open.pop_front();
+            for (const Cell& step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)}) {
+                if (!collision.HasTile(cell + step))
+                    visit(cell + step);
+            }
+        }
+        for (const IWayAcross* way : waysAcross) {
+            if (reach.Has(collision.WorldToCell(way->WayAcrossFrom())))
+                visit(collision.WorldToCell(way->WayAcrossTo()));
+        }
+    }
+    return reach;
+}
+
+Rect CellRect(const Tilemap& collision, Cell cell) {
+    return {Vec2(collision.CellToWorld(cell)), Vec2(collision.CellToWorld(cell + Cell(1)))};
+}
+
+float DistanceTo(const Rect& box, Vec2 point) {
+    return Distance(point, glm::clamp(point, box.min, box.max));
+}
+
 /// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
 bool IsLitOnlyByLamps(Scene& world) {
     const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
@@ -101,13 +221,56 @@ std::string RegionDef::NoMarkerFault(std::string_view label) const {
                        known.empty() ? "none" : known);
 }
 
+std::vector<Vec2> RegionDef::MarkerPositions(std::string_view label) const {
+    std::vector<Vec2> positions;
+    for (const Ref<PositionMarker>& marker : MarkersOf(*this)) {
+        if (marker->HasLabel(label))
+            positions.push_back(marker->Owner().Position2D());
+    }
+    return positions;
+}
+
+std::string RegionDef::UnreachableFault(Vec2 centre, float radius) const {
+    const Reach reach = ReachOf(*this);
+    if (!reach.collision)
+        return {};
+    const Tilemap& collision = *reach.collision;
+    std::optional<Cell> nearest;
+    float nearestDistance = 0;
+    for (int y = reach.range.min.y; y < reach.range.max.y; ++y) {
+        for (int x = reach.range.min.x; x < reach.range.max.x; ++x) {
+            if (!reach.Has({x, y}))
+                continue;
+            const float distance = DistanceTo(CellRect(collision, {x, y}), centre);
+            if (distance < radius)
+                return {};
+            if (!nearest || distance < nearestDistance) {
+                nearest = Cell(x, y);
+                nearestDistance = distance;
+            }
+        }
+    }
+    const std::string where = fmt::format("[{}, {}] in {}", centre.x, centre.y, scene.sceneName);
+    // Without a marker to arrive at, which is a fault of its own, there is nowhere to walk from.
+    if (!nearest)
+        return {};
+    const Vec3 cellCentre = collision.CellCenterToWorld(*nearest);
+    return fmt::format("nobody who arrives in {} can walk to {}, since the Collision layer of {} walls it off: the "
+                       "nearest cell that a path reaches is column {}, row {} (Tiled counts rows from the top), "
+                       "at [{}, {}]; move the marker within {} of it, or clear the cells between",
+                       Name(), where, collision.map->Path(), nearest->x, collision.CellBounds().max.y - 1 - nearest->y,
+                       cellCentre.x, cellCentre.y, radius);
+}
+
 bool RegionDef::HasMarker(std::string_view label) const {
     return std::ranges::any_of(MarkersOf(*this),
                                [label](const Ref<PositionMarker>& marker) { return marker->HasLabel(label); });
 }
 
 void RegionDef::Validate(Validator& validator) const {
-    validator.Require(scene.sceneName.starts_with("Scenes/Worlds/"), "the scene must be named by its full path");
+    if (!scene.sceneName.starts_with("Scenes/Worlds/"))
+        validator.Fail(fmt::format("the scene must be named by its full path: write \"Scenes/Worlds/{}\"",
+                                   std::filesystem::path(scene.sceneName).filename().string()));
     if (!HasMarker("default"))
         validator.Fail(NoMarkerFault("default"));
     if (!LevelListing(*this))
@@ -131,16 +294,41 @@ void RegionDef::Validate(Validator& validator) const {
         requireMarker(*this, "transitionPointName", transition.transitionPointName);
         if (transition.targetRegion)
             requireMarker(*transition.targetRegion, "targetSpawnPointName", transition.targetSpawnPointName);
+        CheckExit(validator, transition);
+    }
+}
+
+void RegionDef::CheckExit(Validator& validator, const RegionTransitionDef& transition) const {
+    const float radius = ExitRadius();
+    for (const Vec2& exit : MarkerPositions(transition.transitionPointName)) {
+        const std::string exitPlace =
+            fmt::format("transitions.{}: the exit at \"{}\"", transition.id, transition.transitionPointName);
+        if (const std::string fault = UnreachableFault(exit, radius); !fault.empty())
+            validator.Fail(fmt::format("{}: {}", exitPlace, fault));
+        for (const std::string& label : ArrivalLabels(*this)) {
+            for (const Vec2& arrival : MarkerPositions(label)) {
+                const float distance = Distance(arrival, exit);
+                if (distance >= radius)
+                    continue;
+                const Vec2 away = distance > 0 ? (arrival - exit) / distance : Vec2(0, 1);
+                const Vec2 outside = exit + away * (radius + arrivalMargin);
+                validator.Fail(fmt::format(
+                    "{}: the arrival marker \"{}\" at [{}, {}] lies inside this exit's circle, of radius {} about "
+                    "[{}, {}], so whoever arrives there stands in a way out: move it to [{:.1f}, {:.1f}] or further",
+                    exitPlace, label, arrival.x, arrival.y, radius, exit.x, exit.y, outside.x, outside.y));
+            }
+        }
     }
 }
 
 void LevelDef::Describe(Fields& fields) {
-    fields("id", id);
-    fields("displayName", displayName);
-    fields("characterName", characterName);
-    fields("regions", regions);
-    fields("incompleteSprite", incompleteSprite);
-    fields("completeSprite", completeSprite);
+    fields("id", id).Means("the level's own name, for saved games");
+    fields("displayName", displayName).Means("its name at the chart table");
+    fields("characterName", characterName).Means("the name of who waits there, at the chart table");
+    fields("regions", regions)
+        .Means("its regions; the first is where it starts, and only a region listed here can be reached");
+    fields("incompleteSprite", incompleteSprite).Means("its picture at the chart table before it is done");
+    fields("completeSprite", completeSprite).Means("its picture once it is done");
 }
 
 void LevelDef::Validate(Validator& validator) const {

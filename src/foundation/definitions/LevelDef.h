@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/core/Math.h"
 #include "foundation/scenes/SceneField.h"
 
 #include <string>
@@ -40,6 +41,12 @@ public:
     std::vector<std::string> MarkerLabels() const;
     /// "has no marker", and which labels it has, so that a misspelt one is easy to mend.
     std::string NoMarkerFault(std::string_view label) const;
+    /// For the content check: empty when a walker who arrives in the region can reach some cell that the circle
+    /// touches, else why not and the nearest cell that can be reached. Only the `Collision` layer of the region's map
+    /// blocks the way: traps, doors and crates do not.
+    std::string UnreachableFault(Engine::Vec2 centre, float radius) const;
+    /// Where each marker with that label stands.
+    std::vector<Engine::Vec2> MarkerPositions(std::string_view label) const;
 
     std::string id;
     std::string localizedKey;
@@ -53,6 +60,10 @@ public:
     /// Set when the level is loaded.
     Engine::Ref<LevelDef> level;
     bool showLevelNotification = true;
+
+private:
+    /// That the exit can be walked to and that nobody arrives inside it.
+    void CheckExit(Engine::Validator& validator, const RegionTransitionDef& transition) const;
 };
 
 /// A level: a handful of regions, the first of which is where it starts.

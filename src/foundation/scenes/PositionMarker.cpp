@@ -8,7 +8,9 @@ namespace Brindlecove {
 using namespace Engine;
 
 void PositionMarker::Describe(Fields& fields) {
-    fields("labels", labels);
+    fields("labels", labels)
+        .Means("the names by which quests and exits find this place; `default` is where the player arrives unless told "
+               "otherwise");
 }
 
 bool PositionMarker::HasLabel(std::string_view label) const {

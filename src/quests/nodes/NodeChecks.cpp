@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,16 @@ void NodeChecks::CheckMarker(Validator& validator, std::string_view label, const
         validator.Fail(region->NoMarkerFault(label));
     else if (!region && std::ranges::none_of(Content::LoadAll<RegionDef>("Assets/Regions"), hasMarker))
         validator.Fail(NoRegionFault(label));
+}
+
+void NodeChecks::CheckOwnInputFlags(Validator& validator, bool locksInput, bool hidesInput) {
+    for (const auto& [isSet, written, own] :
+         {std::tuple(locksInput, "locksInput", "lockInput"), std::tuple(hidesInput, "hidesInput", "hideInput")}) {
+        if (isSet)
+            validator.Fail(fmt::format("\"{}\" does nothing on this node, whose own \"{}\" decides: write \"{}\" "
+                                       "instead",
+                                       written, own, own));
+    }
 }
 
 }

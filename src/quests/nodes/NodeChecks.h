@@ -21,6 +21,10 @@ void RequireSet(Engine::Validator& validator, const Engine::Ref<T>& value, std::
 /// A label that is not empty must be that of a marker: in the region, or in any region when none is given.
 void CheckMarker(Engine::Validator& validator, std::string_view label, const Engine::Ref<RegionDef>& region = {});
 
+/// On a node whose own `lockInput` and `hideInput` take the place of the base's flags, those flags set by hand would
+/// be overwritten as the node is entered.
+void CheckOwnInputFlags(Engine::Validator& validator, bool locksInput, bool hidesInput);
+
 }
 
 }

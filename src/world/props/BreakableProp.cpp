@@ -12,8 +12,9 @@ using namespace Engine;
 
 void BreakableProp::Describe(Fields& fields) {
     Entity::Describe(fields);
-    fields("onDestroyedEffectTemplate", onDestroyedEffectTemplate);
-    fields("onDestroyedEffectTemplateName", onDestroyedEffectTemplateName, "effect");
+    fields("onDestroyedEffectTemplate", onDestroyedEffectTemplate).Means("the effect where it breaks");
+    fields("onDestroyedEffectTemplateName", onDestroyedEffectTemplateName, "effect")
+        .Means("the same effect, by its name in `Resources/fx`, when no template is given");
 }
 
 void BreakableProp::OnCreated() {

@@ -13,13 +13,14 @@ namespace Brindlecove {
 using namespace Engine;
 
 void Door::Describe(Fields& fields) {
-    fields("closedSprite", closedSprite);
-    fields("openSprite", openSprite);
-    fields("openSound", openSound, "sound");
-    fields("closeSound", closeSound, "sound");
-    fields("startsOpened", startsOpened);
-    fields("requiredUnlockInputs", requiredUnlockInputs);
-    fields("_highlightObject", _highlightObject);
+    fields("closedSprite", closedSprite).Means("its picture when shut");
+    fields("openSprite", openSprite).Means("its picture when open");
+    fields("openSound", openSound, "sound").Means("the sound as it opens");
+    fields("closeSound", closeSound, "sound").Means("the sound as it shuts");
+    fields("startsOpened", startsOpened).Means("it is open when the region is entered");
+    fields("requiredUnlockInputs", requiredUnlockInputs).Means("how much weight from levers and plates opens it");
+    fields("_highlightObject", _highlightObject)
+        .Means("an object that glows while it holds some weight, but too little");
     fields.Operation("Open", this, &Door::Open);
     fields.Operation("Close", this, &Door::Close);
     fields.Operation("AddInput", this, &Door::AddInput);

@@ -25,15 +25,16 @@ constexpr float propSpeedKept = 0.4f;
 }
 
 void Lever::Describe(Fields& fields) {
-    fields("isGold", isGold);
-    fields("requiresPressure", requiresPressure);
-    fields("doorsToOpen", doorsToOpen);
-    fields("inputWeight", inputWeight);
-    fields("deactivationTime", deactivationTime);
-    fields("deactivatedSprite", deactivatedSprite);
-    fields("activatedSprite", activatedSprite);
-    fields("timerClickSound", timerClickSound, "sound");
-    fields("_highlightObject", _highlightObject);
+    fields("isGold", isGold).Means("only the gravity gun's gold magnet toggles it");
+    fields("requiresPressure", requiresPressure)
+        .Means("a pressure plate: it gives its weight once for each thing that stands on it");
+    fields("doorsToOpen", doorsToOpen).Means("the doors that it gives its weight to");
+    fields("inputWeight", inputWeight).Means("how much weight it gives each door");
+    fields("deactivationTime", deactivationTime).Means("seconds until it springs back; at 0 it never does");
+    fields("deactivatedSprite", deactivatedSprite).Means("its picture when off");
+    fields("activatedSprite", activatedSprite).Means("its picture when on");
+    fields("timerClickSound", timerClickSound, "sound").Means("the tick while it counts down");
+    fields("_highlightObject", _highlightObject).Means("an object shown while the player can use it");
 }
 
 void Lever::Validate(Validator& validator) const {

@@ -31,10 +31,10 @@ Vec2 Bounced(Vec2 direction, Vec2 normal) {
 }
 
 void PushableProp::Describe(Fields& fields) {
-    fields("speed", speed);
-    fields("deaccel", deaccel);
-    fields("direction", direction);
-    fields("_propsPushedVariable", _propsPushedVariable);
+    fields("speed", speed).Means("how fast a push sends it, in fortieths of a world unit a second");
+    fields("deaccel", deaccel).Means("speed lost in a second");
+    fields("direction", direction).Means("the way it slides, set by each push");
+    fields("_propsPushedVariable", _propsPushedVariable).Means("the achievement counter that each push moves on");
 }
 
 void PushableProp::Validate(Validator& validator) const {

@@ -9,7 +9,7 @@ using namespace Engine;
 
 void QuestAutolockDoor::Describe(Fields& fields) {
     Door::Describe(fields);
-    fields("behavior", behavior);
+    fields("behavior", behavior).Means("whether a quest under way shuts the door or opens it");
 }
 
 void QuestAutolockDoor::OnActivated() {

@@ -12,20 +12,22 @@ using namespace Engine;
 using enum EnableDisablePreference;
 
 void WorldStateItemDef::Describe(Fields& fields) {
-    fields("worldStateString", worldStateString, "state");
-    fields("enableCollider", enableCollider);
-    fields("enableRenderer", enableRenderer);
-    fields("sprite", sprite);
-    fields("onStateApplied", onStateApplied);
+    fields("worldStateString", worldStateString, "state")
+        .Means("the world state that this look belongs to; empty always matches");
+    fields("enableCollider", enableCollider).Means("whether the prop blocks the way in that state");
+    fields("enableRenderer", enableRenderer).Means("whether it is seen in that state");
+    fields("sprite", sprite).Means("its picture in that state; none keeps the picture");
+    fields("onStateApplied", onStateApplied).Means("bindings called when that state takes effect");
 }
 
 void WorldStateProp::Describe(Fields& fields) {
-    fields("worldStateDefs", worldStateDefs);
-    fields("onColliderEnabled", onColliderEnabled);
-    fields("onColliderDisabled", onColliderDisabled);
-    fields("onRendererEnabled", onRendererEnabled);
-    fields("onRendererDisabled", onRendererDisabled);
-    fields("onSpriteChanged", onSpriteChanged);
+    fields("worldStateDefs", worldStateDefs)
+        .Means("a look for each world state; every one that holds applies, a later one winning");
+    fields("onColliderEnabled", onColliderEnabled).Means("bindings called when it starts to block the way");
+    fields("onColliderDisabled", onColliderDisabled).Means("bindings called when it stops blocking");
+    fields("onRendererEnabled", onRendererEnabled).Means("bindings called when it is shown");
+    fields("onRendererDisabled", onRendererDisabled).Means("bindings called when it is hidden");
+    fields("onSpriteChanged", onSpriteChanged).Means("bindings called when its picture changes");
 }
 
 void WorldStateProp::OnActivated() {

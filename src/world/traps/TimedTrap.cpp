@@ -13,16 +13,16 @@ namespace Brindlecove {
 using namespace Engine;
 
 void TimedTrap::Describe(Fields& fields) {
-    fields("trapType", trapType);
-    fields("triggerCooldown", triggerCooldown);
-    fields("activationAudio", activationAudio, "sound");
-    fields("deactivationAudio", deactivationAudio, "sound");
-    fields("activationFX", activationFX);
-    fields("_damageTrigger", _damageTrigger);
-    fields("_collider", _collider);
-    fields("deactivationCooldown", deactivationCooldown);
-    fields("projectile", projectile);
-    fields("direction", direction);
+    fields("trapType", trapType).Means("`AreaOfEffect` hurts to touch while it fires; `Projectile` shoots");
+    fields("triggerCooldown", triggerCooldown).Means("seconds from the end of one firing to the next");
+    fields("activationAudio", activationAudio, "sound").Means("the sound as it fires");
+    fields("deactivationAudio", deactivationAudio, "sound").Means("the sound as it stops");
+    fields("activationFX", activationFX).Means("an effect as it fires");
+    fields("_damageTrigger", _damageTrigger).Means("what hurts while it fires");
+    fields("_collider", _collider).Means("its area");
+    fields("deactivationCooldown", deactivationCooldown).Means("seconds that a firing lasts");
+    fields("projectile", projectile).Means("an inactive object at the muzzle, of which each shot is a copy");
+    fields("direction", direction).Means("the way the shots fly");
 }
 
 void TimedTrap::OnBegin() {

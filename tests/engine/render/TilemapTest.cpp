@@ -72,7 +72,10 @@ TEST(Tilemap, DrawsOnlyWhatIsInViewInOneCallAndWithoutSeams) {
 
 TEST(Tilemap, ABrokenMapIsNamed) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"[1, 1]", "Tiles.tsj", "a number for each cell"},
+        {"[1, 1]", "Tiles.tsj",
+         R"(the layer is 3 by 2 cells, so "data" needs 6 numbers, 3 to a row, but it holds 2: )"
+         "add the missing cells"},
+        {"[1, 1, 1, 1, 1, 1, 1]", "Tiles.tsj", "but it holds 7: take out the extra cells"},
         {R"("eJxjYGBg")", "Tiles.tsj", "a plain array"},
         {"[1, 1, 1, 1, 1, 3]", "Tiles.tsj", "no tileset has tile 3"},
         {"[0, 0, 0, 0, 0, 0]", "../Lost.tsj", "no file \"Test/Lost.tsj\""},

@@ -6,6 +6,7 @@
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
 #include "ui/inventory/ItemContainerUI.h"
@@ -46,11 +47,18 @@ HubPlayer::HubPlayer(const Seat& seat) : seat(seat), walker(seat), menu(seat), c
 
 void HubPlayer::GoTo(std::string_view region) {
     const SceneManager& scenes = *SceneManager::Instance();
-    if (scenes.currentRegion->Name() == region)
-        return;
-    const Vec2 door = scenes.GetMarkerPositionByName(region == "Yard" ? "to-yard" : "to-workshop");
-    Require(walker.WalkTo(door), "the lighthouse's door cannot be reached");
-    menu.AwaitArrival();
+    // A room beside the two, such as a cellar, has one way out, which leads back to one of them.
+    constexpr int mostDoors = 2;
+    for (int doors = 0; doors < mostDoors && scenes.currentRegion->Name() != region; ++doors) {
+        Vec2 door;
+        const bool isBeside = scenes.currentRegion->Name() != "Yard" && scenes.currentRegion->Name() != "Workshop";
+        if (isBeside && !scenes.transitionTriggers.empty() && scenes.transitionTriggers.front())
+            door = scenes.transitionTriggers.front()->Owner().Position2D();
+        else
+            door = scenes.GetMarkerPositionByName(region == "Yard" ? "to-yard" : "to-workshop");
+        Require(walker.WalkTo(door), "the lighthouse's door cannot be reached");
+        menu.AwaitArrival();
+    }
     Require(scenes.currentRegion->Name() == region, fmt::format("the door does not lead to {}", region));
 }
 

@@ -13,7 +13,7 @@ using namespace Engine;
 
 void ConditionNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("falseExit", falseExit);
+    fields("falseExit", falseExit).Means("the nodes entered when the condition does not hold; `exit` when it does");
 }
 
 Routine ConditionNode::OnEnter() {
@@ -29,7 +29,7 @@ void ConditionNode::Branch() {
 
 void HasCompletedQuests::Describe(Fields& fields) {
     ConditionNode::Describe(fields);
-    fields("questIds", questIds, "quest");
+    fields("questIds", questIds, "quest").Means("the quests, by name, that must all be completed");
 }
 
 Routine HasCompletedQuests::OnEnter() {
@@ -46,8 +46,8 @@ bool HasCompletedQuests::Holds() const {
 
 void HasItem::Describe(Fields& fields) {
     ConditionNode::Describe(fields);
-    fields("item", item);
-    fields("amount", amount);
+    fields("item", item).Means("the resource item the player must hold");
+    fields("amount", amount).Means("how many of it at least");
 }
 
 void HasItem::Validate(Validator& validator) const {
@@ -60,7 +60,7 @@ bool HasItem::Holds() const {
 
 void HasSkill::Describe(Fields& fields) {
     ConditionNode::Describe(fields);
-    fields("skill", skill);
+    fields("skill", skill).Means("the skill the player must have");
 }
 
 void HasSkill::Validate(Validator& validator) const {

@@ -4,6 +4,7 @@
 #include "engine/content/Validator.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
+#include "quests/nodes/NodeChecks.h"
 #include "services/email/EmailPopupController.h"
 #include "ui/UIManager.h"
 #include "ui/notifications/NotificationsController.h"
@@ -14,10 +15,10 @@ using namespace Engine;
 
 void RandomFlow::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("randOutput1", randOutput1);
-    fields("randOutput2", randOutput2);
-    fields("outputWeight1", outputWeight1);
-    fields("outputWeight2", outputWeight2);
+    fields("randOutput1", randOutput1).Means("the nodes entered on the first of the two chances");
+    fields("randOutput2", randOutput2).Means("the nodes entered on the second");
+    fields("outputWeight1", outputWeight1).Means("the first chance's weight against the second");
+    fields("outputWeight2", outputWeight2).Means("the second chance's weight");
 }
 
 void RandomFlow::Act() {
@@ -28,9 +29,9 @@ void RandomFlow::Act() {
 
 void Repeat::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("times", times);
-    fields("interval", interval);
-    fields("randomInterval", randomInterval);
+    fields("times", times).Means("how many times it enters `exit`");
+    fields("interval", interval).Means("seconds between two times");
+    fields("randomInterval", randomInterval).Means("up to this many seconds more at random, each time");
 }
 
 Routine Repeat::OnEnter() {
@@ -44,9 +45,15 @@ Routine Repeat::OnEnter() {
 
 void WaitSeconds::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("seconds", seconds);
-    fields("lockInput", lockInput);
-    fields("hideInput", hideInput);
+    fields("seconds", seconds).Means("how long it waits");
+    fields("lockInput", lockInput)
+        .Means("the player cannot move or act while it waits; it wins over `locksInput`, which does nothing here");
+    fields("hideInput", hideInput)
+        .Means("the on-screen controls are hidden while it waits; it wins over `hidesInput`, which does nothing here");
+}
+
+void WaitSeconds::Validate(Validator& validator) const {
+    NodeChecks::CheckOwnInputFlags(validator, locksInput, hidesInput);
 }
 
 Routine WaitSeconds::OnEnter() {
@@ -68,7 +75,7 @@ void SaveProgress::Act() {
 
 void CommentNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("c", c);
+    fields("c", c).Means("a note for the quest's authors, logged as the quest passes");
 }
 
 void CommentNode::Act() {
@@ -77,7 +84,8 @@ void CommentNode::Act() {
 
 void DeactivateNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("deactivationPort", deactivationPort);
+    fields("deactivationPort", deactivationPort)
+        .Means("nothing enters it: the node stays active until the quest is reset");
 }
 
 void DeactivateNode::Validate(Validator& validator) const {

@@ -35,6 +35,7 @@ public:
 class WaitSeconds : public QuestEventNode {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
     Engine::Routine OnEnter() override;
     std::string WaitingFor() const override;
 

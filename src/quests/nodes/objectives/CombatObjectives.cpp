@@ -25,8 +25,9 @@ constexpr int usualAttackers = 2;
 
 void CombatObjective::Describe(Fields& fields) {
     ObjectiveEventNode::Describe(fields);
-    fields("spawnpointId", spawnpointId);
-    fields("cameraPositionMarkerId", cameraPositionMarkerId);
+    fields("spawnpointId", spawnpointId).Means("the label of the marker around which the enemies appear");
+    fields("cameraPositionMarkerId", cameraPositionMarkerId)
+        .Means("the label of the marker that the camera shows the fight from");
 }
 
 void CombatObjective::Validate(Validator& validator) const {
@@ -73,11 +74,12 @@ void CombatObjective::StopWatchingPlayer() {
 
 void DefeatEnemies::Describe(Fields& fields) {
     CombatObjective::Describe(fields);
-    fields("count", count);
-    fields("enemyDef", enemyDef);
-    fields("spawnRadius", spawnRadius);
-    fields("startOnStandby", startOnStandby);
-    fields("noPathfindingObstacle", noPathfindingObstacle);
+    fields("count", count).Means("how many enemies come; all must be beaten");
+    fields("enemyDef", enemyDef).Means("the kind of enemy");
+    fields("spawnRadius", spawnRadius).Means("how far from the marker, in world units, they appear");
+    fields("startOnStandby", startOnStandby).Means("the enemies hold still until a `SetCombatAIStandby` wakes them");
+    fields("noPathfindingObstacle", noPathfindingObstacle)
+        .Means("the walls at the edges of the fight's view keep walkers in but do not block paths");
 }
 
 void DefeatEnemies::Validate(Validator& validator) const {
@@ -112,12 +114,13 @@ Routine DefeatEnemies::AwaitVictory() {
 
 void DefeatBoss::Describe(Fields& fields) {
     CombatObjective::Describe(fields);
-    fields("defeatPointId", defeatPointId);
-    fields("bossPrefab", bossPrefab);
-    fields("leftArenaMarginTiles", leftArenaMarginTiles);
-    fields("rightArenaMarginTiles", rightArenaMarginTiles);
-    fields("topArenaMarginTiles", topArenaMarginTiles);
-    fields("bottomArenaMarginTiles", bottomArenaMarginTiles);
+    fields("defeatPointId", defeatPointId).Means("the label of the marker at which the boss is beaten");
+    fields("bossPrefab", bossPrefab).Means("the template of the boss");
+    fields("leftArenaMarginTiles", leftArenaMarginTiles)
+        .Means("cells of the map kept out of the boss's arena on the left");
+    fields("rightArenaMarginTiles", rightArenaMarginTiles).Means("cells left out on the right");
+    fields("topArenaMarginTiles", topArenaMarginTiles).Means("cells left out at the top");
+    fields("bottomArenaMarginTiles", bottomArenaMarginTiles).Means("cells left out at the bottom");
 }
 
 void DefeatBoss::Validate(Validator& validator) const {

@@ -12,8 +12,8 @@ using namespace Engine;
 
 void Minigame::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("minigameDef", minigameDef);
-    fields("configDef", configDef);
+    fields("minigameDef", minigameDef).Means("the minigame to play");
+    fields("configDef", configDef).Means("its settings for this play, such as the puzzle or the recipes");
 }
 
 void Minigame::Validate(Validator& validator) const {

@@ -64,7 +64,7 @@ void ArriveAt::CreateObjectiveTrigger() {
 
 void InteractWith::Describe(Fields& fields) {
     PlaceObjective::Describe(fields);
-    fields("actionIcon", actionIcon);
+    fields("actionIcon", actionIcon).Means("the icon on the action button at the place");
 }
 
 void InteractWith::CreateObjectiveTrigger() {
@@ -77,9 +77,9 @@ void InteractWith::CreateObjectiveTrigger() {
 
 void UseItem::Describe(Fields& fields) {
     PlaceObjective::Describe(fields);
-    fields("item", item);
-    fields("amount", amount);
-    fields("consumeItem", consumeItem);
+    fields("item", item).Means("the resource item to use at the place");
+    fields("amount", amount).Means("how many of the item the player must hold");
+    fields("consumeItem", consumeItem).Means("takes that many items away when it is used");
 }
 
 void UseItem::Validate(Validator& validator) const {
@@ -101,7 +101,7 @@ void UseItem::CreateObjectiveTrigger() {
 
 void UseSkill::Describe(Fields& fields) {
     PlaceObjective::Describe(fields);
-    fields("skill", skill);
+    fields("skill", skill).Means("the skill to use at the place");
 }
 
 void UseSkill::Validate(Validator& validator) const {

@@ -16,10 +16,13 @@ namespace Brindlecove {
 using namespace Engine;
 
 void QuestPlace::DescribePlace(Fields& fields) {
-    fields("regionDef", regionDef);
-    fields("positionMarker", positionMarker);
-    fields("targetCharacter", targetCharacter);
-    fields("radius", radius);
+    fields("regionDef", regionDef).Means("the region in which the place lies");
+    fields("positionMarker", positionMarker).Means("the label of the marker at the place, in that region's scene");
+    fields("targetCharacter", targetCharacter)
+        .Means("marks the place by where this character stands, when no marker is given");
+    fields("radius", radius)
+        .Means("how near, in world units, the player must come; the check wants the circle to touch a cell a walker "
+               "reaches");
 }
 
 void QuestPlace::ValidatePlace(Validator& validator) const {
@@ -27,6 +30,12 @@ void QuestPlace::ValidatePlace(Validator& validator) const {
     NodeChecks::RequireSet(validator, !positionMarker.empty() || targetCharacter, "positionMarker or targetCharacter");
     NodeChecks::RequireSet(validator, radius > 0, "radius");
     NodeChecks::CheckMarker(validator, positionMarker, regionDef);
+    if (!regionDef || positionMarker.empty() || radius <= 0)
+        return;
+    for (const Vec2& place : regionDef->MarkerPositions(positionMarker)) {
+        if (const std::string fault = regionDef->UnreachableFault(place, radius); !fault.empty())
+            validator.Fail(fmt::format("the marker \"{}\": {}", positionMarker, fault));
+    }
 }
 
 Ref<ObjectiveTrigger> QuestPlace::PlaceTrigger(QuestEventNode& node, const Ref<CharacterDef>& character) {

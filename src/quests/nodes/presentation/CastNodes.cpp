@@ -15,7 +15,7 @@ using namespace Engine;
 
 void CastNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("character", character);
+    fields("character", character).Means("the character it changes");
 }
 
 void CastNode::Validate(Validator& validator) const {
@@ -24,7 +24,7 @@ void CastNode::Validate(Validator& validator) const {
 
 void SetAsSilhouette::Describe(Fields& fields) {
     CastNode::Describe(fields);
-    fields("isSilhouette", isSilhouette);
+    fields("isSilhouette", isSilhouette).Means("shows the character as a dark shape, for someone not yet met");
 }
 
 void SetAsSilhouette::Act() {
@@ -36,7 +36,7 @@ void SetAsSilhouette::Act() {
 
 void SetIgnoreSpeaker::Describe(Fields& fields) {
     CastNode::Describe(fields);
-    fields("ignoreSpeaker", ignoreSpeaker);
+    fields("ignoreSpeaker", ignoreSpeaker).Means("the character no longer turns to whoever speaks");
 }
 
 void SetIgnoreSpeaker::Act() {
@@ -48,7 +48,7 @@ void SetIgnoreSpeaker::Act() {
 
 void SetCharacterLookDirection::Describe(Fields& fields) {
     CastNode::Describe(fields);
-    fields("mirrored", mirrored);
+    fields("mirrored", mirrored).Means("faces left; otherwise right");
 }
 
 void SetCharacterLookDirection::Act() {
@@ -61,8 +61,8 @@ void SetCharacterLookDirection::Act() {
 
 void SetCharacterState::Describe(Fields& fields) {
     CastNode::Describe(fields);
-    fields("state", state, "character state");
-    fields("waitUntilCompleted", waitUntilCompleted);
+    fields("state", state, "character state").Means("the character state to show, such as a pose or an emote");
+    fields("waitUntilCompleted", waitUntilCompleted).Means("the quest goes on only when that state ends");
 }
 
 void SetCharacterState::Act() {

@@ -19,11 +19,11 @@ constexpr std::string_view musicTag = "cutscene-music";
 
 void CutsceneNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("cutscenes", cutscenes);
-    fields("background", background);
-    fields("color", color);
-    fields("music", music);
-    fields("volume", volume);
+    fields("cutscenes", cutscenes).Means("the comic's pages, in order");
+    fields("background", background).Means("a picture behind the pages");
+    fields("color", color).Means("the colour behind the pages where no picture is");
+    fields("music", music).Means("a tune that plays under the comic");
+    fields("volume", volume).Means("the tune's volume, from 0 to 1");
 }
 
 Routine CutsceneNode::OnEnter() {

@@ -24,15 +24,36 @@ DialogueSystem& Dialogue() {
 
 void DialogueEventNode::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("speaker", speaker);
-    fields("text", text);
-    fields("voiceAudio", voiceAudio);
-    fields("animationName", animationName);
-    fields("choices", choices);
-    fields("choice1", choice1);
-    fields("choice2", choice2);
-    fields("choice3", choice3);
-    fields("choice4", choice4);
+    fields("speaker", speaker)
+        .Means("who speaks: portrait, name and voice. A companion's line is heard from inside the player; see the "
+               "content guide for when they step out");
+    fields("text", text).Means("the line; `<Player>` stands for the player's name");
+    fields("voiceAudio", voiceAudio)
+        .Means("the line's voice clip; the player's is this name followed by their voice, `Bright` or `Mellow`");
+    fields("animationName", animationName).Means("the speaker's mood while speaking");
+    fields("choices", choices)
+        .Means("the answers to choose from, in button order; a line with choices leaves by them, not by `exit`");
+    fields("choice1", choice1).Means("the nodes entered when the first answer is chosen");
+    fields("choice2", choice2).Means("the same for the second answer");
+    fields("choice3", choice3).Means("the same for the third answer");
+    fields("choice4", choice4).Means("the same for the fourth answer");
+}
+
+namespace {
+
+/// Stands for the player's name in a line, written just so.
+constexpr std::string_view playerPlaceholder = "<Player>";
+
+/// A placeholder in other letters is shown as it stands.
+void CheckPlaceholders(Validator& validator, std::string_view text) {
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view written = text.substr(at, playerPlaceholder.size());
+        if (written != playerPlaceholder && ToLower(written) == ToLower(playerPlaceholder))
+            validator.Fail(fmt::format("the line shows \"{}\" as it stands: the player's name is written \"{}\"",
+                                       written, playerPlaceholder));
+    }
+}
+
 }
 
 void DialogueEventNode::Validate(Validator& validator) const {
@@ -46,6 +67,7 @@ void DialogueEventNode::Validate(Validator& validator) const {
             validator.Require(isOffered, fmt::format("choice {} has no text", choice));
     }
 
+    CheckPlaceholders(validator, text);
     if (voiceAudio.empty())
         return;
     if (speaker && speaker->id == CharacterDef::playerId) {

@@ -34,9 +34,9 @@ void ResumeRegionMusic() {
 
 void PlayMusic::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("audioClip", audioClip);
-    fields("volume", volume);
-    fields("loop", loop);
+    fields("audioClip", audioClip).Means("the tune to play, by its name");
+    fields("volume", volume).Means("its volume, from 0 to 1");
+    fields("loop", loop).Means("plays it again and again");
 }
 
 void PlayMusic::Validate(Validator& validator) const {
@@ -74,7 +74,7 @@ void PlayMusic::OnAbandoned() {
 
 void StopMusic::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("resumeRegionMusic", resumeRegionMusic);
+    fields("resumeRegionMusic", resumeRegionMusic).Means("when it ends, the region's own tune comes back");
 }
 
 void StopMusic::Act() {
@@ -92,8 +92,8 @@ void StopMusic::Act() {
 
 void PlaySound::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("audioClip", audioClip);
-    fields("volume", volume);
+    fields("audioClip", audioClip).Means("the sound to play, by its name");
+    fields("volume", volume).Means("its volume, from 0 to 1");
 }
 
 void PlaySound::Validate(Validator& validator) const {

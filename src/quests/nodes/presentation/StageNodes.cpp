@@ -36,13 +36,13 @@ bool TryFindMarker(std::string_view label, Vec2& position) {
 
 void SetCameraFocus::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("resetToDefaultCamera", resetToDefaultCamera);
-    fields("autoFocusAroundPlayer", autoFocusAroundPlayer);
-    fields("positionMarkerId", positionMarkerId);
-    fields("characterDef", characterDef);
-    fields("scrollSmoothness", scrollSmoothness);
-    fields("targetScale", targetScale);
-    fields("scaleSmoothness", scaleSmoothness);
+    fields("resetToDefaultCamera", resetToDefaultCamera).Means("gives the camera back to the player");
+    fields("autoFocusAroundPlayer", autoFocusAroundPlayer).Means("frames the player and what stands near them");
+    fields("positionMarkerId", positionMarkerId).Means("the label of the marker the camera looks at");
+    fields("characterDef", characterDef).Means("the character the camera looks at, when no marker is given");
+    fields("scrollSmoothness", scrollSmoothness).Means("how gently the camera moves there");
+    fields("targetScale", targetScale).Means("half the height of the view, in world units: smaller is closer");
+    fields("scaleSmoothness", scaleSmoothness).Means("how gently the camera zooms");
 }
 
 void SetCameraFocus::Validate(Validator& validator) const {
@@ -65,10 +65,10 @@ void SetCameraFocus::Act() {
 
 void ShakeCamera::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("duration", duration);
-    fields("strength", strength);
-    fields("vibrato", vibrato);
-    fields("waitUntilFinished", waitUntilFinished);
+    fields("duration", duration).Means("seconds of shaking");
+    fields("strength", strength).Means("how far the camera shakes, in world units");
+    fields("vibrato", vibrato).Means("how often it shakes to and fro");
+    fields("waitUntilFinished", waitUntilFinished).Means("the quest goes on only when the shaking ends");
 }
 
 void ShakeCamera::Act() {
@@ -77,16 +77,16 @@ void ShakeCamera::Act() {
 
 void CreateFX::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("fxPrefabName", fxPrefabName, "effect");
-    fields("positionMarkerId", positionMarkerId);
-    fields("fxPosition", fxPosition);
-    fields("offset", offset);
-    fields("character", character);
-    fields("xRandom", xRandom);
-    fields("yRandom", yRandom);
-    fields("count", count);
-    fields("sortingLayerID", sortingLayerID);
-    fields("sortingOrder", sortingOrder);
+    fields("fxPrefabName", fxPrefabName, "effect").Means("the effect, by its name in `Resources/fx`");
+    fields("positionMarkerId", positionMarkerId).Means("the label of the marker where it appears");
+    fields("fxPosition", fxPosition).Means("where it appears, in world units, when no marker or character is given");
+    fields("offset", offset).Means("added to that place");
+    fields("character", character).Means("a character at whose feet it appears");
+    fields("xRandom", xRandom).Means("up to this far to either side at random, for each copy");
+    fields("yRandom", yRandom).Means("up to this far up or down at random");
+    fields("count", count).Means("how many copies");
+    fields("sortingLayerID", sortingLayerID).Means("the sorting layer it is drawn in; empty keeps the effect's own");
+    fields("sortingOrder", sortingOrder).Means("its order within that layer");
 }
 
 void CreateFX::Validate(Validator& validator) const {
@@ -113,8 +113,8 @@ Vec2 CreateFX::FindPosition() const {
 
 void DeliveryDroneEvent::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("droneEvent", droneEvent);
-    fields("positionMarkerId", positionMarkerId);
+    fields("droneEvent", droneEvent).Means("whether the delivery drone comes or goes");
+    fields("positionMarkerId", positionMarkerId).Means("the label of the marker where the drone lands");
 }
 
 void DeliveryDroneEvent::Validate(Validator& validator) const {

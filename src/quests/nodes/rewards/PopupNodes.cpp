@@ -66,7 +66,7 @@ void PopupNode::StopListening() {
 
 void GiveDeployableItem::Describe(Fields& fields) {
     PopupNode::Describe(fields);
-    fields("item", item);
+    fields("item", item).Means("the deployable item given, for the yard");
 }
 
 void GiveDeployableItem::Validate(Validator& validator) const {
@@ -80,8 +80,10 @@ void GiveDeployableItem::Present() {
 
 void GiveGold::Describe(Fields& fields) {
     PopupNode::Describe(fields);
-    fields("amount", amount);
-    fields("cardDef", cardDef);
+    fields("amount", amount)
+        .Means("coins before the platform rule: off Android the player gets four times this amount, on Android the "
+               "amount itself");
+    fields("cardDef", cardDef).Means("a collectable card shown after the coins, if the player still lacks it");
 }
 
 Routine GiveGold::OnEnter() {
@@ -126,7 +128,7 @@ void GiveGold::GiveCard() {
 
 void SkillUnlock::Describe(Fields& fields) {
     PopupNode::Describe(fields);
-    fields("skillDef", skillDef);
+    fields("skillDef", skillDef).Means("the skill unlocked and shown");
 }
 
 void SkillUnlock::Validate(Validator& validator) const {
@@ -145,8 +147,9 @@ void SkillUnlock::Present() {
 
 void QuestEnd::Describe(Fields& fields) {
     PopupNode::Describe(fields);
-    fields("_questCompleteVariable", _questCompleteVariable);
-    fields("showNotification", showNotification);
+    fields("_questCompleteVariable", _questCompleteVariable)
+        .Means("the achievement counter that completing the quest moves on");
+    fields("showNotification", showNotification).Means("shows the quest-complete popup");
 }
 
 void QuestEnd::Present() {

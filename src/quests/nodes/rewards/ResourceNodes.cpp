@@ -12,8 +12,8 @@ using namespace Engine;
 
 void GiveResourceItem::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("resourceItem", resourceItem);
-    fields("amount", amount);
+    fields("resourceItem", resourceItem).Means("the resource item given; resources are not saved");
+    fields("amount", amount).Means("how many");
 }
 
 void GiveResourceItem::Validate(Validator& validator) const {
@@ -27,8 +27,8 @@ void GiveResourceItem::Act() {
 
 void TakeResourceItems::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("item", item);
-    fields("amount", amount);
+    fields("item", item).Means("the resource item taken");
+    fields("amount", amount).Means("how many");
 }
 
 void TakeResourceItems::Validate(Validator& validator) const {

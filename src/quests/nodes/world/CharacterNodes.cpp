@@ -13,13 +13,14 @@ namespace Brindlecove {
 using namespace Engine;
 
 using NodeChecks::CheckMarker;
+using NodeChecks::CheckOwnInputFlags;
 using NodeChecks::RequireSet;
 
 void CharacterMapNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("targetCharacter", targetCharacter);
-    fields("characterMaps", characterMaps);
-    fields("isPermanent", isPermanent);
+    fields("targetCharacter", targetCharacter).Means("the character it changes");
+    fields("characterMaps", characterMaps).Means("the outfit maps added or taken away");
+    fields("isPermanent", isPermanent).Means("kept in saved games; otherwise not saved");
 }
 
 void CharacterMapNode::Validate(Validator& validator) const {
@@ -48,9 +49,9 @@ void RemoveCharacterMap::Act() {
 
 void CharacterStateNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("targetCharacter", targetCharacter);
-    fields("characterState", characterState);
-    fields("isPermanent", isPermanent);
+    fields("targetCharacter", targetCharacter).Means("the character it changes");
+    fields("characterState", characterState).Means("the character state added or taken away");
+    fields("isPermanent", isPermanent).Means("kept in saved games; otherwise not saved");
 }
 
 void CharacterStateNode::Validate(Validator& validator) const {
@@ -74,23 +75,32 @@ void RemoveCharacterState::Act() {
 
 void MoveCharacterToPosition::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("character", character);
-    fields("targetRegion", targetRegion);
-    fields("targetPositionMarkerTag", targetPositionMarkerTag);
+    fields("character", character).Means("the character that moves");
+    fields("targetRegion", targetRegion).Means("the region it moves to");
+    fields("targetPositionMarkerTag", targetPositionMarkerTag)
+        .Means("the label of the marker it moves to, in that region");
     // In a quest file, "type" names the node's class.
-    fields("moveType", type);
-    fields("targetPosition", targetPosition);
-    fields("specificDoorPosition", specificDoorPosition);
-    fields("isPermanent", isPermanent);
-    fields("waitForArrival", waitForArrival);
-    fields("lockInput", lockInput);
-    fields("hideInput", hideInput);
+    fields("moveType", type)
+        .Means("`Instant` puts it there at once; the others walk, into and out of the scene by the nearest marker "
+               "(`Nearest`), one at random (`Random`), the one towards the other region (`Realistic`) or "
+               "`specificDoorPosition` (`Specific`)");
+    fields("targetPosition", targetPosition).Means("where it moves to, in world units, when no marker is given");
+    fields("specificDoorPosition", specificDoorPosition)
+        .Means("the label of the marker by which a `Specific` move leaves or enters the scene");
+    fields("isPermanent", isPermanent).Means("where it ends up is kept in saved games");
+    fields("waitForArrival", waitForArrival)
+        .Means("the quest goes on only when it arrives, or after about five seconds");
+    fields("lockInput", lockInput)
+        .Means("the player cannot move or act during the move; it wins over `locksInput`, which does nothing here");
+    fields("hideInput", hideInput)
+        .Means("the on-screen controls are hidden during the move; it wins over `hidesInput`, which does nothing here");
 }
 
 void MoveCharacterToPosition::Validate(Validator& validator) const {
     RequireSet(validator, character, "character");
     CheckMarker(validator, targetPositionMarkerTag, targetRegion);
     CheckMarker(validator, specificDoorPosition);
+    CheckOwnInputFlags(validator, locksInput, hidesInput);
 }
 
 Routine MoveCharacterToPosition::OnEnter() {

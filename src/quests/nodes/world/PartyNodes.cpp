@@ -29,7 +29,7 @@ void RetractParty::Act() {
 
 void PartyMemberNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("character", character);
+    fields("character", character).Means("the companion who joins or leaves the party");
 }
 
 void PartyMemberNode::Validate(Validator& validator) const {

@@ -17,7 +17,8 @@ using NodeChecks::RequireSet;
 
 void SceneStateNode::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("stateTag", stateTag, "state");
+    fields("stateTag", stateTag, "state")
+        .Means("the world state, by its name: exits, props and conditions wait for it");
 }
 
 void SceneStateNode::Validate(Validator& validator) const {
@@ -26,7 +27,7 @@ void SceneStateNode::Validate(Validator& validator) const {
 
 void AddSceneState::Describe(Fields& fields) {
     SceneStateNode::Describe(fields);
-    fields("isPermanent", isPermanent);
+    fields("isPermanent", isPermanent).Means("kept in saved games; otherwise not saved");
 }
 
 void AddSceneState::Act() {
@@ -38,7 +39,7 @@ void AddSceneState::Act() {
 
 void RemoveSceneState::Describe(Fields& fields) {
     SceneStateNode::Describe(fields);
-    fields("isPermanent", isPermanent);
+    fields("isPermanent", isPermanent).Means("takes away a kept state; otherwise one that is not saved");
 }
 
 void RemoveSceneState::Act() {
@@ -54,7 +55,7 @@ void RemoveTempSceneState::Act() {
 
 void SetCombatAIStandby::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("isOnStandby", isOnStandby);
+    fields("isOnStandby", isOnStandby).Means("the enemies hold still; false wakes them");
 }
 
 void SetCombatAIStandby::Act() {
@@ -63,7 +64,7 @@ void SetCombatAIStandby::Act() {
 
 void SetPlayerLight::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("isEnabled", isEnabled);
+    fields("isEnabled", isEnabled).Means("turns the light around the player on or off");
 }
 
 void SetPlayerLight::Act() {
@@ -72,7 +73,7 @@ void SetPlayerLight::Act() {
 
 void LevelUnlock::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("level", level);
+    fields("level", level).Means("the level that the chart table then offers");
 }
 
 void LevelUnlock::Validate(Validator& validator) const {
@@ -85,7 +86,8 @@ void LevelUnlock::Act() {
 
 void UnlockQuest::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("questToUnlock", questToUnlock);
+    fields("questToUnlock", questToUnlock)
+        .Means("the quest that becomes available; it begins when the player walks into the ring of its `QuestStart`");
 }
 
 void UnlockQuest::Validate(Validator& validator) const {
@@ -98,8 +100,8 @@ void UnlockQuest::Act() {
 
 void SetStartingRegion::Describe(Fields& fields) {
     ActionNode::Describe(fields);
-    fields("regionDef", regionDef);
-    fields("positionMarker", positionMarker);
+    fields("regionDef", regionDef).Means("the region in which a resumed game starts");
+    fields("positionMarker", positionMarker).Means("the label of the marker there");
 }
 
 void SetStartingRegion::Validate(Validator& validator) const {
@@ -115,8 +117,8 @@ void SetStartingRegion::Act() {
 
 void TeleportToPosition::Describe(Fields& fields) {
     QuestEventNode::Describe(fields);
-    fields("region", region);
-    fields("positionMarkerId", positionMarkerId);
+    fields("region", region).Means("the region the player is taken to");
+    fields("positionMarkerId", positionMarkerId).Means("the label of the marker there");
 }
 
 void TeleportToPosition::Validate(Validator& validator) const {
