@@ -24,6 +24,7 @@
 #include "minigames/help/HintGraphics.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
+#include "minigames/help/MinigameKeysHint.h"
 #include "minigames/hoverboard/HoverboardAudio.h"
 #include "minigames/hoverboard/HoverboardConfig.h"
 #include "minigames/hoverboard/HoverboardGround.h"
@@ -82,6 +83,7 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<AstrolabeHelpSystem, AstrolabeRotate, AstrolabeStar, AstrolabeUI>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
     types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
+    types.Add<MinigameKeysHint>();
     types.Add<HBGetSize, HoverBoardCameraFollow, HoverboardAudio, HoverboardConfig, HoverboardGroundController,
               HoverboardHelpSystem, HoverboardLane, HoverboardManager, HoverboardObstacle, HoverboardObstacleGenerate,
               HoverboardParallax, HoverboardPlayerController, HoverboardProgressUI, HoverboardSpawnGroundController>();
