@@ -40,6 +40,7 @@
 #include "minigames/lighttrapping/LTrappingExitMaze.h"
 #include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
 #include "minigames/lighttrapping/LTrappingHelpSystem.h"
+#include "minigames/lighttrapping/LTrappingLightPlaces.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/LTrappingUiControll.h"
@@ -89,6 +90,7 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
               HoverboardParallax, HoverboardPlayerController, HoverboardProgressUI, HoverboardSpawnGroundController>();
     types.Add<LTrappingAnimalController, LTrappingAudio, LTrappingConfig, LTrappingCreateLight, LTrappingExitLight>();
     types.Add<LTrappingExitMaze, LTrappingFlashlightHUD, LTrappingHelpSystem, LTrappingLightSpot, LTrappingManager>();
+    types.Add<LTrappingLightPlaces>();
     types.Add<LTrappingMazeGenerator, LTrappingMazeGrid, LTrappingMazeRoom, LTrappingMazeRoomChildren>();
     types.Add<LTrappingUiControll, ShadowCaster2DTileMap>();
     types.Add<MedicineAudio, MedicineConfig, MedicineFinalContainer, MedicineGameManager, MedicineHelpSystem,

@@ -118,10 +118,11 @@ void Cursor::Drag(Vec2 from, Vec2 to) {
 }
 
 void Cursor::JumpTo(Vec2 point) {
-    constexpr int patienceSteps = 40;
-    std::vector<Vec2> visited;
-    // Along the way that is longer first; when that leads nowhere new, along the other.
-    bool acrossFirst = false;
+    constexpr int patienceSteps = 60;
+    constexpr std::array<Vec2, 4> directions{Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)};
+    // From each place, the ways that lead most nearly towards the aim first, and none twice: a way that led astray
+    // is not taken again from there.
+    std::vector<std::pair<Vec2, Vec2>> taken;
     for (int step = 0; step < patienceSteps; ++step) {
         const std::optional<Rect> aim = AimFor(point);
         if (!aim)
@@ -129,15 +130,20 @@ void Cursor::JumpTo(Vec2 point) {
         const Vec2 at = SoftwareCursor().CursorPosition();
         if (Rect{aim->min - Vec2(2), aim->max + Vec2(2)}.Contains(at))
             return;
-        if (std::ranges::count(visited, at) > 1)
-            acrossFirst = !acrossFirst;
-        visited.push_back(at);
         const Vec2 way = aim->Center() - at;
-        const bool alongX = (std::abs(way.x) > std::abs(way.y)) != acrossFirst && way.x != 0;
-        const Vec2 direction = alongX || way.y == 0 ? Vec2(glm::sign(way.x), 0) : Vec2(0, glm::sign(way.y));
-        Step(direction);
-        if (SoftwareCursor().CursorPosition() == at)
-            acrossFirst = !acrossFirst;
+        std::array<Vec2, 4> ways = directions;
+        std::ranges::sort(ways, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, way); });
+        // The camera may drift meanwhile, and with it every place on the screen.
+        constexpr float samePlace = 4;
+        const auto untried = std::ranges::find_if(ways, [&](Vec2 direction) {
+            return std::ranges::none_of(taken, [&](const std::pair<Vec2, Vec2>& before) {
+                return before.second == direction && Distance(before.first, at) < samePlace;
+            });
+        });
+        if (untried == ways.end())
+            break;
+        taken.emplace_back(at, *untried);
+        Step(*untried);
     }
     throw std::runtime_error("the arrows do not lead the software cursor to what it aims at");
 }

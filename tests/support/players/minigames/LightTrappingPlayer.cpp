@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
@@ -14,7 +15,8 @@ using namespace Engine;
 
 namespace {
 
-/// Herds one animal after the other, from door to door, with a light close behind it.
+/// Herds one animal after the other, from door to door, with a light close behind it. With the keys or a gamepad, the
+/// light goes to the place beside the animal that lies most nearly behind it.
 class LightTrappingPlayer : public MinigamePlayer {
 public:
     using MinigamePlayer::MinigamePlayer;
@@ -31,11 +33,25 @@ public:
         constexpr float furthest = 1.5f;
         const Vec2 position = animal->Owner().Position2D();
         const Vec2 run = NextRun(position, *manager.mazeGenerator);
+        if (seat.keysAlone || seat.device == Device::Gamepad)
+            return LightFromThePlaceBehind(*animal, run);
         const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
         PlaceLight(SpotInSight(*animal, -Normalized(run), behind));
     }
 
 private:
+    void LightFromThePlaceBehind(const LTrappingAnimalController& animal, Vec2 run) {
+        std::vector<Ref<CursorTarget>> places = animal.Owner().GetComponentsInChildren<CursorTarget>();
+        std::erase_if(places, [](const Ref<CursorTarget>& place) { return !place->IsActiveAndEnabled(); });
+        if (places.empty())
+            return;
+        const Vec2 position = animal.Owner().Position2D();
+        const Ref<CursorTarget> behind = std::ranges::max(places, {}, [&](const Ref<CursorTarget>& place) {
+            return glm::dot(Normalized(position - place->Owner().Position2D()), Normalized(run));
+        });
+        cursor.Click(Camera::Main()->WorldToScreenPoint(behind->Owner().Position2D()));
+    }
+
     /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
     /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself, which nudges it out.
     static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {
