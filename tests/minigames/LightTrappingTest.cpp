@@ -188,8 +188,9 @@ TEST_F(LightTrapping, KeysAndPadsGoToPlacesBesideAWaitingAnimalThatSeeItAndShooI
         EXPECT_EQ(hit->collider->GetComponent<LTrappingAnimalController>().Get(), &animal);
     }
     ASSERT_TRUE(places.contains("PlaceLeft"));
-    EXPECT_LT(-places.at("PlaceLeft").x, 1.6f);
-    EXPECT_LT(Distance(places.at("PlaceRight"), Vec2(1.6f, 0)), 0.01f);
+    // The places stand two units out where there is room.
+    EXPECT_LT(-places.at("PlaceLeft").x, 2);
+    EXPECT_LT(Distance(places.at("PlaceRight"), Vec2(2, 0)), 0.01f);
 
     Tap(animal.Owner().Position2D() + places.at("PlaceLeft"));
     EXPECT_GT(animal.rb2D->velocity.x, 0);

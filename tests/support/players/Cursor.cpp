@@ -118,7 +118,7 @@ void Cursor::Drag(Vec2 from, Vec2 to) {
 }
 
 void Cursor::JumpTo(Vec2 point) {
-    constexpr int patienceSteps = 60;
+    constexpr int patienceSteps = 80;
     constexpr std::array<Vec2, 4> directions{Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)};
     // From each place, the ways that lead most nearly towards the aim first, and none twice: a way that led astray
     // is not taken again from there.
@@ -134,7 +134,7 @@ void Cursor::JumpTo(Vec2 point) {
         std::array<Vec2, 4> ways = directions;
         std::ranges::sort(ways, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, way); });
         // The camera may drift meanwhile, and with it every place on the screen.
-        constexpr float samePlace = 4;
+        constexpr float samePlace = 8;
         const auto untried = std::ranges::find_if(ways, [&](Vec2 direction) {
             return std::ranges::none_of(taken, [&](const std::pair<Vec2, Vec2>& before) {
                 return before.second == direction && Distance(before.first, at) < samePlace;

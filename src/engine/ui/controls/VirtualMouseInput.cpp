@@ -139,26 +139,37 @@ void VirtualMouseInput::Jump(Vec2 direction) {
     const Vec2 at = Device().CursorPosition();
     const Ref<CursorTarget> under = TargetAt(targets, at, isHolding);
     const Rect from = under ? *under->ScreenBox() : Rect{at, at};
-    Ref<CursorTarget> best;
-    float lowestCost = 0;
+    // First the nearest of those whose middle lies within a right angle about the way; else, as a menu goes, the
+    // least out of line, so that scattered places and rows of buttons are both reached as the eye expects.
+    Ref<CursorTarget> inView, inLine;
+    float nearest = 0, lowestCost = 0;
     for (const Ref<CursorTarget>& target : targets) {
         const Rect box = *target->ScreenBox();
         // What the cursor carries, or stands on, is no step away.
         if (target == under || !IsWanted(*target, isHolding) || Grown(box, onTarget).Contains(at))
             continue;
-        if (const std::optional<float> cost = CostOfMove(from, box, direction); cost && (!best || *cost < lowestCost)) {
-            best = target;
+        const Vec2 offset = box.Center() - at;
+        const float along = glm::dot(offset, direction);
+        if (along > onTarget && std::abs(glm::dot(offset, Vec2(direction.y, -direction.x))) <= along &&
+            (!inView || glm::length(offset) < nearest)) {
+            inView = target;
+            nearest = glm::length(offset);
+        }
+        if (const std::optional<float> cost = CostOfMove(from, box, direction);
+            cost && (!inLine || *cost < lowestCost)) {
+            inLine = target;
             lowestCost = *cost;
         }
     }
+    Ref<CursorTarget> best = inView ? inView : inLine;
     // A cursor that stands on nothing goes to the nearest target when none lies that way, so that every first step
     // lands.
     if (!best && !under) {
         for (const Ref<CursorTarget>& target : targets) {
             const float distance = Distance(target->ScreenBox()->Center(), at);
-            if (IsWanted(*target, isHolding) && (!best || distance < lowestCost)) {
+            if (IsWanted(*target, isHolding) && (!best || distance < nearest)) {
                 best = target;
-                lowestCost = distance;
+                nearest = distance;
             }
         }
     }

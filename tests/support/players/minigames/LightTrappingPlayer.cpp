@@ -40,17 +40,29 @@ public:
     }
 
 private:
+    /// The place most nearly behind the animal; when the light there did not move it on, the next best, and so on.
     void LightFromThePlaceBehind(const LTrappingAnimalController& animal, Vec2 run) {
+        constexpr float noHeadway = 0.3f;
         std::vector<Ref<CursorTarget>> places = animal.Owner().GetComponentsInChildren<CursorTarget>();
         std::erase_if(places, [](const Ref<CursorTarget>& place) { return !place->IsActiveAndEnabled(); });
         if (places.empty())
             return;
         const Vec2 position = animal.Owner().Position2D();
-        const Ref<CursorTarget> behind = std::ranges::max(places, {}, [&](const Ref<CursorTarget>& place) {
+        // Back where it was, or where it was the time before: it went nowhere, or to and fro.
+        const bool inVain =
+            std::ranges::any_of(lastLit, [&](Vec2 before) { return Distance(position, before) < noHeadway; });
+        triesInVain = inVain ? triesInVain + 1 : 0;
+        lastLit = {position, lastLit[0]};
+        std::ranges::sort(places, std::greater{}, [&](const Ref<CursorTarget>& place) {
             return glm::dot(Normalized(position - place->Owner().Position2D()), Normalized(run));
         });
-        cursor.Click(Camera::Main()->WorldToScreenPoint(behind->Owner().Position2D()));
+        const Ref<CursorTarget>& chosen = places[static_cast<std::size_t>(triesInVain) % places.size()];
+        cursor.Click(Camera::Main()->WorldToScreenPoint(chosen->Owner().Position2D()));
     }
+
+    /// Where the animal stood when it was last lit, and the time before.
+    std::array<Vec2, 2> lastLit{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+    int triesInVain = 0;
 
     /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
     /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself, which nudges it out.
