@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
 #include "engine/graph/Node.h"
+#include "engine/input/InputSystem.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/input/VirtualMouse.h"
 #include "ui/UIManager.h"
@@ -76,6 +77,10 @@ void CharacterInputManager::UpdateSoftwareCursor() {
         ui->VirtualMouse()->Enable();
     else
         ui->VirtualMouse()->Disable();
+    // One pointer shows at a time: the system's mouse cursor hides while the software one stands in for it.
+    GetSystem<InputSystem>().SetCursorVisible(!(isCursorMap && isSteered) &&
+                                              _inputService->CurrentControlScheme() ==
+                                                  _inputService->Controls().KeyboardScheme());
 }
 
 bool CharacterInputManager::IsPlayerMapCurrent() const {

@@ -24,6 +24,7 @@
 #include "minigames/help/HintGraphics.h"
 #include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
+#include "minigames/help/MinigameKeysHint.h"
 #include "minigames/hoverboard/HoverboardAudio.h"
 #include "minigames/hoverboard/HoverboardConfig.h"
 #include "minigames/hoverboard/HoverboardGround.h"
@@ -39,6 +40,7 @@
 #include "minigames/lighttrapping/LTrappingExitMaze.h"
 #include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
 #include "minigames/lighttrapping/LTrappingHelpSystem.h"
+#include "minigames/lighttrapping/LTrappingLightPlaces.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/LTrappingUiControll.h"
@@ -82,11 +84,13 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<AstrolabeHelpSystem, AstrolabeRotate, AstrolabeStar, AstrolabeUI>();
     types.Add<MinigameDef, MinigameEndingController, MinigameManager>();
     types.Add<MinigameHelpAction, MinigameHelpHand, MinigameHelpJoystick, MinigameHelpManager, MiniganeHelpHand>();
+    types.Add<MinigameKeysHint>();
     types.Add<HBGetSize, HoverBoardCameraFollow, HoverboardAudio, HoverboardConfig, HoverboardGroundController,
               HoverboardHelpSystem, HoverboardLane, HoverboardManager, HoverboardObstacle, HoverboardObstacleGenerate,
               HoverboardParallax, HoverboardPlayerController, HoverboardProgressUI, HoverboardSpawnGroundController>();
     types.Add<LTrappingAnimalController, LTrappingAudio, LTrappingConfig, LTrappingCreateLight, LTrappingExitLight>();
     types.Add<LTrappingExitMaze, LTrappingFlashlightHUD, LTrappingHelpSystem, LTrappingLightSpot, LTrappingManager>();
+    types.Add<LTrappingLightPlaces>();
     types.Add<LTrappingMazeGenerator, LTrappingMazeGrid, LTrappingMazeRoom, LTrappingMazeRoomChildren>();
     types.Add<LTrappingUiControll, ShadowCaster2DTileMap>();
     types.Add<MedicineAudio, MedicineConfig, MedicineFinalContainer, MedicineGameManager, MedicineHelpSystem,

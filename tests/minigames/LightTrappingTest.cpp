@@ -8,12 +8,14 @@
 #include "engine/render/ShadowCaster2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingAudio.h"
 #include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
+#include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/LTrappingUiControll.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
@@ -158,6 +160,43 @@ TEST_F(LightTrapping, ALightStartlesOnlyTheNearestAnimalThatItCanSeeWithinItsRea
         EXPECT_EQ(Animal(0).rb2D->velocity, Vec2(0));
         EXPECT_FALSE(Animal(0).animalIsMove.IsPlaying());
     }
+}
+
+TEST_F(LightTrapping, KeysAndPadsGoToPlacesBesideAWaitingAnimalThatSeeItAndShooItAwayFromThere) {
+    Open("Corridor");
+    LTrappingAnimalController& animal = Animal(0);
+    // At the left end of the corridor, by its wall.
+    animal.Owner().SetPosition(Middle(0) + Vec2(-0.6f, 0));
+    Animal(1).Owner().SetPosition(Middle(3));
+    Animal(2).Owner().SetPosition(Middle(3));
+    // Animals come to rest a while after the maze opens.
+    game.Run(2.6f);
+    const auto offered = [&] {
+        std::map<std::string, Vec2> places;
+        for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>())
+            if (place->IsActiveAndEnabled())
+                places[place->Owner().Name()] = place->Owner().Position2D() - animal.Owner().Position2D();
+        return places;
+    };
+    const std::map<std::string, Vec2> places = offered();
+    for (const auto& [name, offset] : places) {
+        SCOPED_TRACE(name);
+        const std::optional<RayHit> hit =
+            LTrappingLightSpot::SightLine(animal.Owner().Position2D() + offset, animal.colliderPosition->Position2D(),
+                                          LayerMask::Of({"Characters", "Obstacles"}));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider->GetComponent<LTrappingAnimalController>().Get(), &animal);
+    }
+    ASSERT_TRUE(places.contains("PlaceLeft"));
+    // The places stand two units out where there is room.
+    EXPECT_LT(-places.at("PlaceLeft").x, 2);
+    EXPECT_LT(Distance(places.at("PlaceRight"), Vec2(2, 0)), 0.01f);
+
+    Tap(animal.Owner().Position2D() + places.at("PlaceLeft"));
+    EXPECT_GT(animal.rb2D->velocity.x, 0);
+    EXPECT_TRUE(offered().empty());
+    game.Run(2.6f);
+    EXPECT_FALSE(offered().empty());
 }
 
 TEST_F(LightTrapping, TheMazeIsDarkUntilLitAndItsWallsKeepTheLightIn) {

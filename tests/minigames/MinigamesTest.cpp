@@ -1,6 +1,7 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/Lookups.h"
@@ -9,6 +10,7 @@
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
+#include "minigames/help/MinigameKeysHint.h"
 #include "support/StartedGame.h"
 #include "support/players/minigames/MinigamePlayer.h"
 
@@ -96,6 +98,26 @@ TEST_P(EveryMinigame, IsLeftEarlyFromTheSandboxAndEnteredAgain) {
         MinigamePlayer::ForCurrentScene(seat)->Leave();
         ASSERT_TRUE(game.RunUntil(IsBackInTheWorld));
         EXPECT_FALSE(MinigameManager::Instance()->minigameCompleted);
+    }
+}
+
+TEST(MinigameWords, EachMinigameOpensWithTheButtonsOfTheDeviceInUse) {
+    for (const std::string& name : minigames) {
+        SCOPED_TRACE(name);
+        MinigameVisit game(name);
+        const Ref<MinigameKeysHint> hint = FindComponent<MinigameKeysHint>();
+        ASSERT_TRUE(hint);
+        const Text& label = *hint->GetComponent<Text>();
+        game.hands.MoveMouse({300, 300});
+        const std::string pointing = label.GetText();
+        game.hands.Tap(Key::Z);
+        EXPECT_EQ(label.GetText(), hint->keys);
+        Gamepad& pad = game.hands.PlugInGamepad();
+        game.hands.Tap(pad.buttonEast);
+        EXPECT_EQ(label.GetText(), hint->gamepad);
+        game.hands.MoveMouse({320, 300});
+        EXPECT_EQ(label.GetText(), pointing);
+        EXPECT_NE(pointing, hint->keys);
     }
 }
 

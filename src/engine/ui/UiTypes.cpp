@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/OnScreenControls.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -24,7 +25,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasGroup, Mask, Image, BitmapImage, Text>();
     types.Add<HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, LayoutElement, SizeFitter>();
     types.Add<Selectable, Button, Toggle, ToggleGroup, Slider, ScrollView, InputField>();
-    types.Add<EventTrigger, DragTrigger, OnScreenButton, OnScreenStick>();
+    types.Add<EventTrigger, DragTrigger, OnScreenButton, OnScreenStick, CursorTarget>();
 }
 
 }

@@ -166,10 +166,10 @@ void AstrolabeRotate::Rest() {
     if (AstrolabeGameManager::Instance()->pointerTime)
         AstrolabeGameManager::Instance()->helpSystem->InitialHelp();
     restingAngle = Owner().Angle();
-    for (const std::string_view tag : {diskSoundTag, pointerSoundTag}) {
-        if (AudioManager::Instance()->IsPlaying(tag))
-            AudioManager::Instance()->Stop(tag);
-    }
+    // Only its own: while the keys turn the other part, this one rests in every frame.
+    if (const std::string_view tag = isPointer ? pointerSoundTag : diskSoundTag;
+        AudioManager::Instance()->IsPlaying(tag))
+        AudioManager::Instance()->Stop(tag);
 }
 
 }

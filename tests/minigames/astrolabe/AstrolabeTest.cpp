@@ -157,6 +157,28 @@ TEST_F(Astrolabe, KeysHeldWhileTheMapReturnsLeaveNoStickTurnBehind) {
     EXPECT_NEAR(DeltaAngle(rest, round->astrolabeBody->Angle()), 30, 0.5f);
 }
 
+TEST_F(Astrolabe, TheTurningSoundOfThePartThatTheKeysTurnPlaysOnWhileTheOtherRests) {
+    AudioManager& audio = *AudioManager::Instance();
+    for (const bool isPointersTurn : {false, true}) {
+        SCOPED_TRACE(isPointersTurn ? "the pointer" : "the disk");
+        const std::string_view turning = isPointersTurn ? "rotatePointer" : "rotateAstrolab";
+        const std::string_view resting = isPointersTurn ? "rotateAstrolab" : "rotatePointer";
+        manager->pointerTime = isPointersTurn;
+        game.hands.Press(Key::RightArrow);
+        game.Step(3);
+        const Ref<AudioSource> sound = audio.GetAudioSource(turning);
+        ASSERT_TRUE(sound);
+        const float begun = audio.GetCurrentTime(turning);
+        game.Run(0.2f);
+        EXPECT_EQ(audio.GetAudioSource(turning), sound);
+        EXPECT_GT(audio.GetCurrentTime(turning) - begun, 0.15f);
+        EXPECT_FALSE(audio.IsPlaying(resting));
+        game.hands.Release(Key::RightArrow);
+        game.Step(2);
+        EXPECT_FALSE(audio.IsPlaying(turning));
+    }
+}
+
 TEST_F(Astrolabe, MoreGoalsThanStarsDoNotHangTheRound) {
     round->totalPositions = Count(round->starsNormalPosition) + 1;
     round->GenerateNewRound();

@@ -1,14 +1,17 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/input/VirtualMouse.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/medicine/MedicineGameManager.h"
 #include "minigames/medicine/MedicineIngredient.h"
 #include "minigames/medicine/MedicinePageRecipe.h"
 #include "minigames/medicine/MedicineTableMix.h"
 #include "support/ScreenPoints.h"
+#include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +59,48 @@ TEST_F(Medicine, ARightPairUsesTheMaterialUpReturnsTheToolAndTurnsThePage) {
     EXPECT_EQ(page.materialObject->GetSprite(), manager.questRecipes[1]->materialRelief);
     EXPECT_EQ(page.lettersLocal->Owner().ChildCount(), 5);
     EXPECT_FALSE(manager.isAnimating);
+}
+
+TEST(MedicineByGamepad, TheDpadGoesFromShapeToShapeAndThenOnlyToTheTrayAndTheButtonPicksUpAndPutsDown) {
+    MinigameVisit game("Medicine");
+    game.Run(1.2f);
+    Gamepad& pad = game.hands.PlugInGamepad();
+    const auto cursorAt = [] {
+        return GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+    };
+    const auto itemAt = [&](Vec2 point) {
+        return FirstWhere(FindComponents<MedicineIngredient>(), [&](const Ref<MedicineIngredient>& item) {
+            return item->tranformRect->ScreenRect().Contains(point);
+        });
+    };
+    const Vec2 tray = ScreenPointOf("Table");
+    // The first step lands on the nearest shape, and each further step on the centre of another.
+    std::set<std::string> visited;
+    for (InputControl* button : {&pad.dpadLeft, &pad.dpadLeft, &pad.dpadUp, &pad.dpadRight, &pad.dpadRight}) {
+        game.hands.Tap(*button);
+        game.Step();
+        const Ref<MedicineIngredient> item = itemAt(cursorAt());
+        ASSERT_TRUE(item);
+        EXPECT_LT(Distance(item->tranformRect->ScreenRect().Center(), cursorAt()), 2);
+        visited.insert(item->id);
+    }
+    EXPECT_GE(visited.size(), 3U);
+    // The stick goes the same way.
+    Cursor(Seat(game, game.hands, Device::Gamepad, &pad)).MoveTo(ScreenPointOf("Mint"));
+    ASSERT_EQ(itemAt(cursorAt())->id, "mint");
+
+    game.hands.Tap(pad.buttonSouth);
+    EXPECT_TRUE(UIManager::Instance()->VirtualMouse()->IsHolding());
+    for (InputControl* button : {&pad.dpadUp, &pad.dpadLeft}) {
+        game.hands.Tap(*button);
+        game.Step();
+        EXPECT_LT(Distance(cursorAt(), tray), 2);
+    }
+    game.Run(0.3f);
+    game.hands.Tap(pad.buttonSouth);
+    EXPECT_FALSE(UIManager::Instance()->VirtualMouse()->IsHolding());
+    game.Run(1);
+    EXPECT_TRUE(FindComponent<MedicineTableMix>()->hasMaterial);
 }
 
 TEST_F(Medicine, AHalfRightPairIsCrossedOutAndSentHome) {

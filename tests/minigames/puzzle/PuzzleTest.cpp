@@ -1,5 +1,6 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
@@ -151,6 +152,24 @@ TEST_F(Puzzle, TheArrowsSteerACursorThatEachClickKeyPicksWithUntilTheMouseMoves)
     }
     game.hands.MoveMouse({100, 100});
     EXPECT_FALSE(shownCursor.ActiveInHierarchy());
+}
+
+TEST_F(Puzzle, AClickKeyPressedWhileTheMousePointsPicksThePieceUnderTheMouseAndOnlyOnePointerShows) {
+    const UI::VirtualMouse& software = *UIManager::Instance()->VirtualMouse();
+    // The software cursor has stood elsewhere before, so that its last place is not the mouse's.
+    Seat seat(game, game.hands, Device::Keyboard);
+    seat.keysAlone = true;
+    Cursor(seat).MoveTo(Camera::Main()->WorldToScreenPoint(puzzle->pieces[0]->Owner().Position2D()));
+    game.hands.MoveMouse(Camera::Main()->WorldToScreenPoint(puzzle->pieces[3]->Owner().Position2D()));
+    EXPECT_TRUE(GetSystem<InputSystem>().CursorVisible());
+    EXPECT_FALSE(software.cursorGraphic->Owner().ActiveInHierarchy());
+
+    game.hands.Tap(Key::Enter);
+    game.Run(0.6f);
+    EXPECT_TRUE(puzzle->pieces[3]->isSelected);
+    EXPECT_FALSE(puzzle->pieces[0]->isSelected);
+    EXPECT_TRUE(software.cursorGraphic->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(GetSystem<InputSystem>().CursorVisible());
 }
 
 TEST_F(Puzzle, ASinglePieceDoesNotHangTheShuffle) {

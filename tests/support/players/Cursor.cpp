@@ -3,6 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "foundation/input/VirtualMouse.h"
 #include "ui/UIManager.h"
 
@@ -10,8 +11,44 @@ namespace Brindlecove::Testing {
 
 using namespace Engine;
 
+namespace {
+
+VirtualMouseDevice& SoftwareCursor() {
+    return GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>();
+}
+
+bool IsHolding() {
+    return UIManager::Instance()->VirtualMouse()->IsHolding();
+}
+
+/// The box of the target that a person aims at for that point: the one that holds it, else the nearest of those that
+/// the cursor may go to now.
+std::optional<Rect> AimFor(Vec2 point) {
+    std::optional<Rect> aim;
+    float nearest = 0;
+    for (const Ref<CursorTarget>& target : CursorTarget::OnScreen()) {
+        if ((target->use == CursorTarget::Use::PutDown) != IsHolding())
+            continue;
+        const Rect box = *target->ScreenBox();
+        const float distance = box.Contains(point) ? 0 : Distance(box.Center(), point);
+        if (!aim || distance < nearest) {
+            aim = box;
+            nearest = distance;
+        }
+    }
+    return aim;
+}
+
+}
+
+bool Cursor::IsSteered() const {
+    return seat.keysAlone || seat.device == Device::Gamepad;
+}
+
 void Cursor::MoveTo(Vec2 point) {
-    if (seat.keysAlone)
+    if (IsSteered() && !CursorTarget::OnScreen().empty())
+        JumpTo(point);
+    else if (seat.keysAlone)
         SteerWithKeysTo(point);
     else if (seat.device == Device::Keyboard)
         seat.hands.MoveMouse(point);
@@ -24,26 +61,42 @@ void Cursor::MoveTo(Vec2 point) {
 void Cursor::Press(Vec2 point) {
     MoveTo(point);
     isDown = true;
-    if (seat.keysAlone)
-        seat.hands.Press(Key::Enter);
+    if (IsSteered())
+        PressButton();
     else if (seat.device == Device::Keyboard)
         seat.hands.PressMouse(point);
-    else if (seat.device == Device::Gamepad)
-        seat.hands.Press(seat.pad->buttonSouth);
     else
         seat.hands.PutFinger(point);
 }
 
 void Cursor::Release() {
     isDown = false;
+    if (IsSteered()) {
+        ReleaseButton();
+        // What the press picked up is put down by the next.
+        if (IsHolding()) {
+            PressButton();
+            ReleaseButton();
+        }
+    } else if (seat.device == Device::Keyboard) {
+        seat.hands.ReleaseMouse();
+    } else {
+        seat.hands.LiftFinger();
+    }
+}
+
+void Cursor::PressButton() {
+    if (seat.keysAlone)
+        seat.hands.Press(Key::Enter);
+    else
+        seat.hands.Press(seat.pad->buttonSouth);
+}
+
+void Cursor::ReleaseButton() {
     if (seat.keysAlone)
         seat.hands.Release(Key::Enter);
-    else if (seat.device == Device::Keyboard)
-        seat.hands.ReleaseMouse();
-    else if (seat.device == Device::Gamepad)
-        seat.hands.Release(seat.pad->buttonSouth);
     else
-        seat.hands.LiftFinger();
+        seat.hands.Release(seat.pad->buttonSouth);
 }
 
 void Cursor::Click(Vec2 point) {
@@ -58,7 +111,55 @@ void Cursor::Drag(Vec2 from, Vec2 to) {
     for (int stride = 1; stride <= strides; ++stride)
         MoveTo(glm::mix(from, to, static_cast<float>(stride) / static_cast<float>(strides)));
     seat.game.Step();
+    // What is carried catches up with a cursor that jumped, as a person sees before letting go.
+    if (isSteered)
+        seat.game.Run(0.2f);
     Release();
+}
+
+void Cursor::JumpTo(Vec2 point) {
+    constexpr int patienceSteps = 80;
+    constexpr std::array<Vec2, 4> directions{Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)};
+    // From each place, the ways that lead most nearly towards the aim first, and none twice: a way that led astray
+    // is not taken again from there.
+    std::vector<std::pair<Vec2, Vec2>> taken;
+    for (int step = 0; step < patienceSteps; ++step) {
+        const std::optional<Rect> aim = AimFor(point);
+        if (!aim)
+            return;
+        const Vec2 at = SoftwareCursor().CursorPosition();
+        if (Rect{aim->min - Vec2(2), aim->max + Vec2(2)}.Contains(at))
+            return;
+        const Vec2 way = aim->Center() - at;
+        std::array<Vec2, 4> ways = directions;
+        std::ranges::sort(ways, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, way); });
+        // The camera may drift meanwhile, and with it every place on the screen.
+        constexpr float samePlace = 8;
+        const auto untried = std::ranges::find_if(ways, [&](Vec2 direction) {
+            return std::ranges::none_of(taken, [&](const std::pair<Vec2, Vec2>& before) {
+                return before.second == direction && Distance(before.first, at) < samePlace;
+            });
+        });
+        if (untried == ways.end())
+            break;
+        taken.emplace_back(at, *untried);
+        Step(*untried);
+    }
+    throw std::runtime_error("the arrows do not lead the software cursor to what it aims at");
+}
+
+void Cursor::Step(Vec2 direction) {
+    if (seat.keysAlone) {
+        const Key key = direction.x < 0   ? Key::LeftArrow
+                        : direction.x > 0 ? Key::RightArrow
+                        : direction.y < 0 ? Key::DownArrow
+                                          : Key::UpArrow;
+        seat.hands.Press(key);
+        seat.hands.Release(key);
+    } else {
+        seat.hands.Flick(seat.pad->leftStick, direction);
+    }
+    seat.game.Step();
 }
 
 void Cursor::SteerTo(Vec2 point) {

@@ -5,7 +5,9 @@
 namespace Brindlecove::Testing {
 
 /// Points, presses and drags with the seat's device: the mouse, the cursor that a gamepad's stick or the arrows move,
-/// or a finger.
+/// or a finger. Where a minigame gives the software cursor places to go, the stick and the arrows jump from one to the
+/// next towards the point, as a person who sees where to go presses them; and the button picks up with one press and
+/// puts down with the next.
 /// Points are screen pixels. Every gesture steps the game.
 class Cursor {
 public:
@@ -19,8 +21,13 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
 
 private:
+    bool IsSteered() const;
+    void JumpTo(Engine::Vec2 point);
+    void Step(Engine::Vec2 direction);
     void SteerTo(Engine::Vec2 point);
     void SteerWithKeysTo(Engine::Vec2 point);
+    void PressButton();
+    void ReleaseButton();
 
     Seat seat;
     bool isDown = false;

@@ -113,7 +113,10 @@ bool QuestPlayer::MeetObjective() {
 }
 
 bool QuestPlayer::PlayMinigame() {
-    const std::unique_ptr<MinigamePlayer> minigame = MinigamePlayer::ForCurrentScene(seat);
+    // A player at the keyboard plays the minigames by the keys, as with the gamepad; the mouse has tests of its own.
+    Seat keys = seat;
+    keys.keysAlone = seat.device == Device::Keyboard;
+    const std::unique_ptr<MinigamePlayer> minigame = MinigamePlayer::ForCurrentScene(keys);
     if (minigame)
         minigame->Win();
     return static_cast<bool>(minigame);

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/NavigationCost.h"
 #include "engine/ui/events/EventSystem.h"
 
 #include <span>
@@ -17,21 +18,6 @@ constexpr float sidewaysPenalty = 4;
 constexpr float offCentrePenalty = 0.1f;
 // How far neighbours may overlap, as a share of the smaller one.
 constexpr float allowedOverlap = 0.5f;
-
-/// How far it is from one box to another in a direction; none when the other does not lie that way.
-std::optional<float> CostOfMove(const Rect& from, const Rect& to, Vec2 direction) {
-    const Vec2 across = glm::abs(Vec2(direction.y, direction.x));
-    const Vec2 along = glm::abs(direction);
-    const Vec2 offset = to.Center() - from.Center();
-    const Vec2 reach = (from.Size() + to.Size()) / 2.0f;
-
-    const float gap = glm::dot(offset, direction) - glm::dot(reach, along);
-    if (gap <= -allowedOverlap * glm::dot(glm::min(from.Size(), to.Size()), along))
-        return std::nullopt;
-    const float offCentre = std::abs(glm::dot(offset, across));
-    const float sideGap = std::max(0.0f, offCentre - glm::dot(reach, across));
-    return gap + sidewaysPenalty * sideGap + offCentrePenalty * offCentre;
-}
 
 Ref<SceneObject> ConfiningGroup(Ref<SceneObject> object) {
     for (; object; object = object->Parent())
@@ -54,6 +40,20 @@ bool IsCovered(const Selectable& control, const Selectable& viewer, std::span<Gr
            });
 }
 
+}
+
+std::optional<float> CostOfMove(const Rect& from, const Rect& to, Vec2 direction) {
+    const Vec2 across = glm::abs(Vec2(direction.y, direction.x));
+    const Vec2 along = glm::abs(direction);
+    const Vec2 offset = to.Center() - from.Center();
+    const Vec2 reach = (from.Size() + to.Size()) / 2.0f;
+
+    const float gap = glm::dot(offset, direction) - glm::dot(reach, along);
+    if (gap <= -allowedOverlap * glm::dot(glm::min(from.Size(), to.Size()), along))
+        return std::nullopt;
+    const float offCentre = std::abs(glm::dot(offset, across));
+    const float sideGap = std::max(0.0f, offCentre - glm::dot(reach, across));
+    return gap + sidewaysPenalty * sideGap + offCentrePenalty * offCentre;
 }
 
 Ref<Selectable> Selectable::Neighbour(Vec2 direction) const {

@@ -1,15 +1,44 @@
 #include "engine/ui/controls/VirtualMouseInput.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
+#include "engine/input/Devices.h"
 #include "engine/input/InputActions.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/controls/NavigationCost.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace Brindlecove::Engine {
+
+namespace {
+
+using Use = CursorTarget::Use;
+
+/// In pixels: a cursor this near to a target's box stands on it.
+constexpr float onTarget = 2;
+
+/// Whether the cursor goes to this target now: to those that are put down on only while something is held.
+bool IsWanted(const CursorTarget& target, bool isHolding) {
+    return (target.use == Use::PutDown) == isHolding;
+}
+
+Rect Grown(Rect box, float margin) {
+    return {box.min - Vec2(margin), box.max + Vec2(margin)};
+}
+
+/// The target of those wanted that the cursor stands on, or none.
+Ref<CursorTarget> TargetAt(const std::vector<Ref<CursorTarget>>& targets, Vec2 point, bool isHolding) {
+    for (const Ref<CursorTarget>& target : targets)
+        if (IsWanted(*target, isHolding) && Grown(*target->ScreenBox(), onTarget).Contains(point))
+            return target;
+    return nullptr;
+}
+
+}
 
 VirtualMouseInput::VirtualMouseInput() = default;
 
@@ -35,7 +64,8 @@ void VirtualMouseInput::OnActivated() {
     EventSystem::Current().softwareCursor = this;
     if (cursorGraphic)
         cursorGraphic->raycastTarget = false;
-    Device().MoveCursor(std::exchange(hasBeenShown, true) ? Device().CursorPosition() : Screen::Size() / 2.0f);
+    Device().MoveCursor(StartingPoint());
+    hasBeenShown = true;
     PlaceCursor();
 
     Action(stickAction).Enable();
@@ -52,6 +82,17 @@ void VirtualMouseInput::OnDeactivated() {
     LeftButtonAction().canceled.RemoveAll(this);
     actions->Disable();
     Device().SetLeftButton(false);
+    isHolding = false;
+    steps.Reset();
+}
+
+Vec2 VirtualMouseInput::StartingPoint() const {
+    // Only one pointer shows at a time, so the software one takes over where the system's left off.
+    const Mouse& mouse = GetSystem<InputSystem>().GetMouse();
+    const Vec2 pointed = mouse.position.Value();
+    if (mouse.IsConnected() && pointed != Vec2(0) && Rect{Vec2(0), Screen::Size()}.Contains(pointed))
+        return pointed;
+    return hasBeenShown ? Device().CursorPosition() : Screen::Size() / 2.0f;
 }
 
 InputAction& VirtualMouseInput::Action(const std::string& name) {
@@ -62,17 +103,78 @@ InputAction& VirtualMouseInput::Action(const std::string& name) {
 
 void VirtualMouseInput::OnLeftButton(const InputContext& context) {
     // The action may be bound to pointers too, this one among them, and they click for themselves.
-    if (!context.control || !context.control->Device().Is<Pointer>())
-        Device().SetLeftButton(context.Performed() && context.control && context.control->IsPressed());
+    if (context.control && context.control->Device().Is<Pointer>())
+        return;
+    const bool isPressed = context.Performed() && context.control && context.control->IsPressed();
+    if (isHolding) {
+        // The press that puts down lets go at once; its release has nothing left to do.
+        if (isPressed) {
+            isHolding = false;
+            Device().SetLeftButton(false);
+        }
+        return;
+    }
+    if (isPressed) {
+        const Ref<CursorTarget> under = TargetAt(CursorTarget::OnScreen(), Device().CursorPosition(), false);
+        isHolding = under && under->use == Use::PickUp;
+    }
+    Device().SetLeftButton(isPressed || isHolding);
 }
 
 void VirtualMouseInput::FollowActions() {
     const Vec2 stick = Action(stickAction).ReadVector();
-    if (stick != Vec2(0)) {
+    const Vec2 direction = steps.Take(stick, Time::UnscaledDelta());
+    if (stick != Vec2(0) && FindComponent<CursorTarget>()) {
+        if (direction != Vec2(0))
+            Jump(direction);
+    } else if (stick != Vec2(0)) {
         const Vec2 step = stick * cursorSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta();
         Device().MoveCursor(glm::clamp(Device().CursorPosition() + step, Vec2(0), Screen::Size()));
     }
     PlaceCursor();
+}
+
+void VirtualMouseInput::Jump(Vec2 direction) {
+    const std::vector<Ref<CursorTarget>> targets = CursorTarget::OnScreen();
+    const Vec2 at = Device().CursorPosition();
+    const Ref<CursorTarget> under = TargetAt(targets, at, isHolding);
+    const Rect from = under ? *under->ScreenBox() : Rect{at, at};
+    // First the nearest of those whose middle lies within a right angle about the way; else, as a menu goes, the
+    // least out of line, so that scattered places and rows of buttons are both reached as the eye expects.
+    Ref<CursorTarget> inView, inLine;
+    float nearest = 0, lowestCost = 0;
+    for (const Ref<CursorTarget>& target : targets) {
+        const Rect box = *target->ScreenBox();
+        // What the cursor carries, or stands on, is no step away.
+        if (target == under || !IsWanted(*target, isHolding) || Grown(box, onTarget).Contains(at))
+            continue;
+        const Vec2 offset = box.Center() - at;
+        const float along = glm::dot(offset, direction);
+        if (along > onTarget && std::abs(glm::dot(offset, Vec2(direction.y, -direction.x))) <= along &&
+            (!inView || glm::length(offset) < nearest)) {
+            inView = target;
+            nearest = glm::length(offset);
+        }
+        if (const std::optional<float> cost = CostOfMove(from, box, direction);
+            cost && (!inLine || *cost < lowestCost)) {
+            inLine = target;
+            lowestCost = *cost;
+        }
+    }
+    Ref<CursorTarget> best = inView ? inView : inLine;
+    // A cursor that stands on nothing goes to the nearest target when none lies that way, so that every first step
+    // lands.
+    if (!best && !under) {
+        for (const Ref<CursorTarget>& target : targets) {
+            const float distance = Distance(target->ScreenBox()->Center(), at);
+            if (IsWanted(*target, isHolding) && (!best || distance < nearest)) {
+                best = target;
+                nearest = distance;
+            }
+        }
+    }
+    if (best)
+        Device().MoveCursor(best->ScreenBox()->Center());
 }
 
 void VirtualMouseInput::PlaceCursor() {

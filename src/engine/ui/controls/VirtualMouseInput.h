@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/controls/CursorTarget.h"
+#include "engine/ui/events/DirectionSteps.h"
 
 #include <memory>
 #include <string>
@@ -15,9 +17,10 @@ class VirtualMouseDevice;
 struct InputContext;
 
 /// While enabled, moves a software cursor with a stick and feeds the virtual mouse device, which points and clicks like
-/// any mouse. Meanwhile the stick and the submit button leave the interface's selection alone. It has its own copy of
-/// the actions, and works while the game is paused. A subclass that overrides `OnActivated` or `OnDeactivated` calls
-/// this class's as well.
+/// any mouse. While `CursorTarget`s are on the screen the stick jumps from one to the next, and the button picks up and
+/// puts down those that are carried. Meanwhile the stick and the submit button leave the interface's selection alone.
+/// It starts where the system's mouse points. It has its own copy of the actions, and works while the game is paused.
+/// A subclass that overrides `OnActivated` or `OnDeactivated` calls this class's as well.
 class VirtualMouseInput : public Component {
 public:
     VirtualMouseInput();
@@ -27,6 +30,8 @@ public:
 
     VirtualMouseDevice& Device() const;
     InputAction& LeftButtonAction();
+    /// Whether the button holds what it picked up, until the next press puts it down.
+    bool IsHolding() const { return isHolding; }
 
     Ref<Graphic> cursorGraphic;
     /// Its pivot is put where the device points.
@@ -46,10 +51,14 @@ private:
     InputAction& Action(const std::string& name);
     void OnLeftButton(const InputContext& context);
     void FollowActions();
+    void Jump(Vec2 direction);
     void PlaceCursor();
+    Vec2 StartingPoint() const;
 
     std::unique_ptr<InputActions> actions;
     bool hasBeenShown = false;
+    DirectionSteps steps;
+    bool isHolding = false;
 };
 
 }

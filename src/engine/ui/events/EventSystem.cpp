@@ -15,23 +15,6 @@ namespace Brindlecove::Engine {
 
 namespace {
 
-constexpr float firstRepeatDelay = 0.45f;
-constexpr float repeatInterval = 0.12f;
-// A direction is let go later than it is taken, so that a trembling stick does not step twice.
-constexpr float stickTakesDirection = 0.5f;
-constexpr float stickKeepsDirection = 0.35f;
-constexpr float turnMargin = 0.15f;
-
-Vec2 DirectionOfStick(Vec2 stick, Vec2 present) {
-    const Vec2 reach = glm::abs(stick);
-    const float strongest = std::max(reach.x, reach.y);
-    if (glm::dot(stick, present) > std::max(stickKeepsDirection, strongest - turnMargin))
-        return present;
-    if (strongest < stickTakesDirection)
-        return Vec2(0);
-    return reach.x > reach.y ? Vec2(glm::sign(stick.x), 0) : Vec2(0, glm::sign(stick.y));
-}
-
 bool IsMaskedAt(const SceneObject& object, Vec2 screenPoint) {
     for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent()) {
         if (const Ref<Mask> mask = FindEnabled<Mask>(*above)) {
@@ -102,14 +85,9 @@ void EventSystem::SetClickAction(const std::string& action) {
 }
 
 void EventSystem::Navigate(Vec2 held) {
-    const Vec2 direction = DirectionOfStick(held, heldDirection);
-    const bool isNew = std::exchange(heldDirection, direction) != direction;
-    timeToRepeat -= Time::UnscaledDelta();
-    if (direction == Vec2(0) || (!isNew && timeToRepeat > 0))
-        return;
-    timeToRepeat = isNew ? firstRepeatDelay : repeatInterval;
+    const Vec2 direction = steps.Take(held, Time::UnscaledDelta());
     // The selection often stays behind in a locked panel while the player walks about.
-    if (selected && CanvasGroup::StateOf(*selected).interactable)
+    if (direction != Vec2(0) && selected && CanvasGroup::StateOf(*selected).interactable)
         Dispatch::Send(selected, &IMoveHandler::OnMove, MoveEventData{direction});
 }
 

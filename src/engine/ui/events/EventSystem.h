@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/System.h"
+#include "engine/ui/events/DirectionSteps.h"
 #include "engine/ui/events/Handlers.h"
 
 #include <map>
@@ -54,8 +55,7 @@ private:
     Ref<VirtualMouseInput> softwareCursor;
     Ref<SceneObject> selected;
     bool selectedByPointer = false;
-    Vec2 heldDirection{0};
-    float timeToRepeat = 0;
+    DirectionSteps steps;
 };
 
 }

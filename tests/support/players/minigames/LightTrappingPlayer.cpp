@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
@@ -14,7 +15,8 @@ using namespace Engine;
 
 namespace {
 
-/// Herds one animal after the other, from door to door, with a light close behind it.
+/// Herds one animal after the other, from door to door, with a light close behind it. With the keys or a gamepad, the
+/// light goes to the place beside the animal that lies most nearly behind it.
 class LightTrappingPlayer : public MinigamePlayer {
 public:
     using MinigamePlayer::MinigamePlayer;
@@ -31,11 +33,37 @@ public:
         constexpr float furthest = 1.5f;
         const Vec2 position = animal->Owner().Position2D();
         const Vec2 run = NextRun(position, *manager.mazeGenerator);
+        if (seat.keysAlone || seat.device == Device::Gamepad)
+            return LightFromThePlaceBehind(*animal, run);
         const float behind = std::clamp(glm::length(run) / runPerUnitBehind, nearest, furthest);
         PlaceLight(SpotInSight(*animal, -Normalized(run), behind));
     }
 
 private:
+    /// The place most nearly behind the animal; when the light there did not move it on, the next best, and so on.
+    void LightFromThePlaceBehind(const LTrappingAnimalController& animal, Vec2 run) {
+        constexpr float noHeadway = 0.3f;
+        std::vector<Ref<CursorTarget>> places = animal.Owner().GetComponentsInChildren<CursorTarget>();
+        std::erase_if(places, [](const Ref<CursorTarget>& place) { return !place->IsActiveAndEnabled(); });
+        if (places.empty())
+            return;
+        const Vec2 position = animal.Owner().Position2D();
+        // Back where it was, or where it was the time before: it went nowhere, or to and fro.
+        const bool inVain =
+            std::ranges::any_of(lastLit, [&](Vec2 before) { return Distance(position, before) < noHeadway; });
+        triesInVain = inVain ? triesInVain + 1 : 0;
+        lastLit = {position, lastLit[0]};
+        std::ranges::sort(places, std::greater{}, [&](const Ref<CursorTarget>& place) {
+            return glm::dot(Normalized(position - place->Owner().Position2D()), Normalized(run));
+        });
+        const Ref<CursorTarget>& chosen = places[static_cast<std::size_t>(triesInVain) % places.size()];
+        cursor.Click(Camera::Main()->WorldToScreenPoint(chosen->Owner().Position2D()));
+    }
+
+    /// Where the animal stood when it was last lit, and the time before.
+    std::array<Vec2, 2> lastLit{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
+    int triesInVain = 0;
+
     /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
     /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself, which nudges it out.
     static Vec2 SpotInSight(const LTrappingAnimalController& animal, Vec2 away, float behind) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Brindlecove::Engine {
+class Text;
+}
+
+namespace Brindlecove {
+
+/// The words with which a minigame opens, told for the device in use: its own text for the mouse and touch, and for
+/// the keys or a gamepad a text that also says which of their buttons do it. It follows the device as prompts do.
+class MinigameKeysHint : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Validate(Engine::Validator& validator) const override;
+
+    /// What the text says while the keyboard is in use without the mouse.
+    std::string keys;
+    /// What it says while a gamepad is in use.
+    std::string gamepad;
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    void Show();
+
+    Engine::Ref<Engine::Text> label;
+    std::string pointing;
+};
+
+}
