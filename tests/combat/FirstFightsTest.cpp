@@ -1,10 +1,10 @@
+#include "characters/CharacterInputManager.h"
 #include "combat/FightGame.h"
 #include "engine/ui/controls/Button.h"
-#include "characters/CharacterInputManager.h"
 #include "quests/QuestGraph.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
-#include "quests/dialogue/DialogueSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,9 @@ struct FirstFight {
     std::string from = "default";
 };
 
-void PrintTo(const FirstFight& fight, std::ostream* out) { *out << fight.region; }
+void PrintTo(const FirstFight& fight, std::ostream* out) {
+    *out << fight.region;
+}
 
 class FirstFights : public testing::TestWithParam<FirstFight> {};
 
@@ -84,7 +86,8 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
         }
         EXPECT_FALSE(game.Player().destroyed);
         EXPECT_TRUE(FightGame::Enemies().empty());
-        EXPECT_GT(lowest, 0.5f) << "the lowest share of health in the fight"; std::printf("%d %.2f\n", mouse, lowest);
+        EXPECT_GT(lowest, 0.5f) << "the lowest share of health in the fight";
+        std::printf("%d %.2f\n", mouse, lowest);
     }
 }
 
