@@ -42,6 +42,9 @@ SaveSetup ArrivingAt(const FirstFight& fight) {
 }
 
 constexpr float fightTimeLimit = 120;
+/// How long a beginner takes to read a line, and to find the action button once the fight is theirs.
+constexpr float readingTime = 1;
+constexpr float reactionTime = 1;
 
 /// Holds the action down by the key, or by the mouse on the on-screen button.
 void HoldAction(StartedGame& game, bool mouse) {
@@ -68,26 +71,34 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
         const float start = Time::Now();
         const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
         float lowest = 1;
+        // Runs the game for a while, and notes the lowest health in every frame of it.
+        const auto wait = [&game, &lowest](float seconds) {
+            const float until = Time::Now() + seconds;
+            do {
+                game.Step();
+                const EntityStats& stats = *StartedGame::Player().Stats();
+                lowest = std::min(lowest, static_cast<float>(stats.Health()) / static_cast<float>(stats.MaxHealth()));
+            } while (Time::Now() < until);
+        };
         bool holding = false;
         while (!game.Player().destroyed && !FightGame::Enemies().empty() && Time::Now() - start < fightTimeLimit) {
             if (dialogue.confirmationButton->Owner().ActiveInHierarchy()) {
                 if (holding)
                     LetGoOfAction(game, mouse);
                 holding = false;
+                wait(readingTime);
                 game.hands.Tap(Key::Enter);
             } else if (!holding && !CharacterInputManager::Instance()->IsInputLocked()) {
+                wait(reactionTime);
                 HoldAction(game, mouse);
                 holding = true;
             } else {
-                game.Step();
+                wait(0);
             }
-            const EntityStats& stats = *game.Player().Stats();
-            lowest = std::min(lowest, static_cast<float>(stats.Health()) / static_cast<float>(stats.MaxHealth()));
         }
         EXPECT_FALSE(game.Player().destroyed);
         EXPECT_TRUE(FightGame::Enemies().empty());
         EXPECT_GT(lowest, 0.5f) << "the lowest share of health in the fight";
-        std::printf("%d %.2f\n", mouse, lowest);
     }
 }
 
