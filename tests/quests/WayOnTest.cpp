@@ -33,6 +33,8 @@ constexpr float cellSize = 0.25f;
 /// The camera's size while the player stands, and how far above the player it looks.
 constexpr float standingViewSize = 5;
 constexpr float viewLift = 1;
+/// How near a player is who heads for a place that they can see.
+constexpr float headingDistance = 4;
 
 /// A place that the arrow can lead to, and how near the player's middle must come: its area reaches the body.
 struct Place {
@@ -113,6 +115,19 @@ public:
         }
     }
 
+    /// Every reachable point between those distances from the place.
+    std::vector<Vec2> Around(Vec2 place, float nearest, float farthest) const {
+        std::vector<Vec2> points;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const float distance = Distance(CenterOf(column, row), place);
+                if (reached[Index(column, row)] && distance > nearest && distance <= farthest)
+                    points.push_back(CenterOf(column, row));
+            }
+        }
+        return points;
+    }
+
     /// The reachable point nearest to the place, if the player can come that near.
     std::optional<Vec2> Approach(Vec2 place, float radius) const {
         const std::optional<Cell> cell = Nearest(place, radius, reached);
@@ -188,7 +203,7 @@ std::vector<Vec2> Entrances(const RegionDef& region) {
 std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch) {
     std::vector<std::pair<std::string, Rect>> controls;
     for (const char* name : {"Controls/Action", "Controls/Skill", "Controls/Switch", "Controls/Save", "Controls/Pause",
-                             "Controls/Stick", "Panel/Bag"}) {
+                             "Controls/Stick", "Hotbar/Bag"}) {
         // The stick shows only for touch.
         if (std::string_view(name) == "Controls/Stick" && !touch)
             continue;
@@ -250,24 +265,32 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
         ASSERT_TRUE(standing) << "no way two bodies wide reaches " << Describe(place.position);
 
         view.orthographicSize = standingViewSize;
-        view.Owner().SetPosition(Vec3(ViewCentreFor(*standing, camera, view.Aspect()), kept.z));
-        const Vec2 onScreen = view.WorldToScreenPoint(place.position);
-        for (const auto& [name, rect] : controls)
-            EXPECT_FALSE(rect.Contains(onScreen)) << name << " covers it, seen from " << Describe(*standing);
+        int covered = 0;
+        for (const Vec2 player : room.Around(place.position, place.radius, headingDistance)) {
+            view.Owner().SetPosition(Vec3(ViewCentreFor(player, camera, view.Aspect()), kept.z));
+            const Vec2 onScreen = view.WorldToScreenPoint(place.position);
+            for (const auto& [name, rect] : controls) {
+                if (rect.Contains(onScreen) && covered++ < 1)
+                    ADD_FAILURE() << name << " covers it, seen from " << Describe(player);
+            }
+        }
     }
     view.orthographicSize = keptSize;
     view.Owner().SetPosition(kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedRegions, WayOn,
-                         testing::Values(Shipped{"Workshop", Platform::Desktop}, Shipped{"Yard", Platform::Desktop},
-                                         Shipped{"Quay", Platform::Desktop}, Shipped{"Market", Platform::Desktop},
-                                         Shipped{"Dunes", Platform::Desktop}, Shipped{"Grotto", Platform::Desktop},
-                                         Shipped{"Wreck", Platform::Desktop}, Shipped{"Hall", Platform::Desktop},
-                                         Shipped{"Quay", Platform::Android}, Shipped{"Market", Platform::Android}),
-                         [](const auto& info) {
-                             return info.param.region + (info.param.platform == Platform::Android ? "ByTouch" : "");
-                         });
+std::vector<Shipped> ShippedRegions() {
+    std::vector<Shipped> all;
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        for (const char* region : {"Workshop", "Yard", "Quay", "Market", "Dunes", "Grotto", "Wreck", "Hall"})
+            all.push_back({region, platform});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedRegions, WayOn, testing::ValuesIn(ShippedRegions()), [](const auto& info) {
+    return info.param.region + (info.param.platform == Platform::Android ? "ByTouch" : "");
+});
 
 }
 }
