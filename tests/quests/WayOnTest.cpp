@@ -238,8 +238,9 @@ void PrintTo(const Shipped& shipped, std::ostream* out) {
 
 class WayOn : public testing::TestWithParam<Shipped> {};
 
-// The player can walk, two abreast, from where they come in to every place that an arrow leads to, and standing there
-// they see the place clear of every on-screen control, so that holding the mouse or a finger on it walks them there.
+// The player can walk, two abreast, from where they come in to every place that an arrow leads to, and from every step
+// of the last few towards it they see the place clear of every on-screen control, so that holding the mouse or a
+// finger on it walks them there.
 TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
     StartedGame game(SaveSetup{.region = GetParam().region, .marker = "default"},
                      GameSetup{.platform = GetParam().platform});
