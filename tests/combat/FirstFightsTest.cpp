@@ -1,6 +1,8 @@
 #include "characters/CharacterInputManager.h"
 #include "combat/FightGame.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/controls/Button.h"
+#include "quests/IWorldPosition.h"
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "support/ScreenPoints.h"
@@ -46,6 +48,31 @@ constexpr float fightTimeLimit = 120;
 constexpr float readingTime = 1;
 constexpr float reactionTime = 1;
 
+/// Follows the arrow until the fight's ground is in sight, and then holds the mouse a little beyond the middle of it,
+/// where the arrow points, as a beginner does, until the crabs come and a line stops the player.
+void WalkOntoTheFightingGround(StartedGame& game, const FirstFight& fight) {
+    constexpr float inSight = 4;
+    constexpr float beyond = 2;
+    constexpr float longestLanding = 3;
+    const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
+    const auto arrival = std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
+    const Vec2 ground =
+        SceneManager::Instance()->GetMarkerPositionByLabel(arrival->As<IWorldPosition>()->GetPositionMarker());
+    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard)
+                    .PlayUntil(
+                        [&] {
+                            return Distance(StartedGame::Player().Owner().Position2D(), ground) < inSight ||
+                                   !FightGame::Enemies().empty();
+                        },
+                        120));
+    const Vec2 held = ground + glm::normalize(ground - game.Player().Owner().Position2D()) * beyond;
+    const float until = Time::Now() + longestLanding;
+    while (Time::Now() < until && (FightGame::Enemies().empty() || !CharacterInputManager::Instance()->IsInputLocked()))
+        game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(held));
+    game.hands.ReleaseMouse();
+    ASSERT_FALSE(FightGame::Enemies().empty());
+}
+
 /// Holds the action down by the key, or by the mouse on the on-screen button.
 void HoldAction(StartedGame& game, bool mouse) {
     if (mouse)
@@ -61,13 +88,13 @@ void LetGoOfAction(StartedGame& game, bool mouse) {
         game.hands.Release(Key::Z);
 }
 
-// A beginner walks to where the arrow points, then stands still and holds the action button until the fight ends,
-// letting go only to read a line.
+// A beginner walks onto the ground where the arrow points, then stands still and holds the action button until the
+// fight ends, letting go only to read a line.
 TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
     for (const bool mouse : {false, true}) {
         SCOPED_TRACE(mouse ? "mouse" : "keys");
         StartedGame game(ArrivingAt(GetParam()));
-        ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil([] { return !FightGame::Enemies().empty(); }, 120));
+        WalkOntoTheFightingGround(game, GetParam());
         const float start = Time::Now();
         const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
         float lowest = 1;
