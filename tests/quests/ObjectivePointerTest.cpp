@@ -103,6 +103,64 @@ TEST_F(ObjectivePointerTest, TheArrowTurnsToItsTargetAndFadesCloseToIt) {
     }
 }
 
+/// Where a person must stand for their face to be just where the arrow is.
+Vec2 FaceOnArrow(const ObjectivePointer& pointer) {
+    constexpr float feetBelowFace = 1.5f;
+    const Vec2 arrow = RectTransform::Of(pointer.GetComponentInChildren<Image>()->Owner()).ScreenRect().Center();
+    return Camera::Main()->ScreenToWorldPoint(arrow) - Vec2(0, feetBelowFace);
+}
+
+/// The face beneath a person's name tag, on the screen.
+Rect FaceOf(const Character& character) {
+    constexpr float faceHeight = 0.8f;
+    const Rect tag = character.nametag->ScreenRect();
+    return {{tag.min.x, tag.min.y - faceHeight * Camera::Main()->PixelsPerUnit()}, {tag.max.x, tag.min.y}};
+}
+
+TEST_F(ObjectivePointerTest, TheArrowGoesRoundTheFaceOfSomeoneBesideThePlayer) {
+    Enter("near");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    const Character& player = StartedGame::Player();
+    const auto tansy = EntityManager::Instance()->CreateCharacter(
+        Content::Load<CharacterDef>("Resources/CharacterDefs/Tansy"), player.Owner().Position2D() + Vec2(3, 0));
+    const RectTransform& arrow = RectTransform::Of(pointer->GetComponentInChildren<Image>()->Owner());
+    for (int angle = 0; angle < 360; angle += 30) {
+        SCOPED_TRACE(angle);
+        pointer->pointTowardsPosition =
+            player.Owner().Position() + Vec3(DirectionOf(static_cast<float>(angle)) * 8.f, 0);
+        tansy->Owner().SetPosition(player.Owner().Position2D() + Vec2(3, 0));
+        game.Run(0.5f);
+        tansy->Owner().SetPosition(FaceOnArrow(*pointer));
+        game.Run(0.5f);
+        ASSERT_TRUE(tansy->nametag->Owner().ActiveInHierarchy());
+        EXPECT_FALSE(arrow.ScreenRect().Overlaps(FaceOf(*tansy)));
+    }
+}
+
+TEST_F(ObjectivePointerTest, TheArrowFadesOnTheFaceOfThePersonItLooksFor) {
+    const auto maren = EntityManager::Instance()->CreateCharacter(
+        Content::Load<CharacterDef>("Resources/CharacterDefs/Maren"), Vec2(23, 16));
+    Enter("talk");
+    game.Run(0.5f);
+    const Image& arrow = *Pointers().at(0)->GetComponentInChildren<Image>();
+    EXPECT_GT(arrow.GetColor().a, 0.5f);
+    // She walks round the player, close by: wherever the arrow lies on her face, it is not seen.
+    const Vec2 player = StartedGame::Player().Owner().Position2D();
+    int onHerFace = 0;
+    for (int step = 0; step < 72; ++step) {
+        const float angle = static_cast<float>(step % 24) * 15;
+        const float distance = 1.2f + static_cast<float>(step / 24) * 0.7f;
+        SCOPED_TRACE(fmt::format("{} at {}", distance, angle));
+        maren->Owner().SetPosition(player + DirectionOf(angle) * distance);
+        game.Run(0.5f);
+        if (RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FaceOf(*maren))) {
+            ++onHerFace;
+            EXPECT_EQ(arrow.GetColor().a, 0);
+        }
+    }
+    EXPECT_GT(onHerFace, 0);
+}
+
 TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStay) {
     Enter("near");
     const Ref<ObjectivePointer> pointer = Pointers().at(0);

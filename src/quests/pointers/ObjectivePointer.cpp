@@ -31,6 +31,18 @@ constexpr float fadeDistance = 300;
 /// An exit that was not found is reported at the origin.
 constexpr float originTolerance = 1e-5f;
 
+/// A face lies under the name that floats over it; in world units.
+constexpr float faceHeight = 1;
+
+/// The name over a person's head and the face beneath it, on the screen.
+std::optional<Rect> HeadOf(const Character& character, float pixelsPerUnit) {
+    if (!character.nametag || !character.nametag->Owner().ActiveInHierarchy())
+        return std::nullopt;
+    Rect head = character.nametag->ScreenRect();
+    head.min.y -= faceHeight * pixelsPerUnit;
+    return head;
+}
+
 bool IsSideQuestStart(const Ref<QuestEventNode>& node) {
     return node.As<QuestStart>() && node->Quest()->isSideQuest;
 }
@@ -102,6 +114,7 @@ void ObjectivePointer::OnLateFrame() {
 
     const float pixelsPerUnit = Canvas::ScaleFactor();
     const Vec3 player = camera->WorldToScreenPoint(Physics::DrawnPosition(entities->playerCharacter->Owner()));
+    const float worldPixels = camera->PixelsPerUnit();
     const Vec3 origin = player + Vec3(0, liftAbovePlayer * pixelsPerUnit, 0);
     const Vec3 toTarget = camera->WorldToScreenPoint(pointTowardsPosition) - origin;
     Owner().SetPosition(Vec2(origin));
@@ -111,25 +124,51 @@ void ObjectivePointer::OnLateFrame() {
     const float reach = glm::length(toTarget) / pixelsPerUnit / fadeDistance;
     const float strength = isSideQuestStart && reach > 1 ? 1 / reach : std::min(reach, 1.f);
     Owner().SetLocalScale(Vec2(strength));
-    arrowRenderer->SetAlpha(strength);
-    KeepOffNametag(*entities->playerCharacter);
+    KeepOffFaces(*entities->playerCharacter, worldPixels);
+    arrowRenderer->SetAlpha(IsOnTargetsFace(worldPixels) ? 0 : strength);
 }
 
-void ObjectivePointer::KeepOffNametag(const Character& player) {
-    // The name floats over the head, just where an arrow that points up would be: that one goes out round it.
+void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit) {
+    // The name floats over the head, just where an arrow that points up would be, and a friend or the person asked
+    // for often stands beside the player: the arrow goes out round them.
     constexpr float stride = 10;
     constexpr int mostStrides = 40;
     // In canvas units.
     constexpr float clearance = 8;
     SceneObject& arrow = arrowRenderer->Owner();
     arrow.SetLocalPosition(Vec3(arrowReach, 0, 0));
-    if (!player.nametag || !player.nametag->Owner().ActiveInHierarchy())
-        return;
     const float margin = clearance * Canvas::ScaleFactor();
-    const Rect tag{player.nametag->ScreenRect().min - margin, player.nametag->ScreenRect().max + margin};
+    std::vector<Rect> inTheWay;
+    if (player.nametag && player.nametag->Owner().ActiveInHierarchy())
+        inTheWay.push_back({player.nametag->ScreenRect().min - margin, player.nametag->ScreenRect().max + margin});
+    const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
+    for (const Ref<Character>& other : EntityManager::Instance()->characters) {
+        // The arrow on the face of the person it points at fades instead: it has found them.
+        if (!other || other.Get() == &player || (target && other->characterDef == target))
+            continue;
+        if (const std::optional<Rect> head = HeadOf(*other, pixelsPerUnit))
+            inTheWay.push_back({head->min - margin, head->max + margin});
+    }
     const RectTransform& drawn = arrowRenderer->GetRectTransform();
-    for (int step = 1; step <= mostStrides && drawn.ScreenRect().Overlaps(tag); ++step)
+    const auto blocked = [&inTheWay, &drawn] {
+        return std::ranges::any_of(inTheWay, [&drawn](const Rect& rect) { return drawn.ScreenRect().Overlaps(rect); });
+    };
+    for (int step = 1; step <= mostStrides && blocked(); ++step)
         arrow.SetLocalPosition(Vec3(arrowReach + stride * static_cast<float>(step), 0, 0));
+}
+
+bool ObjectivePointer::IsOnTargetsFace(float pixelsPerUnit) const {
+    const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
+    if (!target)
+        return false;
+    const Rect arrow = arrowRenderer->GetRectTransform().ScreenRect();
+    for (const Ref<Character>& other : EntityManager::Instance()->characters) {
+        if (!other || other->characterDef != target)
+            continue;
+        if (const std::optional<Rect> head = HeadOf(*other, pixelsPerUnit); head && head->Overlaps(arrow))
+            return true;
+    }
+    return false;
 }
 
 }

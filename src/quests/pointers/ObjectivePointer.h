@@ -35,7 +35,10 @@ private:
     bool IsPrimary() const;
     void AimAtPlace();
     bool AimAtExit();
-    void KeepOffNametag(const Character& player);
+    /// Moves the arrow out along itself until it leaves the player's name and the faces of the people about free.
+    void KeepOffFaces(const Character& player, float pixelsPerUnit);
+    /// Whether the arrow lies on the face of the person it points at, who is then in plain view.
+    bool IsOnTargetsFace(float pixelsPerUnit) const;
 
     Engine::Ref<Engine::Image> arrowRenderer;
     Engine::Ref<IWorldPosition> nodeWorldPosition;
