@@ -1,7 +1,13 @@
 #include "playthrough/Modes.h"
 
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "combat/ai/CombatAIAgent.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
 #include "quests/QuestGraph.h"
@@ -73,18 +79,111 @@ void RequireSameHoldings(const Json& before, const Json& after, std::string_view
     }
 }
 
+/// Everyone in the region but the foes, who are made anew by a resumed fight: the name of each, and where it stands.
+struct Standing {
+    std::string region;
+    std::multimap<std::string, Vec2> characters;
+};
+
+/// Lets the game play on, with no hand on a device, until no one but the foes has moved for a while, and tells who
+/// stands where then. Nothing when a scene change comes first, or when someone moves on and on.
+std::optional<Standing> WhoStandsOnceStill(Launch& launch) {
+    constexpr int stillFrames = 30;
+    constexpr float stillDistance = 0.002f;
+    constexpr float patienceSeconds = 15;
+    const auto whoStands = [] {
+        Standing standing;
+        if (const Ref<RegionDef> region = SceneManager::Instance()->currentRegion)
+            standing.region = region->Name();
+        const EntityManager& entities = *EntityManager::Instance();
+        for (const Ref<Character>& character : entities.characters) {
+            if (character && !character->destroyed && character->Owner().ActiveInHierarchy() &&
+                !Contains(entities.enemies, character) && !character->GetComponent<CombatAIAgent>())
+                standing.characters.emplace(character->characterDef->Name(), character->Owner().Position2D());
+        }
+        return standing;
+    };
+    const auto same = [](const Standing& one, const Standing& other) {
+        return one.region == other.region &&
+               std::ranges::equal(one.characters, other.characters, [](const auto& first, const auto& second) {
+                   return first.first == second.first && Distance(first.second, second.second) < stillDistance;
+               });
+    };
+
+    launch.player.LetGo();
+    const std::string region = whoStands().region;
+    Standing last;
+    int still = 0;
+    const float deadline = Time::UnscaledNow() + patienceSeconds;
+    while (still < stillFrames) {
+        if (Time::UnscaledNow() > deadline)
+            return std::nullopt;
+        launch.game.Step();
+        if (!Situation::HasArrived() || !SceneManager::Instance()->IsWorldReady())
+            return std::nullopt;
+        Standing now = whoStands();
+        if (now.region != region)
+            return std::nullopt;
+        still = same(now, last) ? still + 1 : 0;
+        last = std::move(now);
+    }
+    return last;
+}
+
+/// Characters stop within a cell of where they walk to, and the player's bumps on the way push a villager aside by a
+/// step or so, which a resume puts right.
+void RequireSameStanding(const Standing& before, const Standing& after) {
+    constexpr float nearEnough = 2.5f;
+    const auto list = [](const Standing& standing) {
+        std::string text = standing.region + ":";
+        for (const auto& [name, place] : standing.characters)
+            text += fmt::format(" {} ({:.1f}, {:.1f})", name, place.x, place.y);
+        return text;
+    };
+    const auto elsewhere = [&](const Standing& one, const Standing& other) {
+        for (const auto& [name, place] : one.characters) {
+            const auto [first, last] = other.characters.equal_range(name);
+            if (std::none_of(first, last,
+                             [&](const auto& entry) { return Distance(entry.second, place) < nearEnough; }))
+                return true;
+        }
+        return false;
+    };
+    if (before.region != after.region || elsewhere(before, after) || elsewhere(after, before)) {
+        throw std::runtime_error(
+            fmt::format("resuming has moved someone\nbefore: {}\nafter: {}", list(before), list(after)));
+    }
+}
+
 /// A node that is active in a save is entered again by each resume.
-void RequireNoRewardIn(const SerializablePlayerData& save) {
-    for (const int index : save.currentQuestNodes) {
-        const auto node = Content::Load<QuestGraph>("Assets/Quests/" + save.currentQuest)->Nodes().at(index);
+void RequireNoRewardIn(const Json& save) {
+    const std::string quest = save["currentQuest"].AsString();
+    for (const Json& index : save["currentQuestNodes"].AsArray()) {
+        const auto node =
+            Content::Load<QuestGraph>("Assets/Quests/" + quest)->Nodes().at(static_cast<int>(index.AsInteger()));
         if (node.As<GiveGold>() || node.As<GiveDeployableItem>())
             throw std::runtime_error("the save holds the reward " + node->Name() + ", which it would give again");
     }
 }
 
-void QuitAndResume(Run& run) {
-    RequireNoRewardIn(DataManager::Instance()->playerData);
-    run.Relaunch().menus.PlaySlot(0);
+/// Quits, and plays on from the save. Before that the game as it was plays on a little, and tells who stood where once
+/// all had stopped walking.
+std::optional<Standing> QuitAndResume(Run& run, const std::string& save) {
+    std::string error;
+    RequireNoRewardIn(Json::Parse(save, error).value());
+    std::optional<Standing> before = WhoStandsOnceStill(run.Current());
+    run.Relaunch(save).menus.PlaySlot(0);
+    return before;
+}
+
+/// Asks the resumed game who stands where once all have stopped walking.
+void CompareStanding(Run& run, const std::optional<Standing>& before, int& comparisons) {
+    if (!before)
+        return;
+    if (const std::optional<Standing> after = WhoStandsOnceStill(run.Current())) {
+        RequireSameStanding(*before, *after);
+        ++comparisons;
+    }
 }
 
 }
@@ -110,6 +209,7 @@ void ResumeEverywhere(Run& run) {
     std::set<std::string> savePointsResumed;
     std::string knownSave = Run::StoredSave();
     int comparisons = 0;
+    int standingComparisons = 0;
     while (!Situation::IsCampaignOver()) {
         run.Current().player.MakeMove();
         const std::string stage = fmt::format("{} {}", Situation::QuestsCompleted(), Situation::QuestStage());
@@ -119,29 +219,33 @@ void ResumeEverywhere(Run& run) {
             const int node = data.currentQuestNodes.empty() ? -1 : data.currentQuestNodes.back();
             if (savePointsResumed.insert(fmt::format("{} {} {}", Situation::QuestsCompleted(), data.currentQuest, node))
                     .second) {
+                const std::string save = Run::StoredSave();
                 std::string error;
-                const Json before = Json::Parse(Run::StoredSave(), error).value();
-                QuitAndResume(run);
+                const Json before = Json::Parse(save, error).value();
+                const std::optional<Standing> standing = QuitAndResume(run, save);
                 // A save point saves while its own node is active, and a resume passes that node again.
                 if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current())) {
                     RequireSameHoldings(before, *after, "currentQuestNodes");
                     ++comparisons;
                 }
+                CompareStanding(run, standing, standingComparisons);
             }
         } else if (Situation::HasControl() && !stagesResumed.contains(stage)) {
             if (const std::optional<Json> before = SaveThroughThePauseMenu(run.Current())) {
                 stagesResumed.insert(stage);
-                QuitAndResume(run);
+                const std::optional<Standing> standing = QuitAndResume(run, Run::StoredSave());
                 if (const std::optional<Json> after = SaveThroughThePauseMenu(run.Current())) {
                     RequireSameHoldings(*before, *after);
                     ++comparisons;
                 }
+                CompareStanding(run, standing, standingComparisons);
             }
         }
         knownSave = Run::StoredSave();
     }
-    fmt::print("resumed at {} stages and {} save points, and compared the saves before and after {} times\n",
-               stagesResumed.size(), savePointsResumed.size(), comparisons);
+    fmt::print("resumed at {} stages and {} save points, and compared the saves before and after {} times and who "
+               "stands in the region {} times\n",
+               stagesResumed.size(), savePointsResumed.size(), comparisons, standingComparisons);
 }
 
 }
