@@ -6,7 +6,10 @@
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/definitions/RewardDef.h"
+#include "foundation/definitions/StatUpgrade.h"
 #include "foundation/scenes/SceneManager.h"
 #include "playthrough/Run.h"
 #include "playthrough/Situation.h"
@@ -79,10 +82,13 @@ void RequireSameHoldings(const Json& before, const Json& after, std::string_view
     }
 }
 
-/// Everyone in the region but the foes, who are made anew by a resumed fight: the name of each, and where it stands.
+/// Everyone in the region but the foes, who are made anew by a resumed fight, and but the player during a fight: the
+/// name of each, and where it stands.
 struct Standing {
     std::string region;
     std::multimap<std::string, Vec2> characters;
+    std::string player;
+    bool isFight = false;
 };
 
 /// Lets the game play on, with no hand on a device, until no one but the foes has moved for a while, and tells who
@@ -96,9 +102,13 @@ std::optional<Standing> WhoStandsOnceStill(Launch& launch) {
         if (const Ref<RegionDef> region = SceneManager::Instance()->currentRegion)
             standing.region = region->Name();
         const EntityManager& entities = *EntityManager::Instance();
+        // In a fight the foes' blows knock the player about.
+        standing.isFight = SceneManager::Instance()->isInCombat;
+        standing.player = entities.playerCharacterDef->Name();
         for (const Ref<Character>& character : entities.characters) {
             if (character && !character->destroyed && character->Owner().ActiveInHierarchy() &&
-                !Contains(entities.enemies, character) && !character->GetComponent<CombatAIAgent>())
+                !Contains(entities.enemies, character) && !character->GetComponent<CombatAIAgent>() &&
+                !(standing.isFight && character == entities.playerCharacter))
                 standing.characters.emplace(character->characterDef->Name(), character->Owner().Position2D());
         }
         return standing;
@@ -149,7 +159,15 @@ void RequireSameStanding(const Standing& before, const Standing& after) {
         }
         return false;
     };
-    if (before.region != after.region || elsewhere(before, after) || elsewhere(after, before)) {
+    // A fight may end on one side only as they stand still.
+    const auto apart = [&](Standing one, Standing other) {
+        if (one.isFight || other.isFight) {
+            one.characters.erase(one.player);
+            other.characters.erase(other.player);
+        }
+        return one.region != other.region || elsewhere(one, other) || elsewhere(other, one);
+    };
+    if (apart(before, after)) {
         throw std::runtime_error(
             fmt::format("resuming has moved someone\nbefore: {}\nafter: {}", list(before), list(after)));
     }
@@ -186,6 +204,51 @@ void CompareStanding(Run& run, const std::optional<Standing>& before, int& compa
     }
 }
 
+/// Goes back for the chests that the way has passed by, saves, and reads in the save that each chest has been opened,
+/// that nothing it gave lies on the ground, and that every upgrade and every set of pieces is held.
+void RequireTreasureGathered(Run& run) {
+    const auto gathered = [] {
+        const SerializablePlayerData& data = DataManager::Instance()->playerData;
+        return std::pair(data.openedChests.size(), data.chestDropsOnGround.size());
+    };
+    for (auto last = gathered(); run.Current().player.GatherLeftTreasure();) {
+        if (const auto now = gathered(); std::exchange(last, now) != now)
+            run.NoteProgress();
+    }
+    const std::optional<Json> save = SaveThroughThePauseMenu(run.Current());
+    if (!save)
+        throw std::runtime_error("the game could not be saved at the end");
+    const auto listed = [&save](std::string_view key, std::string_view entry) {
+        return std::ranges::any_of((*save)[key].AsArray(),
+                                   [entry](const Json& each) { return each.AsString() == entry; });
+    };
+    std::vector<std::string> missing;
+    for (const auto& [id, region] : ChestsOfTheGame()) {
+        if (!listed("openedChests", id))
+            missing.push_back(fmt::format("the chest {} in {}", id, region->Name()));
+    }
+    for (const Json& drop : (*save)["chestDropsOnGround"].AsArray())
+        missing.push_back(
+            fmt::format("the {} on the ground from {}", drop["itemDropName"].AsString(), drop["chestId"].AsString()));
+    for (const Ref<StatUpgrade>& upgrade : Resources::LoadAll<StatUpgrade>("StatUpgrades")) {
+        if (!listed("ownedStatUpgrades", upgrade->Name()))
+            missing.push_back("the upgrade " + upgrade->Name());
+    }
+    for (const Ref<CollectableItemDef>& set : DataManager::Instance()->collectableItems) {
+        const auto& stacks = (*save)["ownedCollectableItems"].AsArray();
+        const auto held = std::ranges::find_if(
+            stacks, [&set](const Json& stack) { return stack["itemDefName"].AsString() == set->Name(); });
+        if (held == stacks.end() || (*held)["stackSize"].AsInteger() < set->maxStackSize)
+            missing.push_back("a piece of the " + set->Name());
+        else if (set->Reward() && !listed("claimedRewards", set->Reward()->Name()))
+            missing.push_back("the reward " + set->Reward()->Name());
+    }
+    if (!missing.empty())
+        throw std::runtime_error(fmt::format("the campaign has left {} behind, and more", missing.front()) + "\n" +
+                                 save->ToText());
+    fmt::print("opened {} chests and took all they gave\n", Count(ChestsOfTheGame()));
+}
+
 }
 
 std::vector<std::string> PlayCampaign(Run& run) {
@@ -200,6 +263,7 @@ std::vector<std::string> PlayCampaign(Run& run) {
             stagesSaved.insert(Situation::QuestStage());
         AddUnique(saves, Run::StoredSave());
     }
+    RequireTreasureGathered(run);
     return saves;
 }
 
@@ -243,6 +307,7 @@ void ResumeEverywhere(Run& run) {
         }
         knownSave = Run::StoredSave();
     }
+    RequireTreasureGathered(run);
     fmt::print("resumed at {} stages and {} save points, and compared the saves before and after {} times and who "
                "stands in the region {} times\n",
                stagesResumed.size(), savePointsResumed.size(), comparisons, standingComparisons);

@@ -1,12 +1,25 @@
 #include "playthrough/CampaignPlayer.h"
 
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "characters/movement/MobileObject.h"
+#include "engine/Engine.h"
+#include "engine/content/Scenes.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "playthrough/Situation.h"
 #include "quests/QuestManager.h"
+#include "quests/pointers/ObjectivePointer.h"
 #include "support/players/HubPlayer.h"
 #include "support/players/MenuPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/popups/ItemPopupPages.h"
+#include "ui/popups/ItemPopupsController.h"
+#include "world/hub/TimeLabPropTrigger.h"
+#include "world/loot/TreasureChestEntity.h"
+#include "world/props/BreakableProp.h"
 
 namespace Brindlecove::Testing {
 
@@ -23,9 +36,174 @@ Ref<QuestGraph> NextQuest() {
     return waiting.empty() ? nullptr : waiting.front();
 }
 
+/// Something to go and get: a closed chest's lid, or a prize on the ground.
+struct Treasure {
+    std::string name;
+    Vec2 place;
+};
+
+/// The closed chests of this region and the prizes that the opened ones have thrown out, nearest first.
+std::vector<Treasure> TreasureHere() {
+    std::vector<Treasure> treasure;
+    std::set<std::string> chestsHere;
+    for (const Ref<TreasureChestEntity>& chest : FindComponents<TreasureChestEntity>()) {
+        chestsHere.insert(chest->ID());
+        if (!chest->Opened()) {
+            const Ref<TimeLabPropTrigger> lid = chest->Owner().GetComponentInChildren<TimeLabPropTrigger>();
+            treasure.push_back({"chest " + chest->ID(), (lid ? lid->Owner() : chest->Owner()).Position2D()});
+        }
+    }
+    for (const ChestDropInfo& drop : DataManager::Instance()->playerData.chestDropsOnGround) {
+        if (chestsHere.contains(drop.chestId)) {
+            treasure.push_back({fmt::format("{} from {} at ({:.2f}, {:.2f})", drop.itemDropName, drop.chestId,
+                                            drop.position[0], drop.position[1]),
+                                drop.GetPosition()});
+        }
+    }
+    const Vec2 player = EntityManager::Instance()->PlayerPosition();
+    std::ranges::sort(treasure, {}, [player](const Treasure& each) { return Distance(each.place, player); });
+    return treasure;
+}
+
+}
+
+bool CampaignPlayer::GatherTreasure() {
+    // Anything that asks for longer is left where it is, and the end of the campaign tells of it.
+    constexpr float patienceSeconds = 30;
+    constexpr float touching = 0.3f;
+    const SceneManager& scenes = *SceneManager::Instance();
+    if (!Situation::HasControl() || scenes.isInCombat || !scenes.IsWorldReady())
+        return false;
+    for (const Treasure& treasure : TreasureHere()) {
+        float& tried = triedFor[treasure.name];
+        if (tried > patienceSeconds || !wayfinder.KnowsWayTo(treasure.place))
+            continue;
+        const float start = Time::UnscaledNow();
+        const Vec2 player = EntityManager::Instance()->PlayerPosition();
+        if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(treasure.place)) {
+            Break(*prop);
+        } else if (Distance(player, treasure.place) > touching) {
+            wayfinder.Approach(treasure.place, touching);
+        } else {
+            // A lid does not notice a player who stood at it already: step back, and come again.
+            constexpr float backingSeconds = 0.6f;
+            walker.Steer(Vec2(0, -1));
+            seat.game.Run(backingSeconds);
+            walker.Steer(Vec2(0));
+        }
+        tried += Time::UnscaledNow() - start;
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, Ref<RegionDef>>> ChestsOfTheGame() {
+    std::vector<std::pair<std::string, Ref<RegionDef>>> chests;
+    for (const Ref<LevelDef>& level : DataManager::Instance()->levelDefs) {
+        for (const Ref<RegionDef>& region : level->regions) {
+            const Ref<Scene> world = region ? Scenes::Find(region->scene.sceneName) : nullptr;
+            for (const Ref<TreasureChestEntity>& chest :
+                 world ? world->Root().GetComponentsInChildren<TreasureChestEntity>()
+                       : std::vector<Ref<TreasureChestEntity>>())
+                chests.emplace_back(chest->ID(), region);
+        }
+    }
+    return chests;
+}
+
+bool CampaignPlayer::GatherLeftTreasure() {
+    // Skills that came since may get at what was out of reach before.
+    if (!std::exchange(isTouring, true))
+        triedFor.clear();
+    if (AttendToPrize())
+        return true;
+    if (!Situation::HasControl()) {
+        quests.MakeMove();
+        return true;
+    }
+    if (GatherTreasure())
+        return true;
+    // What can be got at here now has been got.
+    SceneManager& scenes = *SceneManager::Instance();
+    regionsGivenUp.insert(scenes.currentRegion->Name());
+    const SerializablePlayerData& data = DataManager::Instance()->playerData;
+    Ref<RegionDef> target;
+    for (const auto& [id, region] : ChestsOfTheGame()) {
+        const bool isLeft = !Contains(data.openedChests, id) ||
+                            std::ranges::any_of(data.chestDropsOnGround,
+                                                [&id](const ChestDropInfo& drop) { return drop.chestId == id; });
+        if (isLeft && !regionsGivenUp.contains(region->Name())) {
+            target = region;
+            break;
+        }
+    }
+    if (!target)
+        return false;
+    if (std::exchange(tourTarget, target) != target)
+        triedFor.clear();
+    if (target->level != scenes.currentLevel) {
+        TravelTowards(*target->level);
+    } else {
+        const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, target);
+        const Vec2 exit = scenes.GetTransitionTriggerPositionByTargetRegion(next);
+        if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(exit))
+            Break(*prop);
+        else
+            wayfinder.Approach(exit, 0.3f);
+    }
+    return true;
+}
+
+void CampaignPlayer::Break(const BreakableProp& prop) {
+    constexpr float reach = 1.4f;
+    constexpr float aimTolerance = 35;
+    const Character& player = StartedGame::Player();
+    const Vec2 towards = prop.Owner().Position2D() - player.Owner().Position2D();
+    if (glm::length(towards) > reach)
+        return wayfinder.Approach(prop.Owner().Position2D(), reach);
+    if (std::abs(DeltaAngle(AngleOf(player.characterMovement->facingDirection), AngleOf(towards))) > aimTolerance) {
+        walker.Steer(Normalized(towards));
+        walker.Steer(Vec2(0));
+    }
+    seat.Work(Key::Z, "buttonSouth", "Controls/Action");
+}
+
+bool CampaignPlayer::AttendToPrize() {
+    using namespace UI::Menus;
+    const Ref<ItemPopupsController> popups = UIManager::Instance() ? UIManager::Instance()->ItemDetails() : nullptr;
+    if (!popups || !popups->IsOpen())
+        return false;
+    constexpr float glance = 0.5f;
+    seat.game.Run(glance);
+    // The page on top holds the selection.
+    const Ref<SceneObject> selected = EventSystem::Current().Selected();
+    for (const Ref<UIElement>& page : popups->Pages()) {
+        if (!selected || !selected->IsInside(page->Owner()))
+            continue;
+        MenuPlayer menus(seat);
+        if (page.As<AllCollectablesFoundPage>())
+            menus.Choose("Claim reward");
+        else
+            menus.Choose(page->Owner().Name() + "/Panel/Exit");
+        break;
+    }
+    return true;
+}
+
+bool CampaignPlayer::BreakOut() {
+    if (!Situation::HasControl() || SceneManager::Instance()->isInCombat)
+        return false;
+    // A game resumed beside a chest behind crates finds them back, and the player shut in with the chest.
+    const auto pointer = UIManager::Instance()->questPointersRoot->GetComponentInChildren<ObjectivePointer>();
+    const Ref<BreakableProp> prop = pointer ? wayfinder.PropInTheWay(pointer->pointTowardsPosition) : nullptr;
+    if (prop)
+        Break(*prop);
+    return static_cast<bool>(prop);
 }
 
 void CampaignPlayer::MakeMove() {
+    if (AttendToPrize() || GatherTreasure() || BreakOut())
+        return;
     const bool isBetweenQuests = Situation::HasControl() && !QuestManager::Instance()->currentQuest;
     const Ref<QuestGraph> next = isBetweenQuests ? NextQuest() : nullptr;
     if (!next)
