@@ -17,6 +17,7 @@
 #include "quests/nodes/rewards/PopupNodes.h"
 #include "ui/UIManager.h"
 #include "ui/pause/PauseMenuController.h"
+#include "world/loot/ItemDrop.h"
 
 namespace Brindlecove::Testing {
 
@@ -72,10 +73,42 @@ std::multiset<std::string> HoldingsOf(const Json& save, std::string_view leftOut
     return holdings;
 }
 
+/// Takes out of what was lost the chest's coins that the purse has gained since, with what they added to it: the coin
+/// magnet may have pulled them in from beside the resumed player before the second save.
+void AllowForCoinsPickedUp(std::vector<std::string>& lost, std::vector<std::string>& gained) {
+    constexpr std::string_view dropKey = "chestDropsOnGround ";
+    constexpr std::string_view purseKey = "currency ";
+    int picked = 0;
+    std::erase_if(lost, [&](const std::string& holding) {
+        std::string error;
+        const std::optional<Json> drop =
+            holding.starts_with(dropKey) ? Json::Parse(holding.substr(dropKey.size()), error) : std::nullopt;
+        const Ref<CurrencyDrop> coin =
+            drop ? Content::Load<ItemDrop>("Assets/Drops/" + (*drop)["itemDropName"].AsString()).As<CurrencyDrop>()
+                 : nullptr;
+        picked += coin ? coin->Value() : 0;
+        return static_cast<bool>(coin);
+    });
+    const auto purse = [purseKey](const std::string& holding) { return holding.starts_with(purseKey); };
+    const auto was = std::ranges::find_if(lost, purse);
+    const auto is = std::ranges::find_if(gained, purse);
+    if (picked > 0 && was != lost.end() && is != gained.end() &&
+        std::stoi(is->substr(purseKey.size())) == std::stoi(was->substr(purseKey.size())) + picked) {
+        lost.erase(was);
+        gained.erase(is);
+    }
+}
+
 void RequireSameHoldings(const Json& before, const Json& after, std::string_view leftOut = {}) {
-    std::vector<std::string> differences;
-    std::ranges::set_symmetric_difference(HoldingsOf(before, leftOut), HoldingsOf(after, leftOut),
-                                          std::back_inserter(differences));
+    const std::multiset<std::string> held = HoldingsOf(before, leftOut);
+    const std::multiset<std::string> holds = HoldingsOf(after, leftOut);
+    std::vector<std::string> lost;
+    std::vector<std::string> gained;
+    std::ranges::set_difference(held, holds, std::back_inserter(lost));
+    std::ranges::set_difference(holds, held, std::back_inserter(gained));
+    AllowForCoinsPickedUp(lost, gained);
+    std::vector<std::string> differences = lost;
+    differences.insert(differences.end(), gained.begin(), gained.end());
     if (!differences.empty()) {
         throw std::runtime_error(fmt::format("resuming has lost or doubled {}\nbefore: {}\nafter: {}",
                                              differences.front(), before.ToText(), after.ToText()));

@@ -117,34 +117,46 @@ bool CampaignPlayer::GatherLeftTreasure() {
         triedFor.clear();
     if (AttendToPrize())
         return true;
-    if (!Situation::HasControl()) {
+    if (!Situation::HasControl() || SceneManager::Instance()->isInCombat) {
         quests.MakeMove();
         return true;
     }
     if (GatherTreasure())
         return true;
-    // What can be got at here now has been got.
+    // What can be got at from here now has been got.
     SceneManager& scenes = *SceneManager::Instance();
-    regionsGivenUp.insert(scenes.currentRegion->Name());
     const SerializablePlayerData& data = DataManager::Instance()->playerData;
-    Ref<RegionDef> target;
+    std::vector<Ref<RegionDef>> regionsLeft;
     for (const auto& [id, region] : ChestsOfTheGame()) {
         const bool isLeft = !Contains(data.openedChests, id) ||
                             std::ranges::any_of(data.chestDropsOnGround,
                                                 [&id](const ChestDropInfo& drop) { return drop.chestId == id; });
-        if (isLeft && !regionsGivenUp.contains(region->Name())) {
-            target = region;
-            break;
-        }
+        if (isLeft)
+            regionsLeft.push_back(region);
     }
-    if (!target)
+    // The way to the rest may start elsewhere in the region, as from a ledge that a swing leads to.
+    constexpr float atTheStart = 1.5f;
+    const Vec2 start = scenes.GetMarkerPositionByLabel("default");
+    if (Contains(regionsLeft, scenes.currentRegion) && !regionsRestarted.contains(scenes.currentRegion->Name())) {
+        if (Distance(EntityManager::Instance()->PlayerPosition(), start) > atTheStart && wayfinder.KnowsWayTo(start)) {
+            wayfinder.Approach(start, atTheStart);
+        } else {
+            regionsRestarted.insert(scenes.currentRegion->Name());
+            triedFor.clear();
+        }
+        return true;
+    }
+    regionsGivenUp.insert(scenes.currentRegion->Name());
+    const auto target = std::ranges::find_if(
+        regionsLeft, [this](const Ref<RegionDef>& region) { return !regionsGivenUp.contains(region->Name()); });
+    if (target == regionsLeft.end())
         return false;
-    if (std::exchange(tourTarget, target) != target)
+    if (std::exchange(tourTarget, *target) != *target)
         triedFor.clear();
-    if (target->level != scenes.currentLevel) {
-        TravelTowards(*target->level);
+    if ((*target)->level != scenes.currentLevel) {
+        TravelTowards(*(*target)->level);
     } else {
-        const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, target);
+        const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, *target);
         const Vec2 exit = scenes.GetTransitionTriggerPositionByTargetRegion(next);
         if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(exit))
             Break(*prop);

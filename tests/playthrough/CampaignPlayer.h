@@ -44,6 +44,8 @@ private:
     std::map<std::string, float> triedFor;
     /// Regions in which what it left is still out of reach.
     std::set<std::string> regionsGivenUp;
+    /// Regions in which it has gone back to where they start, to try again from there.
+    std::set<std::string> regionsRestarted;
     bool isTouring = false;
     Engine::Ref<RegionDef> tourTarget;
 };
