@@ -5,6 +5,8 @@
 #include "characters/movement/MobileObject.h"
 #include "engine/Engine.h"
 #include "engine/content/Scenes.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
@@ -18,6 +20,7 @@
 #include "ui/popups/ItemPopupPages.h"
 #include "ui/popups/ItemPopupsController.h"
 #include "world/hub/TimeLabPropTrigger.h"
+#include "world/loot/ItemDropEntity.h"
 #include "world/loot/TreasureChestEntity.h"
 #include "world/props/BreakableProp.h"
 
@@ -65,6 +68,40 @@ std::vector<Treasure> TreasureHere() {
     return treasure;
 }
 
+/// The spot nearest the player from which the player's body, which fits there, touches what lies at the place; the
+/// place itself for a closed chest, or when there is no such spot. A prize may come down between a chest and a wall,
+/// where only a player beside it can reach.
+Vec2 SpotToTouch(Vec2 place) {
+    constexpr int directions = 16;
+    constexpr float lying = 0.1f;
+    const Character& player = StartedGame::Player();
+    const Ref<CircleCollider2D> body = player.GetComponent<CircleCollider2D>();
+    const auto away = [place](const Ref<ItemDropEntity>& drop) { return Distance(drop->Owner().Position2D(), place); };
+    const std::vector<Ref<ItemDropEntity>> drops = FindComponents<ItemDropEntity>();
+    const Ref<ItemDropEntity> drop = drops.empty() ? nullptr : std::ranges::min(drops, {}, away);
+    const Ref<CircleCollider2D> area = drop && away(drop) < lying ? drop->GetComponent<CircleCollider2D>() : nullptr;
+    if (!body || !area)
+        return place;
+    const auto blocks = [&player](const Ref<Collider2D>& collider) {
+        return !collider->IsTrigger() && &collider->Owner() != &player.Owner();
+    };
+    const Vec2 here = player.Owner().Position2D();
+    const Vec2 target = place + area->Offset();
+    std::optional<Vec2> best;
+    for (const float share : {0.4f, 0.7f}) {
+        for (int turn = 0; turn < directions; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / directions;
+            const Vec2 center =
+                target + Vec2(std::cos(angle), std::sin(angle)) * (body->Radius() + area->Radius()) * share;
+            const Vec2 stand = center - body->Offset();
+            if (std::ranges::none_of(Physics::OverlapCircle(center, body->Radius()), blocks) &&
+                (!best || Distance(stand, here) < Distance(*best, here)))
+                best = stand;
+        }
+    }
+    return best.value_or(place);
+}
+
 }
 
 bool CampaignPlayer::GatherTreasure() {
@@ -82,8 +119,8 @@ bool CampaignPlayer::GatherTreasure() {
         const Vec2 player = EntityManager::Instance()->PlayerPosition();
         if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(treasure.place)) {
             Break(*prop);
-        } else if (Distance(player, treasure.place) > touching) {
-            wayfinder.Approach(treasure.place, touching);
+        } else if (const Vec2 spot = SpotToTouch(treasure.place); Distance(player, spot) > touching) {
+            wayfinder.Approach(spot, touching);
         } else {
             // A lid does not notice a player who stood at it already: step back, and come again.
             constexpr float backingSeconds = 0.6f;
