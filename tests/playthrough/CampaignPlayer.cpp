@@ -2,6 +2,7 @@
 
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
 #include "characters/movement/MobileObject.h"
 #include "engine/Engine.h"
 #include "engine/content/Scenes.h"
@@ -102,12 +103,37 @@ Vec2 SpotToTouch(Vec2 place) {
     return best.value_or(place);
 }
 
+bool IsLineClear(Vec2 from, Vec2 to) {
+    const Ref<SceneObject> player = StartedGame::Player().Owner();
+    const RayFilter filter{.hitsAreas = false};
+    return std::ranges::none_of(Physics::RaycastAll(from, to - from, Distance(from, to), filter),
+                                [&player](const RayHit& hit) { return &hit.collider->Owner() != &*player; });
+}
+
+/// A free cell of the grid near the spot, from which the player can walk straight there: the nearest to the player.
+/// The grid takes a cell that a chest stands in only in part as solid, and finds no way round the chest to the far
+/// side of it.
+std::optional<Vec2> CellBeside(Vec2 spot) {
+    constexpr float near = 1.6f;
+    const AStarGrid& grid = *SceneManager::Instance()->worldGrid;
+    const Vec2 player = EntityManager::Instance()->PlayerPosition();
+    std::optional<Vec2> best;
+    for (const Brindlecove::Node& cell : grid.Nodes()) {
+        const Vec2 center = grid.WorldPointFromNode(cell);
+        if (!cell.isSolid && Distance(center, spot) < near && IsLineClear(center, spot) &&
+            (!best || Distance(center, player) < Distance(*best, player)))
+            best = center;
+    }
+    return best;
+}
+
 }
 
 bool CampaignPlayer::GatherTreasure() {
     // Anything that asks for longer is left where it is, and the end of the campaign tells of it.
     constexpr float patienceSeconds = 30;
     constexpr float touching = 0.3f;
+    constexpr float stepSeconds = 0.25f;
     const SceneManager& scenes = *SceneManager::Instance();
     if (!Situation::HasControl() || scenes.isInCombat || !scenes.IsWorldReady())
         return false;
@@ -120,7 +146,13 @@ bool CampaignPlayer::GatherTreasure() {
         if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(treasure.place)) {
             Break(*prop);
         } else if (const Vec2 spot = SpotToTouch(treasure.place); Distance(player, spot) > touching) {
-            wayfinder.Approach(spot, touching);
+            const std::optional<Vec2> beside = spot == treasure.place ? std::nullopt : CellBeside(spot);
+            if (!beside)
+                wayfinder.Approach(spot, touching);
+            else if (IsLineClear(player, spot))
+                std::ignore = walker.WalkTo(spot, touching, stepSeconds);
+            else
+                wayfinder.Approach(*beside, touching);
         } else {
             // A lid does not notice a player who stood at it already: step back, and come again.
             constexpr float backingSeconds = 0.6f;
