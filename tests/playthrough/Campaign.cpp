@@ -122,6 +122,8 @@ struct Standing {
     std::multimap<std::string, Vec2> characters;
     std::string player;
     bool isFight = false;
+    /// A resumed fight starts again, so that the game as it was may have won it while it stood still.
+    std::string questStage;
 };
 
 /// Lets the game play on, with no hand on a device, until no one but the foes has moved for a while, and tells who
@@ -138,6 +140,7 @@ std::optional<Standing> WhoStandsOnceStill(Launch& launch) {
         // In a fight the foes' blows knock the player about.
         standing.isFight = SceneManager::Instance()->isInCombat;
         standing.player = entities.playerCharacterDef->Name();
+        standing.questStage = Situation::QuestStage();
         for (const Ref<Character>& character : entities.characters) {
             if (character && !character->destroyed && character->Owner().ActiveInHierarchy() &&
                 !Contains(entities.enemies, character) && !character->GetComponent<CombatAIAgent>() &&
@@ -231,7 +234,8 @@ std::optional<Standing> QuitAndResume(Run& run, const std::string& save) {
 void CompareStanding(Run& run, const std::optional<Standing>& before, int& comparisons) {
     if (!before)
         return;
-    if (const std::optional<Standing> after = WhoStandsOnceStill(run.Current())) {
+    if (const std::optional<Standing> after = WhoStandsOnceStill(run.Current());
+        after && after->questStage == before->questStage) {
         RequireSameStanding(*before, *after);
         ++comparisons;
     }
