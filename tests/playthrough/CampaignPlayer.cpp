@@ -149,7 +149,7 @@ bool CampaignPlayer::GatherTreasure() {
             const std::optional<Vec2> beside = spot == treasure.place ? std::nullopt : CellBeside(spot);
             if (!beside)
                 wayfinder.Approach(spot, touching);
-            else if (IsLineClear(player, spot))
+            else if (IsLineClear(player, spot) || Distance(player, *beside) <= touching)
                 std::ignore = walker.WalkTo(spot, touching, stepSeconds);
             else
                 wayfinder.Approach(*beside, touching);
@@ -181,6 +181,14 @@ std::vector<std::pair<std::string, Ref<RegionDef>>> ChestsOfTheGame() {
 }
 
 bool CampaignPlayer::GatherLeftTreasure() {
+    const auto frame = Time::FrameCount();
+    const bool isGoingOn = GoForLeftTreasure();
+    if (isGoingOn && Time::FrameCount() == frame)
+        seat.game.Step();
+    return isGoingOn;
+}
+
+bool CampaignPlayer::GoForLeftTreasure() {
     // Skills that came since may get at what was out of reach before.
     if (!std::exchange(isTouring, true))
         triedFor.clear();
@@ -283,8 +291,13 @@ bool CampaignPlayer::BreakOut() {
 }
 
 void CampaignPlayer::MakeMove() {
-    if (AttendToPrize() || GatherTreasure() || BreakOut())
+    const auto frame = Time::FrameCount();
+    if (AttendToPrize() || GatherTreasure() || BreakOut()) {
+        // A step that found itself done already has to let the game go on.
+        if (Time::FrameCount() == frame)
+            seat.game.Step();
         return;
+    }
     const bool isBetweenQuests = Situation::HasControl() && !QuestManager::Instance()->currentQuest;
     const Ref<QuestGraph> next = isBetweenQuests ? NextQuest() : nullptr;
     if (!next)

@@ -27,6 +27,8 @@ public:
 private:
     /// From the lighthouse by the chart table, and from elsewhere home by the pause menu.
     void TravelTowards(const LevelDef& level);
+    /// A step of `GatherLeftTreasure`, which may have found itself done already.
+    bool GoForLeftTreasure();
     /// Says whether it took a step towards a closed chest or a chest's prize.
     bool GatherTreasure();
     /// Says whether it struck at a crate between the player and the quest's goal.
