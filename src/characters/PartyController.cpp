@@ -67,26 +67,37 @@ std::queue<float> PartyController::GetCharacterAngles() const {
 }
 
 void PartyController::ExpandParty(float distanceFromPlayer) {
-    if (!partyMembers.empty())
-        StartRoutine(Expand(distanceFromPlayer));
+    if (partyMembers.empty())
+        return;
+    // A game saved before the last of them has stepped out finds each where its walk will end.
+    std::queue<float> angles = GetCharacterAngles();
+    for (const Ref<CharacterDef>& member : partyMembers) {
+        RecordDestination(member, EntityManager::Instance()->PlayerPosition(), angles.front(), distanceFromPlayer);
+        angles.pop();
+    }
+    StartRoutine(Expand(distanceFromPlayer));
+}
+
+Vec2 PartyController::RecordDestination(const Ref<CharacterDef>& member, Vec2 start, float angle, float distance) {
+    const Vec2 direction = DirectionOf(glm::degrees(angle)) * distance;
+    // The walk scales the already scaled direction once more, so a member ends up `distance` squared away, and its
+    // record says so.
+    EntityManager::Instance()->SetTempCharacterPositionInfo(member, SceneManager::Instance()->currentRegion, "",
+                                                            start + direction * distance);
+    return direction;
 }
 
 Routine PartyController::Expand(float distance) {
     const std::vector<Ref<CharacterDef>> members = partyMembers;
     std::queue<float> angles = GetCharacterAngles();
     for (const Ref<CharacterDef>& member : members) {
-        const Vec2 direction = DirectionOf(glm::degrees(angles.front())) * distance;
-        angles.pop();
         const Ref<Character> character = BringOut(member);
+        const Vec2 direction = RecordDestination(member, character->Owner().Position2D(), angles.front(), distance);
+        angles.pop();
         co_await Seconds(pauseSeconds);
         // This routine outlives the scene; the character does not.
         if (!character)
             co_return;
-        // The walk scales the already scaled direction once more, so a member ends up `distance` squared away, and
-        // its record says so.
-        const Vec2 destination = character->Owner().Position2D() + direction * distance;
-        EntityManager::Instance()->SetTempCharacterPositionInfo(member, SceneManager::Instance()->currentRegion, "",
-                                                                destination);
         character->characterMovement->MoveInDirection(direction, false, distance);
     }
 }
@@ -117,6 +128,9 @@ void PartyController::RetractParty() {
             character->onArrived.Remove(this, &PartyController::OnCharacterRetracted);
             character->onArrived.Add(this, &PartyController::OnCharacterRetracted);
             character->characterMovement->MoveToPosition(entities->PlayerPosition(), false);
+            // Put away already as far as a save or the next visit can tell, or either would find it halfway back and
+            // leave it standing there.
+            entities->SetTempCharacterPositionInfo(member, {}, "");
         }
     }
 }
@@ -135,8 +149,6 @@ Routine PartyController::PutAway(Ref<Character> character) {
     character->Owner().SetActive(false);
     RemoveFirst(characterObjectsInUse, character);
     AddUnique(characterObjectPool, character);
-    // Or it would be found standing there when the region is loaded again.
-    EntityManager::Instance()->SetTempCharacterPositionInfo(character->characterDef, {}, "");
 }
 
 }

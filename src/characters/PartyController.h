@@ -36,6 +36,9 @@ public:
 private:
     /// In radians.
     std::queue<float> GetCharacterAngles() const;
+    /// Writes where the member's walk out from `start` ends, and gives the direction to walk in.
+    Engine::Vec2 RecordDestination(const Engine::Ref<CharacterDef>& member, Engine::Vec2 start, float angle,
+                                   float distance);
     Engine::Routine Expand(float distance);
     Engine::Ref<Character> BringOut(const Engine::Ref<CharacterDef>& member);
     void OnCharacterRetracted(Engine::Ref<Character> character);

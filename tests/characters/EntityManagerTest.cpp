@@ -221,6 +221,36 @@ TEST_F(Entities, AMemberLeftStandingIsFoundThereAgainAndNotDoubled) {
     EXPECT_EQ(Count(entities->GetAllCharactersByName("Odile")), 1);
 }
 
+TEST_F(Entities, ASaveTakenWhileThePartyWalksResumesWithThePartyWhereTheWalkEnds) {
+    const auto standing = [](std::string_view name) {
+        const auto characters = EntityManager::Instance()->GetAllCharactersByName(name);
+        return std::ranges::count_if(characters, [](const Ref<Character>& each) { return each->Owner().ActiveSelf(); });
+    };
+    const auto saveAndResume = [this] {
+        DataManager::Instance()->SavePlayerData();
+        game.Restart();
+    };
+    party->SetDefaultParty();
+    const Vec2 center = entities->PlayerPosition();
+
+    // Saved the moment they turn back: each is still out there, walking in.
+    party->ExpandParty(1.25f);
+    game.Run(2);
+    party->RetractParty();
+    saveAndResume();
+    game.Run(2);
+    EXPECT_EQ(standing("Odile"), 0);
+    EXPECT_EQ(standing("Pip"), 0);
+
+    // Saved the moment they set out: neither has been placed yet, nor walked a step.
+    EntityManager::Instance()->partyController->ExpandParty(1.25f);
+    saveAndResume();
+    ASSERT_EQ(standing("Odile"), 1);
+    ASSERT_EQ(standing("Pip"), 1);
+    EXPECT_LT(Distance(PlaceOf("Odile"), center + Vec2(1.5625f, 0)), 0.05f);
+    EXPECT_LT(Distance(PlaceOf("Pip"), center - Vec2(1.5625f, 0)), 0.05f);
+}
+
 TEST_F(Entities, TheSavedPartyEqualsTheMembers) {
     party->JoinParty(Def("Juno"));
     party->SetDefaultParty();

@@ -21,7 +21,8 @@ using namespace Engine;
 constexpr std::string_view handWrittenSave =
     R"({"saveVersion":9,"isNewSave":false,"playerName":"Zoë \"Z\"","playerVoice":"Mellow","currency":42,)"
     R"("startingRegion":{"characterDefName":"Player","instanceTag":"","regionDefName":"Yard","positionMarkerTag":"",)"
-    R"("position":[12.1,-3.0]},"characterParty":["odile"],"openedChests":["c1"],"selectedCharacterMaps":["a"],)"
+    R"("position":[12.1,-3.0]},"characterParty":["odile"],"openedChests":["c1"],"chestDropsOnGround":[)"
+    R"({"chestId":"c1","itemDropName":"Coin","position":[2.5,-1.25]}],"selectedCharacterMaps":["a"],)"
     R"("unlockedCharacterMaps":["a","b"],"claimedRewards":["r"],"ownedDeployableItems":[{"itemDefName":"Bench",)"
     R"("stackSize":2}],"ownedCollectableItems":[],"ownedCollectableCards":[],"deployedItems":[{"itemDefName":"Bench",)"
     R"("position":[3,-4]}],"questsCompleted":["q0"],"questsAvailable":["q1"],"currentQuest":"q1",)"

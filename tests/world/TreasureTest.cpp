@@ -7,8 +7,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/definitions/StatUpgrade.h"
+#include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
@@ -177,6 +179,67 @@ TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
     EXPECT_TRUE(Chest("quay-garden")->Opened());
     EXPECT_FALSE(Chest("quay-garden")->Owner().Find("Glint")->ActiveSelf());
     EXPECT_TRUE(FindComponents<CurrencyDropEntity>().empty());
+}
+
+TEST(Treasure, WhatAChestThrewOutLiesWhereItLandedUntilPickedUpAcrossVisitsAndSaves) {
+    StartedGame game({.region = "Dunes"});
+    const auto lying = [] {
+        std::multiset<std::string> drops;
+        for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
+            const Vec2 place = drop->Owner().Position2D();
+            drops.insert(fmt::format("{} ({:.2f}, {:.2f})", drop->ItemData()->Name(), place.x, place.y));
+        }
+        return drops;
+    };
+    const auto pickUp = [&game](const Ref<ItemDropEntity>& drop) {
+        StartedGame::Player().Owner().SetPosition(drop->Owner().Position());
+        game.Run(0.5f);
+    };
+    const auto shipPieces = [] {
+        return InventoryManager::Instance()->collectablesInventory->GetItemAmount(
+            Content::Load<ItemDef>("Assets/Collectables/ModelShip"));
+    };
+    const int piecesBefore = shipPieces();
+
+    Chest("dunes-cliff-ruin")->Open();
+    game.Run(2);
+    const auto thrown = lying();
+    ASSERT_GE(thrown.size(), 10u);
+    // A coin as far from the two prizes as can be, which stay where they are.
+    const auto prizes = FindComponents<PrizeDropEntity>();
+    ASSERT_EQ(prizes.size(), 2u);
+    const auto awayFromPrizes = [&prizes](const Ref<CurrencyDropEntity>& coin) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Ref<PrizeDropEntity>& prize : prizes)
+            nearest = std::min(nearest, Distance(prize->Owner().Position2D(), coin->Owner().Position2D()));
+        return nearest;
+    };
+    pickUp(std::ranges::max(FindComponents<CurrencyDropEntity>(), {}, awayFromPrizes));
+    const auto left = lying();
+    ASSERT_LT(left.size(), thrown.size());
+    ASSERT_EQ(FindComponents<PrizeDropEntity>().size(), 2u);
+
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Market"), "default");
+    game.AwaitArrival();
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Dunes"), "default");
+    game.AwaitArrival();
+    game.Run(0.5f);
+    EXPECT_EQ(lying(), left) << "after the player came back";
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    game.Run(0.5f);
+    EXPECT_EQ(lying(), left) << "in the resumed game";
+
+    while (!FindComponents<ItemDropEntity>().empty())
+        pickUp(FindComponents<ItemDropEntity>().front());
+    EXPECT_EQ(shipPieces(), piecesBefore + 1);
+    EXPECT_EQ(std::ranges::count(StartedGame::Data().ownedStatUpgrades, "Health"), 1);
+    EXPECT_TRUE(StartedGame::Data().chestDropsOnGround.empty());
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    game.Run(0.5f);
+    EXPECT_TRUE(Chest("dunes-cliff-ruin")->Opened());
+    EXPECT_TRUE(FindComponents<ItemDropEntity>().empty());
 }
 
 TEST(Treasure, TheCoinMagnetPullsCoinsThatComeNear) {

@@ -45,6 +45,12 @@ void ItemInfo::Describe(Fields& fields) {
     fields("stackSize", stackSize);
 }
 
+void ChestDropInfo::Describe(Fields& fields) {
+    fields("chestId", chestId);
+    fields("itemDropName", itemDropName);
+    fields("position", position);
+}
+
 void DeployedItemInfo::Describe(Fields& fields) {
     fields("itemDefName", itemDefName);
     fields("position", position);

@@ -41,6 +41,19 @@ struct ItemInfo {
     int stackSize = 0;
 };
 
+/// Something that a chest threw out and that nobody has picked up yet: it lies where it landed until someone does.
+struct ChestDropInfo {
+    void Describe(Engine::Fields& fields);
+
+    Engine::Vec2 GetPosition() const { return {position[0], position[1]}; }
+
+    /// The chest's `ID`.
+    std::string chestId;
+    /// The asset name of the `ItemDrop`.
+    std::string itemDropName;
+    std::array<float, 2> position{};
+};
+
 /// One prop placed in a sandbox area.
 struct DeployedItemInfo {
     DeployedItemInfo() = default;

@@ -17,6 +17,7 @@ void SerializablePlayerData::Describe(Fields& fields) {
     fields("startingRegion", startingRegion);
     fields("characterParty", characterParty);
     fields("openedChests", openedChests);
+    fields("chestDropsOnGround", chestDropsOnGround);
     fields("selectedCharacterMaps", selectedCharacterMaps);
     fields("unlockedCharacterMaps", unlockedCharacterMaps);
     fields("claimedRewards", claimedRewards);

@@ -25,6 +25,8 @@ struct SerializablePlayerData {
     GlobaCharacterPositionInfo startingRegion;
     std::vector<std::string> characterParty;
     std::vector<std::string> openedChests;
+    /// What the opened chests threw out and still lies on the ground. A save from before this list reads it as empty.
+    std::vector<ChestDropInfo> chestDropsOnGround;
     std::vector<std::string> selectedCharacterMaps;
     std::vector<std::string> unlockedCharacterMaps;
     std::vector<std::string> claimedRewards;

@@ -112,16 +112,19 @@ void EntityItemDrops::RollLoot(List& list) const {
         Log::Info("adding {} to drops", list.back()->GetName());
 }
 
-void EntityItemDrops::DropLoot() {
+std::vector<Ref<ItemDropEntity>> EntityItemDrops::DropLoot() {
     if (_showLogs)
         Log::Info("dropping {} items", Drops.size());
+    std::vector<Ref<ItemDropEntity>> launched;
     for (int index = 0; index < Count(Drops); ++index) {
         const Ref<SceneObject> object = Instantiate(Drops[index]->GetTemplate(), Owner().Position(), FromEuler({}));
         if (const Ref<ItemDropEntity> drop = object->GetComponent<ItemDropEntity>()) {
             drop->SetItemData(Drops[index]);
             drop->LaunchFromOrigin(static_cast<float>(index) * secondsBetweenLaunches);
+            launched.push_back(drop);
         }
     }
+    return launched;
 }
 
 }

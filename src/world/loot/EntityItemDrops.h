@@ -8,6 +8,7 @@ namespace Brindlecove {
 
 class Entity;
 class ItemDrop;
+class ItemDropEntity;
 
 /// A loot table. It rolls its drops once it begins, one roll to a frame, and throws them out when its entity is
 /// destroyed or when it is told to.
@@ -40,10 +41,12 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
 
-    /// Creates what has been rolled so far, and keeps the list.
-    void DropLoot();
+    /// Creates what has been rolled so far, and keeps the list. Gives the drops that were launched.
+    std::vector<Engine::Ref<ItemDropEntity>> DropLoot();
     /// Draws a percentage, and adds the rarest drop that it allows, if it allows any.
     void RollLoot(List& list) const;
+
+    const std::vector<PossibleDrop>& PossibleDrops() const { return _possibleDrops; }
 
     List Drops;
 

@@ -54,6 +54,10 @@ void ItemDropEntity::Validate(Validator& validator) const {
     validator.Require(_spriteRenderer && area && area->IsTrigger(), "a drop needs a _spriteRenderer and an area");
 }
 
+void ItemDropEntity::OnCreated() {
+    landingSpot = Owner().Position2D();
+}
+
 void ItemDropEntity::OnBegin() {
     if (itemData)
         _spriteRenderer->sprite = itemData->GetSprite();
@@ -67,7 +71,8 @@ void ItemDropEntity::LaunchFromOrigin(float delay) {
 
     const float peak = Random::Range(lowestPeak, highestPeak);
     const Vec3 origin = Owner().Position();
-    const Vec3 target(ChooseLandingSpot(origin), origin.z);
+    landingSpot = ChooseLandingSpot(origin);
+    const Vec3 target(landingSpot, origin.z);
     const Vec3 control = (origin + target) / 2.f + Vec3(0, peak, 0);
     Tweens::MoveAlongCurve(Owner(), control, control, target, flightSeconds)
         .SetEase(Ease::OutCubic)
@@ -87,6 +92,7 @@ void ItemDropEntity::PickUp() {
         AudioManager::Instance()->Play(itemData->PickupSFX(), pickUpVolume);
     // It stays until the end of the frame, and must not be picked up again in that time.
     SetEnabled(false);
+    onPickedUp.Raise(this);
     Destroy(Owner());
 }
 

@@ -25,16 +25,23 @@ public:
 
     /// False from the launch to the landing.
     bool Settled() const { return settled; }
+    /// Where the launch throws it, or where it was made when it was not launched.
+    Engine::Vec2 LandingSpot() const { return landingSpot; }
     const Engine::Ref<ItemDrop>& ItemData() const { return itemData; }
     void SetItemData(const Engine::Ref<ItemDrop>& value) { itemData = value; }
     const Engine::Ref<Engine::SpriteRenderer>& GetSpriteRenderer() const { return _spriteRenderer; }
 
+    /// Raised once the drop has given what it carries.
+    Engine::Event<Engine::Ref<ItemDropEntity>> onPickedUp;
+
 protected:
+    void OnCreated() override;
     /// Chooses the picture.
     void OnBegin() override;
 
 private:
     bool settled = true;
+    Engine::Vec2 landingSpot{0};
     Engine::Ref<ItemDrop> itemData;
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
 };

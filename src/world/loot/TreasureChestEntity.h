@@ -12,8 +12,11 @@ namespace Brindlecove {
 
 class EntityItemDrops;
 class FrameAnimation;
+class ItemDrop;
+class ItemDropEntity;
 
-/// A chest that gives its loot once in a whole game: the player data remembers it by its id.
+/// A chest that gives its loot once in a whole game: the player data remembers it by its id, and keeps what it threw
+/// out until that is picked up, so that it lies there again after the region is left or the game is resumed.
 class TreasureChestEntity : public Engine::Component {
 public:
     /// Declares the operation `Open` too.
@@ -29,6 +32,12 @@ protected:
     void OnBegin() override;
 
 private:
+    /// Puts down again what it threw out before.
+    void RestoreDrops();
+    Engine::Ref<ItemDrop> FindItemDrop(std::string_view name) const;
+    void Watch(const Engine::Ref<ItemDropEntity>& drop);
+    void OnDropPickedUp(Engine::Ref<ItemDropEntity> drop);
+
     std::string _id;
     Engine::Ref<FrameAnimation> _animation;
     Engine::Ref<EntityItemDrops> _coinLoot;

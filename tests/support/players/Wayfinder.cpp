@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
+#include "world/props/BreakableProp.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
 #include "world/props/PushableProp.h"
@@ -35,15 +36,23 @@ bool IsSelected(std::string_view skillId) {
     return selected && selected->id == skillId;
 }
 
+bool Carries(std::string_view skillId) {
+    return std::ranges::any_of(StartedGame::Player().skills,
+                               [skillId](const Ref<Skill>& skill) { return skill->def && skill->def->id == skillId; });
+}
+
 bool IsRiding() {
     return std::ranges::any_of(StartedGame::Player().skills, [](const Ref<Skill>& skill) { return skill->isActive; });
 }
 
-/// The ground that can be walked to from a point, with the closed gates as walls.
+/// The ground that can be walked to from a point, with the closed gates as walls, and the props at `blockers` too.
 class Ground {
 public:
-    explicit Ground(Vec2 from, const Ref<Door>& takenAsOpen = {}) : grid(*SceneManager::Instance()->worldGrid) {
+    explicit Ground(Vec2 from, const Ref<Door>& takenAsOpen = {}, const std::vector<Vec2>& blockers = {})
+        : grid(*SceneManager::Instance()->worldGrid) {
         constexpr float gateReach = 1.3f;
+        // As the walker keeps clear of them.
+        constexpr float propBerth = 0.95f;
         std::vector<Ref<Door>> gates = FindComponents<Door>();
         std::erase_if(gates, [&takenAsOpen](const Ref<Door>& gate) { return gate->isOpen || gate == takenAsOpen; });
         const auto isFree = [&](const Node& cell) {
@@ -52,7 +61,7 @@ public:
                 return true;
             return !cell.isSolid && std::ranges::none_of(gates, [&](const Ref<Door>& gate) {
                 return Distance(center, PlaceOf(*gate)) < gateReach;
-            });
+            }) && std::ranges::none_of(blockers, [&](Vec2 prop) { return Distance(center, prop) < propBerth; });
         };
         std::vector<Node*> neighbours;
         cells.push_back(grid.NodeFromWorldPoint(from));
@@ -93,13 +102,68 @@ void Wayfinder::Approach(Vec2 goal, float within) {
         }
         for (const Ref<Lever>& lever : FindComponents<Lever>()) {
             const auto barsTheWay = [goal](const Ref<Door>& gate) { return Ground(PlayerPlace(), gate).Holds(goal); };
-            if ((lever->isGold || ground.Holds(PlaceOf(*lever))) && std::ranges::any_of(lever->doorsToOpen, barsTheWay))
+            // One that is on already gives what it can: working it again would take that back.
+            if (!lever->isActivated && (lever->isGold || ground.Holds(PlaceOf(*lever))) &&
+                std::ranges::any_of(lever->doorsToOpen, barsTheWay))
                 return Work(*lever, ground.NearestTo(PlaceOf(*lever)));
         }
     } else {
         RideIfFar(goal);
     }
     StrideTo(goal, within);
+}
+
+bool Wayfinder::KnowsWayTo(Vec2 goal) const {
+    const Ground ground(PlayerPlace());
+    if (ground.Holds(goal))
+        return true;
+    if (Carries("skill_ropesnare")) {
+        for (const Ref<RopeSnareSpot>& mat : FindComponents<RopeSnareSpot>()) {
+            if (ground.Holds(PlaceOf(*mat)) && Ground(mat->swingEndPosition->Position2D()).Holds(goal))
+                return true;
+        }
+    }
+    const bool hasGun = Carries("skill_gravitygun");
+    for (const Ref<Lever>& lever : FindComponents<Lever>()) {
+        const bool canWork = lever->isGold ? hasGun && Carries("skill_goldmagnet")
+                                           : !lever->requiresPressure || (hasGun && FindComponent<PushableProp>());
+        const auto barsTheWay = [goal](const Ref<Door>& gate) { return Ground(PlayerPlace(), gate).Holds(goal); };
+        if (canWork && !lever->isActivated && (lever->isGold || ground.Holds(PlaceOf(*lever))) &&
+            std::ranges::any_of(lever->doorsToOpen, barsTheWay))
+            return true;
+    }
+    return false;
+}
+
+Ref<BreakableProp> Wayfinder::PropInTheWay(Vec2 goal) const {
+    constexpr std::size_t most = 4;
+    std::vector<Ref<BreakableProp>> props = FindComponents<BreakableProp>();
+    const auto holdsGoal = [goal](const std::vector<Ref<BreakableProp>>& standing) {
+        std::vector<Vec2> places;
+        for (const Ref<BreakableProp>& prop : standing)
+            places.push_back(PlaceOf(*prop));
+        return Ground(PlayerPlace(), {}, places).Holds(goal);
+    };
+    if (holdsGoal(props))
+        return nullptr;
+    // Take them away from the goal outwards until the way is free, and then put back each that was not in it.
+    std::ranges::sort(props, {}, [goal](const Ref<BreakableProp>& prop) { return Distance(PlaceOf(*prop), goal); });
+    std::vector<Ref<BreakableProp>> inTheWay;
+    while (!props.empty() && inTheWay.size() < most && !holdsGoal(props)) {
+        inTheWay.push_back(props.front());
+        props.erase(props.begin());
+    }
+    if (!holdsGoal(props))
+        return nullptr;
+    std::erase_if(inTheWay, [&](const Ref<BreakableProp>& prop) {
+        props.push_back(prop);
+        if (holdsGoal(props))
+            return true;
+        props.pop_back();
+        return false;
+    });
+    const auto distance = [](const Ref<BreakableProp>& prop) { return Distance(PlaceOf(*prop), PlayerPlace()); };
+    return inTheWay.empty() ? nullptr : std::ranges::min(inTheWay, {}, distance);
 }
 
 bool Wayfinder::UseSkill(std::string_view skillId) {
@@ -164,8 +228,19 @@ void Wayfinder::StepOn(const Lever& lever) {
 
 void Wayfinder::PushCrateOnto(Vec2 plate) {
     constexpr float runUp = 1.8f;
+    // Not one that holds another plate down already.
+    constexpr float onPlate = 0.8f;
+    std::vector<Ref<PushableProp>> crates = FindComponents<PushableProp>();
+    std::erase_if(crates, [](const Ref<PushableProp>& crate) {
+        return std::ranges::any_of(FindComponents<Lever>(), [&crate](const Ref<Lever>& lever) {
+            return lever->requiresPressure && lever->isActivated &&
+                   Distance(PlaceOf(*lever), PlaceOf(*crate)) < onPlate;
+        });
+    });
+    if (crates.empty())
+        return walker.Steer(Vec2(0));
     const auto distance = [plate](const Ref<PushableProp>& prop) { return Distance(PlaceOf(*prop), plate); };
-    const Vec2 crate = PlaceOf(*std::ranges::min(FindComponents<PushableProp>(), {}, distance));
+    const Vec2 crate = PlaceOf(*std::ranges::min(crates, {}, distance));
     const Vec2 push = Normalized(plate - crate);
     if (!StrideTo(crate - runUp * push, 0.3f))
         return;

@@ -4,6 +4,7 @@
 #include "support/players/Walker.h"
 
 namespace Brindlecove {
+class BreakableProp;
 class Lever;
 }
 
@@ -17,6 +18,11 @@ public:
 
     /// Takes one short step of the way, since anything may come up on it.
     void Approach(Engine::Vec2 goal, float within);
+    /// Whether `Approach` knows a way there with the skills that the player carries now.
+    bool KnowsWayTo(Engine::Vec2 goal) const;
+    /// A crate or a pot, the nearest of those that have to be broken before the player can walk there; none when none
+    /// does, or when breaking a few would not free the way.
+    Engine::Ref<BreakableProp> PropInTheWay(Engine::Vec2 goal) const;
     /// Presses the one button that comes next on the way to using the skill, and says whether that used it.
     bool UseSkill(std::string_view skillId);
     /// Presses the next button on the way off the board, which may be the switch to it, and says whether the player
