@@ -30,6 +30,8 @@ public:
         std::string address;
         int sampleRate = 0;
         std::chrono::milliseconds timeout{};
+        /// The address is on this machine, and is reached without any proxy that the environment names.
+        bool isOnLoopback = false;
     };
 
     virtual ~VideoDecoder() = default;

@@ -38,7 +38,8 @@ void VideoPlayer::Prepare() {
     if (!IsWebAddress(url))
         Fail("Its address is not an http or https address");
     else if (!stream)
-        stream = std::make_unique<VideoStream>(VideoDecoder::Request{url, sampleRate, GetSystem<WebClient>().timeout});
+        stream = std::make_unique<VideoStream>(
+            VideoDecoder::Request{url, sampleRate, GetSystem<WebClient>().timeout, IsLoopbackWebAddress(url)});
 }
 
 void VideoPlayer::Play() {

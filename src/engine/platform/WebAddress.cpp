@@ -34,16 +34,18 @@ bool IsWebAddress(std::string_view text) {
            std::ranges::none_of(text, [](unsigned char character) { return std::iscntrl(character); });
 }
 
-bool IsConfidentialWebAddress(std::string_view text) {
+bool IsLoopbackWebAddress(std::string_view text) {
     if (!IsWebAddress(text))
         return false;
-    if (text.starts_with("https://"))
-        return true;
     // Names are taken only as they stand: "localhost@example.org" goes to example.org.
     const std::string_view authority = AuthorityOf(text);
     constexpr std::array<std::string_view, 3> loopback = {"127.0.0.1", "localhost", "[::1]"};
     return authority.find('@') == std::string_view::npos &&
            std::ranges::find(loopback, WithoutPort(authority)) != loopback.end();
+}
+
+bool IsConfidentialWebAddress(std::string_view text) {
+    return IsWebAddress(text) && (text.starts_with("https://") || IsLoopbackWebAddress(text));
 }
 
 }

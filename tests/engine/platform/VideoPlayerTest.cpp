@@ -4,6 +4,7 @@
 #include "engine/platform/WebClient.h"
 #include "engine/ui/BitmapImage.h"
 #include "support/HeadlessGame.h"
+#include "support/ScopedVariable.h"
 #include "support/TestServer.h"
 #include "support/TestVideo.h"
 
@@ -79,6 +80,22 @@ TEST_F(VideoPlayerTest, HandsOutTheWholeSoundInStepWithThePictures) {
     }));
     ASSERT_NEAR(secondsHeard(), 1, 0.01);
     EXPECT_GT(std::ranges::max(sound), 0.3f);
+}
+
+// A video on this machine comes straight from it, whatever proxy the environment names.
+TEST_F(VideoPlayerTest, AVideoOnTheLoopbackIsNeverFetchedThroughAProxy) {
+    TestServer proxy;
+    const ScopedVariable setting("http_proxy", proxy.Reply("/", "Intercepted"));
+    const ScopedVariable others("no_proxy", "ads.example");
+    const std::string address = server.Reply("/video", MakeTestVideo());
+    for (const std::string& loopback : {address, "http://localhost:" + address.substr(address.rfind(':') + 1)}) {
+        player->SetUrl(loopback);
+        player->Play();
+        EXPECT_TRUE(StepUntil([&] { return Shows(red); })) << loopback;
+        player->Stop();
+    }
+    EXPECT_TRUE(proxy.Requests().empty());
+    EXPECT_EQ(game.CountLogged("Cannot play the video"), 0);
 }
 
 TEST_F(VideoPlayerTest, ABadSourceShowsNothingAndEndsWithAWarning) {

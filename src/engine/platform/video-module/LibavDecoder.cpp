@@ -51,6 +51,9 @@ Owned<AVFormatContext> OpenFormat(const VideoDecoder::Request& request, std::sto
     // Self-contained formats only: a playlist format could name further addresses or files.
     av_dict_set(&options, "format_whitelist", "mov,matroska,ogg,mpegts,avi", 0);
     av_dict_set(&options, "tls_verify", "1", 0);
+    // A proxy would fetch this machine's video from its own machine, or not at all; an empty one is none.
+    if (request.isOnLoopback)
+        av_dict_set(&options, "http_proxy", "", 0);
     // A prepared video may wait for many minutes, during which its server hangs up.
     av_dict_set(&options, "reconnect", "1", 0);
     av_dict_set(&options, "reconnect_delay_max", "1", 0);
