@@ -179,6 +179,13 @@ TEST_F(Dialogue, TheAnswerUnderTheMouseLightsAndTheKeysGoOnFromIt) {
     EXPECT_TRUE(box.choiceButtons[1]->Find("Highlight")->ActiveSelf());
 }
 
+TEST_F(Dialogue, AnOpeningBoxStartsItsLineBeforeItCanBeSeenEmpty) {
+    const float openedAt = Time::UnscaledNow();
+    Say("Maren", "Ahoy!");
+    ASSERT_TRUE(game.RunUntil([this] { return !Shown().empty(); }, 1));
+    EXPECT_LT(Time::UnscaledNow() - openedAt, 0.3f);
+}
+
 TEST_F(Dialogue, TypesWholeCharactersAndListedTagsInOneStep) {
     for (const std::string& step : TypedSteps("Déjà vu… ünd crème brûlée"))
         EXPECT_EQ(Utf8::Encode(Utf8::Decode(step)), step);
