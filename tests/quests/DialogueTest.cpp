@@ -164,6 +164,26 @@ TEST_F(Dialogue, TheAnswerUnderTheMouseLightsAndTheKeysGoOnFromIt) {
     Say("Pip", "Sure?", {"Yes", "No", "Maybe"});
     game.Run(1);
     EXPECT_EQ(SelectedName(), "Choice3");
+
+    // And under a mouse that came to rest there while no answers showed.
+    const Vec2 second = ScreenPointOf("No");
+    hands.Tap(Key::Enter);
+    Say("Pip", "Off we go.");
+    game.Run(1);
+    hands.MoveMouse(second + Vec2(0, 200));
+    hands.MoveMouse(second);
+    game.Step(2);
+    Say("Pip", "Really?", {"Yes", "No", "Maybe"});
+    game.Run(1);
+    EXPECT_EQ(SelectedName(), "Choice2");
+    EXPECT_TRUE(box.choiceButtons[1]->Find("Highlight")->ActiveSelf());
+}
+
+TEST_F(Dialogue, AnOpeningBoxStartsItsLineBeforeItCanBeSeenEmpty) {
+    const float openedAt = Time::UnscaledNow();
+    Say("Maren", "Ahoy!");
+    ASSERT_TRUE(game.RunUntil([this] { return !Shown().empty(); }, 1));
+    EXPECT_LT(Time::UnscaledNow() - openedAt, 0.3f);
 }
 
 TEST_F(Dialogue, TypesWholeCharactersAndListedTagsInOneStep) {

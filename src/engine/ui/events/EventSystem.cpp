@@ -40,6 +40,12 @@ void EventSystem::OnInput() {
             pointer = std::make_unique<PointerTracker>();
         pointer->Follow(sample);
     }
+    // The mouse is pointer 0; a finger that is lifted hovers over nothing.
+    constexpr int mouse = 0;
+    const auto isMouse = [](const PointerSample& sample) { return sample.pointer == mouse; };
+    if (const auto rested = pointers.find(mouse);
+        rested != pointers.end() && std::ranges::none_of(frame.pointers, isMouse))
+        rested->second->Rest();
     for (const auto& [id, pointer] : pointers)
         pointer->ContinueDrag();
 

@@ -43,6 +43,10 @@ void PointerTracker::Follow(const PointerSample& sample) {
     }
 }
 
+void PointerTracker::Rest() {
+    Hover(EventSystem::Current().ObjectAt(data.position));
+}
+
 void PointerTracker::ContinueDrag() {
     if (!data.dragged)
         return;

@@ -12,6 +12,8 @@ struct PointerSample;
 class PointerTracker {
 public:
     void Follow(const PointerSample& sample);
+    /// For a mouse that has not moved this frame: what came up under it, or went away, is entered or left all the same.
+    void Rest();
     /// Sends this frame's drag notice.
     void ContinueDrag();
 
