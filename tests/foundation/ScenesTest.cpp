@@ -36,8 +36,8 @@ TEST(RegionProcessor, FindsTheFirstHop) {
 }
 
 TEST(RegionCheck, NamesEachFaultWithItsMend) {
-    // A room made from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, and no
-    // level.
+    // A room made from the workshop, lit by a lantern alone, with a grid too small, a misspelt way back, its exit
+    // where travellers arrive, and no level.
     HeadlessGame game({.files = {{"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
         "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}, "transitions": [{"id": "trial-workshop",
         "targetRegion": "Assets/Regions/Workshop", "transitionPointName": "up", "targetSpawnPointName": "defualt"}]})"},
@@ -49,7 +49,10 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
         {"name": "Pathfinding", "template": "Templates/World/Pathfinding",
          "components": {"AStarGrid": {"collidableMap": "Region/Grid/Collision", "gridWorldSize": [20, 14]}}},
         {"name": "Lamp", "template": "Templates/Scenery/Lantern"},
-        {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up"]}}}]})"}}});
+        {"name": "up", "components": {"PositionMarker": {"labels": ["default", "up", "from-hall"]}}}]})"},
+                                 {"Assets/Regions/TrialHall.json", R"({"type": "RegionDef", "id": "trial-hall",
+        "scene": {"sceneName": "Scenes/Worlds/Workshop"}, "transitions": [{"id": "hall-room",
+        "targetRegion": "Assets/Regions/TrialRoom", "transitionPointName": "default", "targetSpawnPointName": "from-hall"}]})"}}});
     Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom", "Scenes/Worlds/TrialRoom"});
 
     for (
@@ -65,9 +68,14 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
          // Its middle stands on the one painted cell of the row.
          "Region/Boat stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths run "
          "through it: paint row 11, columns 9, 11",
-         R"(transitions.trial-workshop: the exit at "up": the arrival marker "default" at [0, 0] lies inside this )"
-         R"(exit's circle, of radius 1.3 about [0, 0], so whoever arrives there stands in a way out: move it to )"
-         "[0.0, 1.8] or further"})
+         // One marker for the exit and for those who arrive: moving it would move the exit too.
+         R"(transitions.trial-workshop: the exit at "up": the exit stands at [0, 0], just where "default" has )"
+         R"(travellers arrive, so they arrive in a way out: give the exit a marker of its own, 1.8 or more away )"
+         R"(from "default")",
+         R"(transitions.trial-workshop: the exit at "up": travellers arrive at "from-hall", which stands just where )"
+         R"(the exit does, at [0, 0], so they arrive in a way out: add a marker of their own at [0.0, 1.8] or )"
+         R"(further, and name it in the "targetSpawnPointName" that leads them to "from-hall", in )"
+         R"(Assets/Regions/TrialHall.json's transition hall-room)"})
         EXPECT_EQ(game.TakeErrors(fault), 1) << fault;
 }
 

@@ -9,13 +9,15 @@ namespace Brindlecove {
 using namespace Engine;
 
 void Entity::Describe(Fields& fields) {
-    fields("_stats", _stats);
-    fields("_invulnerabilityTimeout", _invulnerabilityTimeout);
-    fields("id", id);
-    fields("invulnerable", invulnerable);
-    fields("isTargetable", isTargetable);
-    fields("entityGroup", entityGroup);
-    fields("_destroyEntityCounter", _destroyEntityCounter);
+    fields("_stats", _stats).Means("its health and strengths; it breaks or dies when the health reaches 0");
+    fields("_invulnerabilityTimeout", _invulnerabilityTimeout)
+        .Means("seconds that a character cannot be hurt after a stunning hit");
+    fields("id", id).Means("a character's own name, which the game sets from its definition");
+    fields("invulnerable", invulnerable).Means("nothing hurts it");
+    fields("isTargetable", isTargetable).Means("aiming may pick it as a target");
+    fields("entityGroup", entityGroup).Means("its side, which decides who aims at and hurts it");
+    fields("_destroyEntityCounter", _destroyEntityCounter)
+        .Means("the achievement counter that its breaking or death adds one to");
 }
 
 void Entity::OnActivated() {

@@ -16,7 +16,8 @@ constexpr int spreadDivisor = 4;
 }
 
 void EntityStats::Describe(Fields& fields) {
-    fields("_entityDef", _entityDef);
+    fields("_entityDef", _entityDef)
+        .Means("the definition whose health, damage, defense and speeds it starts with; a character's own when unset");
 }
 
 void EntityStats::OnBegin() {

@@ -14,13 +14,14 @@ namespace Brindlecove {
 using namespace Engine;
 
 void DamageOnCollision::Describe(Fields& fields) {
-    fields("_damageCooldown", _damageCooldown);
-    fields("_entity", _entity);
-    fields("_damage", _damage);
-    fields("_damageEffectName", _damageEffectName, "effect");
-    fields("_doKnockback", _doKnockback);
-    fields("_knockbackDistance", _knockbackDistance);
-    fields("SpeedFactor", speedFactor);
+    fields("_damageCooldown", _damageCooldown).Means("seconds after a hit before it hurts again");
+    fields("_entity", _entity)
+        .Means("the one that hurts, whose damage it deals and whose death stops it; unset for a trap");
+    fields("_damage", _damage).Means("the damage that it deals when no `_entity` is set, before defense");
+    fields("_damageEffectName", _damageEffectName, "effect").Means("the effect where it hits");
+    fields("_doKnockback", _doKnockback).Means("pushes whoever touches it away");
+    fields("_knockbackDistance", _knockbackDistance).Means("how far it pushes, in world units, or as far as a wall");
+    fields("SpeedFactor", speedFactor).Means("how fast the push goes, in units a second");
 }
 
 void DamageOnCollision::Validate(Validator& validator) const {

@@ -17,12 +17,13 @@
 /// A type declares its authored fields once, and that serves loading, copying, checking and saving:
 ///
 ///     void Door::Describe(Fields& fields) {
-///         fields("requiredUnlockInputs", requiredUnlockInputs).Means("how much weight opens it");  // for the
-///         reference fields("openSound", openSound, "sound");        // a name, which the content check looks up in
-///         that set fields("onOpened", onOpened);                   // an event that content may bind
-///         fields.Operation("Open", this, &Door::Open);    // what content may bind it to
+///         fields("requiredUnlockInputs", requiredUnlockInputs).Means("how much weight opens it");
+///         fields("openSound", openSound, "sound");  // a name, which the content check looks up in that set
+///         fields("onOpened", onOpened);             // an event that content may bind
+///         fields.Operation("Open", this, &Door::Open);  // what content may bind it to
 ///     }
 ///
+/// `Means` says in a few words what the field does, for the content reference.
 /// A field is a bool, int, float, string, enum class, vector, colour, rectangle, layer mask, sorting layer, `Json`,
 /// `Ref` or `Event`; a plain record with a `Describe` of its own; or a `std::vector`, `std::array` or `std::optional`
 /// of these. Specialising `FieldTraits` adds another kind.

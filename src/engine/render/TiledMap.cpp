@@ -40,8 +40,9 @@ Ref<T> LoadBeside(const Asset& referrer, const Json& path, FieldReader& reader) 
     return asset;
 }
 
-/// None after a fault, which names the layer's size and what its cells hold.
-std::optional<TileLayer> ReadTileLayer(const Json& json, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
+/// None after a fault, which names the layer's size and what its cells hold. A tile that no tileset has is named only
+/// when every tileset was read: a missing one has been named already, and its tiles go with it.
+std::optional<TileLayer> ReadTileLayer(const Json& json, const TiledMap::Tiles& tiles, FieldReader& reader) {
     const Cell size(IntOf(json["width"]), IntOf(json["height"]));
     if (!reader.Expect(json["data"].IsArray() && size.x > 0 && size.y > 0,
                        "a width, a height and a plain array of cells: keep Tiled's tile layer format at CSV"))
@@ -61,10 +62,11 @@ std::optional<TileLayer> ReadTileLayer(const Json& json, const std::map<int, Ref
         const std::int64_t number = numbers[index].AsInteger();
         if (number == 0)
             continue;
-        const auto tile = tiles.find(static_cast<int>(number & tileIdBits));
-        if (tile == tiles.end()) {
-            reader.Fail(fmt::format("no tileset has tile {}", number & tileIdBits));
-            break;
+        const auto tile = tiles.byNumber.find(static_cast<int>(number & tileIdBits));
+        if (tile == tiles.byNumber.end()) {
+            if (tiles.isComplete)
+                reader.Fail(fmt::format("no tileset has tile {}", number & tileIdBits));
+            return std::nullopt;
         }
         // Tiled's rows run from the top.
         layer.Set({index % size.x, size.y - 1 - index / size.x},
@@ -97,18 +99,20 @@ void TiledMap::LoadFile(const std::filesystem::path& file, FieldReader& reader) 
                                 "a finite, orthogonal map"))
         return;
 
-    std::map<int, Ref<Sprite>> tiles;
+    Tiles tiles;
     for (const Json& entry : (*json)["tilesets"].AsArray()) {
         const FieldReader::Step step(reader, "tilesets");
         if (const Ref<Tileset> tileset = LoadBeside<Tileset>(*this, entry["source"], reader)) {
             for (const auto& [id, sprite] : tileset->TilesById())
-                tiles[IntOf(entry["firstgid"]) + id] = sprite;
+                tiles.byNumber[IntOf(entry["firstgid"]) + id] = sprite;
+        } else {
+            tiles.isComplete = false;
         }
     }
     ReadLayers((*json)["layers"], tiles, reader);
 }
 
-void TiledMap::ReadLayers(const Json& list, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader) {
+void TiledMap::ReadLayers(const Json& list, const Tiles& tiles, FieldReader& reader) {
     for (const Json& layer : list.AsArray()) {
         const std::string& name = layer["name"].AsString();
         const FieldReader::Step step(reader, name);

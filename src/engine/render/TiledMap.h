@@ -30,11 +30,18 @@ public:
     /// Whether the layer could not be read, a fault that has been reported: checks of what it holds say nothing more.
     bool IsFaulty(const std::string& name) const { return faultyLayers.contains(name); }
 
+    /// The map's tiles by the numbers that its layers hold them by.
+    struct Tiles {
+        std::map<int, Ref<Sprite>> byNumber;
+        /// False when a tileset could not be read.
+        bool isComplete = true;
+    };
+
 protected:
     void LoadFile(const std::filesystem::path& file, FieldReader& reader) override;
 
 private:
-    void ReadLayers(const Json& list, const std::map<int, Ref<Sprite>>& tiles, FieldReader& reader);
+    void ReadLayers(const Json& list, const Tiles& tiles, FieldReader& reader);
 
     std::map<std::string, TileLayer> layers;
     std::set<std::string> faultyLayers;

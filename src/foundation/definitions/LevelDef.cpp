@@ -131,6 +131,20 @@ std::vector<std::string> ArrivalLabels(const RegionDef& region) {
     return labels;
 }
 
+/// ", in Assets/Regions/Cellar's transition cellar-workshop": the transitions whose travellers arrive at the label.
+std::string ArrivalsFrom(const RegionDef& region, std::string_view label) {
+    std::string text;
+    for (const Ref<RegionDef>& other : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        for (const RegionTransitionDef& transition : other->transitions) {
+            if (transition.targetRegion && &*transition.targetRegion == &region &&
+                transition.targetSpawnPointName == label)
+                text += fmt::format("{} {}.json's transition {}", text.empty() ? ", in" : " and in", other->Path(),
+                                    transition.id);
+        }
+    }
+    return text;
+}
+
 /// The cells of the collision map that a walker reaches from where the region is entered.
 struct Reach {
     Ref<Tilemap> collision;
@@ -312,10 +326,25 @@ void RegionDef::CheckExit(Validator& validator, const RegionTransitionDef& trans
                     continue;
                 const Vec2 away = distance > 0 ? (arrival - exit) / distance : Vec2(0, 1);
                 const Vec2 outside = exit + away * (radius + arrivalMargin);
-                validator.Fail(fmt::format(
-                    "{}: the arrival marker \"{}\" at [{}, {}] lies inside this exit's circle, of radius {} about "
-                    "[{}, {}], so whoever arrives there stands in a way out: move it to [{:.1f}, {:.1f}] or further",
-                    exitPlace, label, arrival.x, arrival.y, radius, exit.x, exit.y, outside.x, outside.y));
+                if (distance > 0) {
+                    validator.Fail(fmt::format(
+                        "{}: the arrival marker \"{}\" at [{}, {}] lies inside this exit's circle, of radius {} about "
+                        "[{}, {}], so whoever arrives there stands in a way out: move it to [{:.1f}, {:.1f}] or "
+                        "further",
+                        exitPlace, label, arrival.x, arrival.y, radius, exit.x, exit.y, outside.x, outside.y));
+                } else if (label == "default") {
+                    // Moving the one marker would move the exit with it.
+                    validator.Fail(fmt::format(
+                        "{}: the exit stands at [{}, {}], just where \"default\" has travellers arrive, so they arrive "
+                        "in a way out: give the exit a marker of its own, {} or more away from \"default\"",
+                        exitPlace, exit.x, exit.y, radius + arrivalMargin));
+                } else {
+                    validator.Fail(fmt::format(
+                        "{}: travellers arrive at \"{}\", which stands just where the exit does, at [{}, {}], so they "
+                        "arrive in a way out: add a marker of their own at [{:.1f}, {:.1f}] or further, and name it in "
+                        "the \"targetSpawnPointName\" that leads them to \"{}\"{}",
+                        exitPlace, label, exit.x, exit.y, outside.x, outside.y, label, ArrivalsFrom(*this, label)));
+                }
             }
         }
     }

@@ -15,8 +15,10 @@ using namespace Engine;
 
 void TimeLabPropTrigger::Describe(Fields& fields) {
     ObjectiveTrigger::Describe(fields);
-    fields("triggerEvent", triggerEvent);
-    fields("hideTrigger", hideTrigger);
+    fields("triggerEvent", triggerEvent)
+        .Means("what happens when the player walks in, or does there what `actionType` asks, such as a chest's `Open`");
+    fields("hideTrigger", hideTrigger)
+        .Means("hides the picture that marks it, so that only the thing itself shows where to go");
     fields.Operation("OpenLevelSelectionUI", this, &TimeLabPropTrigger::OpenLevelSelectionUI);
     fields.Operation("GoToCharacterEditor", this, &TimeLabPropTrigger::GoToCharacterEditor);
     fields.Operation("OpenVendingMachineUI", this, &TimeLabPropTrigger::OpenVendingMachineUI);

@@ -18,10 +18,12 @@ constexpr float secondsBetweenLaunches = 0.05f;
 }
 
 void EntityItemDrops::PossibleDrop::Describe(Fields& fields) {
-    fields("_itemDrop", _itemDrop);
-    fields("_dropChance", _dropChance);
-    fields("_minAmount", _minAmount);
-    fields("_maxAmount", _maxAmount);
+    fields("_itemDrop", _itemDrop).Means("what may drop");
+    fields("_dropChance", _dropChance)
+        .Means("its chance in each roll, from 1 to 100; of those that a roll allows, the rarest drops");
+    fields("_minAmount", _minAmount).Means("how many of it always drop, before any roll");
+    fields("_maxAmount", _maxAmount)
+        .Means("the most of it that may drop, so that 0 leaves only `_minAmount`; -1 for no limit");
 }
 
 bool EntityItemDrops::PossibleDrop::IsUnderCap(const List& list) const {
@@ -29,11 +31,13 @@ bool EntityItemDrops::PossibleDrop::IsUnderCap(const List& list) const {
 }
 
 void EntityItemDrops::Describe(Fields& fields) {
-    fields("_showLogs", _showLogs);
-    fields("_minDrops", _minDrops);
-    fields("_maxDrops", _maxDrops);
-    fields("_possibleDrops", _possibleDrops);
-    fields("_entity", _entity);
+    fields("_showLogs", _showLogs).Means("writes each roll to the log");
+    fields("_minDrops", _minDrops).Means("it rolls until this many things are to drop");
+    fields("_maxDrops", _maxDrops)
+        .Means("the most things that drop; once `_minDrops` are in, it rolls once more for each place left up to it");
+    fields("_possibleDrops", _possibleDrops).Means("what may drop, each with its chance and amounts");
+    fields("_entity", _entity)
+        .Means("the thing, such as a crate, whose breaking drops the loot; a chest drops it itself when it opens");
 }
 
 void EntityItemDrops::Validate(Validator& validator) const {

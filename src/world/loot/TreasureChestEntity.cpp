@@ -25,12 +25,14 @@ std::vector<ChestDropInfo>& DropsOnGround() {
 }
 
 void TreasureChestEntity::Describe(Fields& fields) {
-    fields("_id", _id);
-    fields("_animation", _animation);
-    fields("_coinLoot", _coinLoot);
-    fields("_otherLoot", _otherLoot);
-    fields("_chestsOpenedVariable", _chestsOpenedVariable);
-    fields("_specificChestOpenedVariable", _specificChestOpenedVariable);
+    fields("_id", _id).Means("the chest's own name, which saved games keep once it is open: give each chest its own");
+    fields("_animation", _animation).Means("the frames that it opens with; an opened chest shows their last");
+    fields("_coinLoot", _coinLoot).Means("the coins that spill out when it opens");
+    fields("_otherLoot", _otherLoot).Means("anything else that spills out with them");
+    fields("_chestsOpenedVariable", _chestsOpenedVariable)
+        .Means("the achievement counter that each opened chest adds one to");
+    fields("_specificChestOpenedVariable", _specificChestOpenedVariable)
+        .Means("an achievement variable set when this chest opens");
     fields.Operation("Open", this, &TreasureChestEntity::Open);
 }
 

@@ -78,7 +78,8 @@ TEST(Tilemap, ABrokenMapIsNamed) {
         {"[1, 1, 1, 1, 1, 1, 1]", "Tiles.tsj", "but it holds 7: take out the extra cells"},
         {R"("eJxjYGBg")", "Tiles.tsj", "a plain array"},
         {"[1, 1, 1, 1, 1, 3]", "Tiles.tsj", "no tileset has tile 3"},
-        {"[0, 0, 0, 0, 0, 0]", "../Lost.tsj", "no file \"Test/Lost.tsj\""},
+        // Its tiles go unnamed: the one fault says it all.
+        {"[1, 0, 0, 0, 0, 6]", "../Lost.tsj", "no file \"Test/Lost.tsj\""},
     };
     for (const auto& [data, tileset, fault] : cases) {
         Studio studio(MapWith(data, tileset));
