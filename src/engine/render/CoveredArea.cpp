@@ -74,25 +74,35 @@ void CoveredArea::Reset(Vec2 size) {
     screen = {Vec2(0), size};
     count = glm::max(Vec2i(glm::ceil(size / bucketSize)), 1);
     buckets.resize(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y));
+
+    open = 0;
+    full = 0;
     for (int y = 0; y < count.y; ++y)
         for (int x = 0; x < count.x; ++x) {
             const Vec2 corner = Vec2(x, y) * bucketSize;
-            buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) + static_cast<std::size_t>(x)]
-                .Clear(Intersection({corner, corner + bucketSize}, screen));
+            Bucket& bucket =
+                buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) + static_cast<std::size_t>(x)];
+            bucket.Clear(Intersection({corner, corner + bucketSize}, screen));
+            (bucket.IsFull() ? full : open) += 1;
         }
 }
 
 void CoveredArea::Add(const Rect& rectangle) {
     const Rect onScreen = Intersection(rectangle, screen);
-    if (IsEmpty(onScreen))
+    if (open == 0 || IsEmpty(onScreen))
         return;
     Vec2i first;
     Vec2i end;
     BucketsOf(onScreen, first, end);
     for (int y = first.y; y < end.y; ++y)
         for (int x = first.x; x < end.x; ++x)
-            buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) + static_cast<std::size_t>(x)].Add(
-                onScreen);
+            if (Bucket& bucket = buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) +
+                                         static_cast<std::size_t>(x)];
+                !bucket.IsFull() && !bucket.IsCrowded()) {
+                bucket.Add(onScreen);
+                full += bucket.IsFull() ? 1 : 0;
+                open -= bucket.IsFull() || bucket.IsCrowded() ? 1 : 0;
+            }
 }
 
 bool CoveredArea::Covers(const Rect& box) {
@@ -103,6 +113,9 @@ Rect CoveredArea::Uncovered(const Rect& box) {
     const Rect onScreen = Intersection(box, screen);
     if (IsEmpty(onScreen))
         return {onScreen.min, onScreen.min};
+    // In a crowd, where every bucket has given up and none is full, all is seen.
+    if (open == 0 && full == 0)
+        return onScreen;
     Vec2i first;
     Vec2i end;
     BucketsOf(onScreen, first, end);
@@ -112,9 +125,9 @@ Rect CoveredArea::Uncovered(const Rect& box) {
         const Bucket& bucket = buckets[static_cast<std::size_t>(at.y) * static_cast<std::size_t>(count.x) +
                                        static_cast<std::size_t>(at.x)];
         const Rect part = Intersection(onScreen, bucket.Area());
-        if (IsEmpty(part))
+        if (bucket.IsFull() || IsEmpty(part))
             return false;
-        const Rect seen = bucket.Uncovered(part);
+        const Rect seen = bucket.IsCrowded() ? part : bucket.Uncovered(part);
         uncovered = {glm::min(uncovered.min, seen.min), glm::max(uncovered.max, seen.max)};
         return uncovered == onScreen;
     };

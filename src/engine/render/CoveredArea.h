@@ -41,6 +41,8 @@ private:
 
         void Clear(const Rect& area);
         const Rect& Area() const { return area; }
+        bool IsFull() const { return isFull; }
+        bool IsCrowded() const { return isCrowded; }
         /// Covers the cells of the part of the rectangle in the bucket, after cutting them along its sides.
         void Add(const Rect& rectangle);
         /// The box around what is uncovered of a box that lies in the bucket, or all of it once the bucket is
@@ -74,6 +76,9 @@ private:
     Rect screen{Vec2(0), Vec2(0)};
     Vec2i count{0};
     std::vector<Bucket> buckets;
+    /// How many buckets are neither full nor crowded, and how many are full.
+    int open = 0;
+    int full = 0;
 };
 
 }
