@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Brindlecove::Engine {
 
@@ -37,16 +38,20 @@ Cells Where(bool condition) {
     return -static_cast<Cells>(condition);
 }
 
-// The loops below look at all the columns or rows, also those not in use, which is quicker than stopping at each
-// step to decide where to look next.
+/// Whether both hold, found without a branch.
+bool Both(bool first, bool second) {
+    return static_cast<bool>(static_cast<int>(first) & static_cast<int>(second));
+}
+
+// The loops below look at all the columns or rows, also those not in use, and take no branch: that is quicker than
+// stopping at each step to decide where to look next.
 
 /// The columns or rows that reach into the stretch between two lines.
 template <std::size_t size>
 Cells ReachingInto(const std::array<float, size>& starts, const std::array<float, size>& ends, float from, float to) {
     Cells cells = 0;
     for (std::size_t cell = 0; cell < size; ++cell)
-        cells |= Where(static_cast<bool>(static_cast<int>(starts[cell] < to) & static_cast<int>(ends[cell] > from))) &
-                 cellBit<size>[cell];
+        cells |= Where(Both(starts[cell]<to, ends[cell]> from)) & cellBit<size>[cell];
     return cells;
 }
 
@@ -55,8 +60,7 @@ template <std::size_t size>
 Cells Within(const std::array<float, size>& starts, const std::array<float, size>& ends, float from, float to) {
     Cells cells = 0;
     for (std::size_t cell = 0; cell < size; ++cell)
-        cells |= Where(static_cast<bool>(static_cast<int>(starts[cell] >= from) & static_cast<int>(ends[cell] <= to))) &
-                 cellBit<size>[cell];
+        cells |= Where(Both(starts[cell] >= from, ends[cell] <= to)) & cellBit<size>[cell];
     return cells;
 }
 
@@ -127,7 +131,7 @@ Rect CoveredArea::Uncovered(const Rect& box) {
         const Rect part = Intersection(onScreen, bucket.Area());
         if (bucket.IsFull() || IsEmpty(part))
             return false;
-        const Rect seen = bucket.IsCrowded() ? part : bucket.Uncovered(part);
+        const Rect seen = bucket.Uncovered(part);
         uncovered = {glm::min(uncovered.min, seen.min), glm::max(uncovered.max, seen.max)};
         return uncovered == onScreen;
     };
@@ -153,6 +157,7 @@ void CoveredArea::Bucket::Clear(const Rect& bucketArea) {
     area = bucketArea;
     isFull = IsEmpty(area);
     isCrowded = false;
+    reached = {Vec2(far), Vec2(-far)};
     columns = 1;
     rows = 1;
     for (Lines* lines : {&columnStart, &columnEnd, &rowStart, &rowEnd})
@@ -174,6 +179,7 @@ void CoveredArea::Bucket::Add(const Rect& rectangle) {
         return;
     const Cells inColumns = Within(columnStart, columnEnd, part.min.x, part.max.x);
     const Cells inRows = Within(rowStart, rowEnd, part.min.y, part.max.y);
+    reached = {glm::min(reached.min, part.min), glm::max(reached.max, part.max)};
     Cells all = allCells;
     for (std::size_t column = 0; column < covered.size(); ++column) {
         covered[column] |= Where((inColumns & cellBit<mostCells>[column]) != 0) & inRows;
@@ -215,12 +221,7 @@ bool CoveredArea::Bucket::CutRows(float y) {
     return true;
 }
 
-Rect CoveredArea::Bucket::Uncovered(const Rect& box) const {
-    constexpr float far = std::numeric_limits<float>::infinity();
-    if (isFull)
-        return {Vec2(far), Vec2(-far)};
-    if (isCrowded)
-        return box;
+Rect CoveredArea::Bucket::UncoveredCells(const Rect& box) const {
     const Cells inColumns = ReachingInto(columnStart, columnEnd, box.min.x, box.max.x);
     const Cells inRows = ReachingInto(rowStart, rowEnd, box.min.y, box.max.y);
     // Each column and row not in the box or wholly covered stands in with a line beyond all others.
@@ -228,10 +229,10 @@ Rect CoveredArea::Bucket::Uncovered(const Rect& box) const {
     Lines right{};
     Cells seenRows = 0;
     for (std::size_t column = 0; column < covered.size(); ++column) {
-        const Cells open = ~covered[column] & inRows & Where((inColumns & cellBit<mostCells>[column]) != 0);
-        left[column] = open != 0 ? columnStart[column] : far;
-        right[column] = open != 0 ? columnEnd[column] : -far;
-        seenRows |= open;
+        const Cells seenCells = ~covered[column] & inRows & Where((inColumns & cellBit<mostCells>[column]) != 0);
+        left[column] = seenCells != 0 ? columnStart[column] : far;
+        right[column] = seenCells != 0 ? columnEnd[column] : -far;
+        seenRows |= seenCells;
     }
     Lines bottom{};
     Lines top{};

@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <limits>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -47,9 +47,16 @@ private:
         void Add(const Rect& rectangle);
         /// The box around what is uncovered of a box that lies in the bucket, or all of it once the bucket is
         /// crowded; where it is all covered, a box that begins beyond all others and ends before them.
-        Rect Uncovered(const Rect& box) const;
+        Rect Uncovered(const Rect& box) const {
+            return isFull                                ? Rect{Vec2(far), Vec2(-far)}
+                   : isCrowded || !reached.Overlaps(box) ? box
+                                                         : UncoveredCells(box);
+        }
 
     private:
+        static constexpr float far = std::numeric_limits<float>::infinity();
+
+        Rect UncoveredCells(const Rect& box) const;
         /// Cuts the column or row that a line runs through in two; false when that needs more than there is room for.
         bool CutColumns(float x);
         bool CutRows(float y);
@@ -58,6 +65,8 @@ private:
         bool isFull = false;
         /// Whether a rectangle needed more cells than there is room for.
         bool isCrowded = false;
+        /// The box around the rectangles added; none before the first.
+        Rect reached{Vec2(far), Vec2(-far)};
         int columns = 1;
         int rows = 1;
         // Columns and rows are kept in the order in which they were made, not in their order on the screen.

@@ -142,10 +142,11 @@ TEST(CoveredArea, FindsWhatShowsOfTileLayersAndAFewFiguresAsItIs) {
         for (int tile = 0; tile < columns * rows; ++tile) {
             const int at = tile * 97 % (columns * rows);
             const Rect box = Around(Vec2(-30.5f, -40.25f) + Vec2(at % columns, at / columns) * 72.f, Vec2(72));
-            // The top layer is opaque, the middle one only in the tiles' upper halves.
-            pieces.emplace_back(box, layer == 0   ? std::optional(box)
-                                     : layer == 1 ? std::optional(Around(box.min, {72, 36}))
-                                                  : std::nullopt);
+            // The top layer is opaque but for a few clear tiles, the middle one only in the tiles' upper halves.
+            const bool isClear = at % 7 == 3;
+            pieces.emplace_back(box, layer == 0 && !isClear ? std::optional(box)
+                                     : layer == 1           ? std::optional(Around(box.min, {72, 36}))
+                                                            : std::nullopt);
         }
     EXPECT_GT(CompareWithTheSlowWay(pieces, true), 300) << "the tiles beneath the opaque layer are hidden";
 }
