@@ -25,6 +25,8 @@ public:
     /// Forgets all rectangles, for a screen of `size` pixels.
     void Reset(Vec2 size);
     void Add(const Rect& rectangle);
+    /// Whether adding a rectangle can still change anything: false once every bucket is full or crowded.
+    bool TakesMore() const { return open > 0; }
     /// Whether the part of the box on the screen is covered; false where that part is empty.
     bool Covers(const Rect& box);
     /// The box around what the rectangles leave uncovered of the part of `box` on the screen; empty where they cover
