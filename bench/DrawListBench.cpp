@@ -12,7 +12,6 @@ namespace {
 using namespace Engine;
 
 constexpr int pictureCount = 64;
-constexpr int spriteCount = 2000;
 constexpr int tileLayerCount = 3;
 constexpr int mapReach = 64;
 
@@ -38,8 +37,9 @@ void AddFullTilemap(int order) {
     }
 }
 
-/// Moves 2,000 sprites, all in view over three full tile layers, and then sorts and batches the frame.
+/// Moves the given number of sprites, all in view over three full tile layers, and then sorts and batches the frame.
 void BuildDrawList(benchmark::State& state) {
+    const auto spriteCount = static_cast<int>(state.range(0));
     const HeadlessGame game(WithPictures());
     const Rect view = CreateObject("Camera")->AddComponent<Camera>()->View();
     for (int order = 0; order < tileLayerCount; ++order)
@@ -65,7 +65,8 @@ void BuildDrawList(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BuildDrawList)->Name("DrawList")->Unit(benchmark::kMicrosecond);
+// Four times the sprites should cost about four times as much: a crowd costs in proportion to what it draws.
+BENCHMARK(BuildDrawList)->Name("DrawList")->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 }
 }

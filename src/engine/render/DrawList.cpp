@@ -69,6 +69,7 @@ void DrawList::Reset(Vec2 size, const Mat4& view) {
     vertices.clear();
     indices.clear();
     pieces.clear();
+    coverSources.clear();
     SetTransform();
 }
 
@@ -282,27 +283,34 @@ void DrawList::AddPiece(const Picture& picture, std::span<const Vertex> corners,
     for (const ScreenVertex& corner : placed)
         box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
     pieces.push_back({static_cast<int>(batches.size()) - 1, firstIndex, static_cast<int>(indices.size()) - firstIndex,
-                      firstVertex, box, CoverOf(picture, corners, firstVertex), box});
+                      firstVertex, box, box});
+    const Rect& part = picture.opaquePart;
+    const bool mayCover =
+        part.min.x < part.max.x && part.min.y < part.max.y && blend == BlendMode::Normal && clips.empty();
+    coverSources.push_back(
+        mayCover ? std::optional(CoverSource{part,
+                                             {glm::clamp(corners[0].uv, 0.f, 1.f), glm::clamp(corners[1].uv, 0.f, 1.f),
+                                              glm::clamp(corners[3].uv, 0.f, 1.f)}})
+                 : std::nullopt);
 }
 
-std::optional<Rect> DrawList::CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const {
-    const Rect& part = picture.opaquePart;
-    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
+std::optional<Rect> DrawList::CoverOf(const Piece& piece, const CoverSource& source) const {
+    const Rect& part = source.opaquePart;
+    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(piece.firstVertex), 4);
     // Where the picture and every corner are opaque, so is each pixel sampled between them.
-    if (part.min.x >= part.max.x || part.min.y >= part.max.y || blend != BlendMode::Normal || !clips.empty() ||
-        !std::ranges::all_of(placed, [](const ScreenVertex& corner) { return corner.color.a == 255; }) ||
+    if (!std::ranges::all_of(placed, [](const ScreenVertex& corner) { return corner.color.a == 255; }) ||
         !IsUprightRectangle(placed))
         return std::nullopt;
     // Along the rectangle's sides the picture's points change evenly: solve for where the part's corners lie.
-    const glm::mat2 sides(glm::clamp(corners[1].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f),
-                          glm::clamp(corners[3].uv, 0.f, 1.f) - glm::clamp(corners[0].uv, 0.f, 1.f));
+    const auto& [uv0, uv1, uv3] = source.uvs;
+    const glm::mat2 sides(uv1 - uv0, uv3 - uv0);
     if (glm::determinant(sides) == 0)
         return std::nullopt;
     const glm::mat2 toSides = glm::inverse(sides);
     const Rect box{glm::min(placed[0].position, placed[2].position), glm::max(placed[0].position, placed[2].position)};
     Rect cover{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& uv : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
-        const Vec2 along = glm::clamp(toSides * (uv - glm::clamp(corners[0].uv, 0.f, 1.f)), 0.f, 1.f);
+        const Vec2 along = glm::clamp(toSides * (uv - uv0), 0.f, 1.f);
         const Vec2 point = placed[0].position + (placed[1].position - placed[0].position) * along.x +
                            (placed[3].position - placed[0].position) * along.y;
         cover = {glm::min(cover.min, point), glm::max(cover.max, point)};
@@ -321,13 +329,15 @@ void DrawList::LeaveOutHidden() {
     covered.Reset(screenSize);
     bool isAnyHidden = false;
     // Only what is painted later can hide a piece, so the pieces are looked at from the last.
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        piece->seen = covered.Uncovered(piece->box);
-        piece->isHidden = IsEmpty(piece->seen) &&
-                          !IsEmpty(Rect{glm::max(piece->box.min, Vec2(0)), glm::min(piece->box.max, screenSize)});
-        isAnyHidden = isAnyHidden || piece->isHidden;
-        if (piece->cover && !piece->isHidden)
-            covered.Add(*piece->cover);
+    for (std::size_t index = pieces.size(); index-- > 0;) {
+        Piece& piece = pieces[index];
+        piece.seen = covered.Uncovered(piece.box);
+        piece.isHidden = IsEmpty(piece.seen) &&
+                         !IsEmpty(Rect{glm::max(piece.box.min, Vec2(0)), glm::min(piece.box.max, screenSize)});
+        isAnyHidden = isAnyHidden || piece.isHidden;
+        if (const auto& source = coverSources[index]; source && !piece.isHidden && covered.TakesMore())
+            if (const std::optional<Rect> cover = CoverOf(piece, *source))
+                covered.Add(*cover);
     }
     if (isAnyHidden)
         KeepSeenPieces();
@@ -347,7 +357,9 @@ void DrawList::KeepSeenPieces() {
                             ? pieces[index + 1].firstVertex
                             : from.firstVertex + from.vertexCount;
         AppendKept(from, piece, end - piece.firstVertex);
+        coverSources[keptPieces.size() - 1] = coverSources[index];
     }
+    coverSources.resize(keptPieces.size());
     std::swap(batches, keptBatches);
     std::swap(vertices, keptVertices);
     std::swap(indices, keptIndices);

@@ -6,6 +6,7 @@
 #include "engine/render/CoveredArea.h"
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -50,8 +51,6 @@ public:
         int indexCount;
         int firstVertex;
         Rect box;
-        /// Where it paints over all beneath it, if anywhere.
-        std::optional<Rect> cover;
         /// What of the box is seen: the whole box, or once `LeaveOutHidden` has run, the box around what opaque
         /// pictures added later leave uncovered on the screen. Only there can a change to the piece be seen.
         Rect seen;
@@ -134,8 +133,14 @@ private:
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex);
-    /// The screen box where a rectangle of corners paints the picture's opaque part.
-    std::optional<Rect> CoverOf(const Picture& picture, std::span<const Vertex> corners, int firstVertex) const;
+    /// What tells where a piece paints over all beneath it: the picture's opaque part, and where the piece's first,
+    /// second and fourth corners lie on the picture. Worked out only while the covered area can take more.
+    struct CoverSource {
+        Rect opaquePart;
+        std::array<Vec2, 3> uvs;
+    };
+    /// The screen box where a piece paints its picture's opaque part, if anywhere.
+    std::optional<Rect> CoverOf(const Piece& piece, const CoverSource& source) const;
     /// Rebuilds the batches from the pieces that can be seen, joining neighbours that have come to be alike.
     void KeepSeenPieces();
     void AppendKept(const Batch& from, const Piece& piece, int vertexCount);
@@ -154,6 +159,8 @@ private:
     std::vector<ScreenVertex> vertices;
     std::vector<int> indices;
     std::vector<Piece> pieces;
+    /// For each piece, none where it can cover nothing.
+    std::vector<std::optional<CoverSource>> coverSources;
     CoveredArea covered;
     std::vector<Batch> keptBatches;
     std::vector<ScreenVertex> keptVertices;
