@@ -74,21 +74,23 @@ std::multiset<std::string> HoldingsOf(const Json& save, std::string_view leftOut
 }
 
 /// Takes out of what was lost the chest's coins that the purse has gained since, with what they added to it: the coin
-/// magnet may have pulled them in from beside the resumed player before the second save.
+/// magnet may have pulled them in from beside the resumed player before the second save. Coins that are gone without
+/// adding just as much to the purse stay lost.
 void AllowForCoinsPickedUp(std::vector<std::string>& lost, std::vector<std::string>& gained) {
     constexpr std::string_view dropKey = "chestDropsOnGround ";
     constexpr std::string_view purseKey = "currency ";
-    int picked = 0;
-    std::erase_if(lost, [&](const std::string& holding) {
+    const auto coinValue = [dropKey](const std::string& holding) {
         std::string error;
         const std::optional<Json> drop =
             holding.starts_with(dropKey) ? Json::Parse(holding.substr(dropKey.size()), error) : std::nullopt;
         const Ref<CurrencyDrop> coin =
             drop ? Content::Load<ItemDrop>("Assets/Drops/" + (*drop)["itemDropName"].AsString()).As<CurrencyDrop>()
                  : nullptr;
-        picked += coin ? coin->Value() : 0;
-        return static_cast<bool>(coin);
-    });
+        return coin ? coin->Value() : 0;
+    };
+    int picked = 0;
+    for (const std::string& holding : lost)
+        picked += coinValue(holding);
     const auto purse = [purseKey](const std::string& holding) { return holding.starts_with(purseKey); };
     const auto was = std::ranges::find_if(lost, purse);
     const auto is = std::ranges::find_if(gained, purse);
@@ -96,6 +98,7 @@ void AllowForCoinsPickedUp(std::vector<std::string>& lost, std::vector<std::stri
         std::stoi(is->substr(purseKey.size())) == std::stoi(was->substr(purseKey.size())) + picked) {
         lost.erase(was);
         gained.erase(is);
+        std::erase_if(lost, [&coinValue](const std::string& holding) { return coinValue(holding) > 0; });
     }
 }
 

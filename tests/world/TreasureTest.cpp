@@ -242,6 +242,32 @@ TEST(Treasure, WhatAChestThrewOutLiesWhereItLandedUntilPickedUpAcrossVisitsAndSa
     EXPECT_TRUE(FindComponents<ItemDropEntity>().empty());
 }
 
+TEST(Treasure, WhatAChestThrowsAsThePlayerLeavesLiesWhereItWasToLandOnTheirReturn) {
+    StartedGame game({.region = "Dunes"});
+    Chest("dunes-cliff-ruin")->Open();
+    // The first few are in the air, the rest not yet thrown.
+    game.Run(0.1f);
+    std::multiset<std::string> meant;
+    for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
+        const Vec2 spot = drop->LandingSpot();
+        meant.insert(fmt::format("{} ({:.2f}, {:.2f})", drop->ItemData()->Name(), spot.x, spot.y));
+    }
+    ASSERT_GE(meant.size(), 10u);
+    ASSERT_TRUE(
+        std::ranges::any_of(FindComponents<ItemDropEntity>(), [](const auto& drop) { return !drop->Settled(); }));
+
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Market"), "default");
+    game.AwaitArrival();
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Dunes"), "default");
+    game.AwaitArrival();
+    std::multiset<std::string> lying;
+    for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
+        const Vec2 place = drop->Owner().Position2D();
+        lying.insert(fmt::format("{} ({:.2f}, {:.2f})", drop->ItemData()->Name(), place.x, place.y));
+    }
+    EXPECT_EQ(lying, meant);
+}
+
 TEST(Treasure, TheCoinMagnetPullsCoinsThatComeNear) {
     SkillGame game({"coinmagnet"});
     const Ref<SceneObject> coin = game.Spawn("Templates/Loot/Coin");
