@@ -39,13 +39,22 @@ void CanvasGroup::SetAlpha(float alpha) {
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-    if (std::exchange(own.interactable, interactable) != interactable)
-        RefreshControls();
+    if (std::exchange(own.interactable, interactable) == interactable)
+        return;
+    GetSystem<UiSystem>().NoteTargetsChanged();
+    RefreshControls();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    if (std::exchange(own.blocksRaycasts, blocks) != blocks)
+        GetSystem<UiSystem>().NoteTargetsChanged();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-    if (std::exchange(ignoreParentGroups, ignore) != ignore)
-        RefreshControls();
+    if (std::exchange(ignoreParentGroups, ignore) == ignore)
+        return;
+    GetSystem<UiSystem>().NoteTargetsChanged();
+    RefreshControls();
 }
 
 void CanvasGroup::OnActivated() {

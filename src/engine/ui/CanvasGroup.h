@@ -25,7 +25,7 @@ public:
     void SetInteractable(bool interactable);
     /// Whether the graphics catch the pointer. Being invisible does not stop them.
     bool BlocksRaycasts() const { return own.blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { own.blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
     bool IgnoreParentGroups() const { return ignoreParentGroups; }
     void SetIgnoreParentGroups(bool ignore);
 

@@ -46,6 +46,7 @@ CanvasParts UiSystem::PartsOf(const SceneObject& object) const {
 }
 
 void UiSystem::UpdateParts(const SceneObject& object) {
+    NoteTargetsChanged();
     const CanvasParts parts{FindActive<Canvas>(object), FindActive<CanvasGroup>(object), FindActive<Graphic>(object),
                             FindActive<Mask>(object)};
     if (const Canvas* before = PartsOf(object).canvas; before != parts.canvas) {
@@ -88,6 +89,7 @@ void UiSystem::QueueLayout(SceneObject& root) {
 }
 
 void UiSystem::RebuildLayout(SceneObject& root) {
+    NoteTargetsChanged();
     isRebuildingLayout = true;
     // Widths first: how high a text is depends on how wide it may be.
     Arrange(root, AxisX);

@@ -5,6 +5,7 @@
 #include "engine/ui/text/FontLibrary.h"
 #include "engine/ui/text/GlyphPainter.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     void UpdateParts(const SceneObject& object);
     /// The graphics that catch the pointer, in the order in which they are painted.
     std::vector<Graphic*> RaycastTargets() const;
+    /// Changes whenever a part comes or goes, a group lets the pointer through or stops it, or a layout is rebuilt, so
+    /// that a pointer at rest need look again only when what lies under it may have changed.
+    std::uint64_t TargetsVersion() const { return targetsVersion; }
+    void NoteTargetsChanged() { ++targetsVersion; }
 
     void QueueLayout(SceneObject& root);
     void RebuildLayout(SceneObject& root);
@@ -55,6 +60,7 @@ private:
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<SceneObject>> queuedLayouts;
     bool isRebuildingLayout = false;
+    std::uint64_t targetsVersion = 0;
 };
 
 /// The object's first component of a type, unless that one is switched off.

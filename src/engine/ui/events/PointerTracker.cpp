@@ -2,9 +2,12 @@
 
 #include "engine/input/UiInput.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/events/Dispatch.h"
 #include "engine/ui/events/EventSystem.h"
+
+#include <utility>
 
 namespace Brindlecove::Engine {
 
@@ -16,6 +19,8 @@ namespace {
 
 /// In canvas units: a thumb that wobbles less than this still clicks.
 constexpr float dragThreshold = 12;
+/// How many frames a resting mouse goes on looking after the interface changed: longer than a panel takes to slide in.
+constexpr int restingLooks = 45;
 
 }
 
@@ -23,6 +28,7 @@ void PointerTracker::Follow(const PointerSample& sample) {
     data.pointerId = sample.pointer;
     data.position = sample.position;
     data.scroll = sample.scroll;
+    lookedAtVersion = GetSystem<UiSystem>().TargetsVersion();
     const Ref<SceneObject> hit = EventSystem::Current().ObjectAt(sample.position);
     Hover(hit);
     BeginDragIfMoved();
@@ -44,6 +50,12 @@ void PointerTracker::Follow(const PointerSample& sample) {
 }
 
 void PointerTracker::Rest() {
+    const std::uint64_t version = GetSystem<UiSystem>().TargetsVersion();
+    if (std::exchange(lookedAtVersion, version) != version)
+        restingLooksLeft = restingLooks;
+    if (restingLooksLeft == 0)
+        return;
+    --restingLooksLeft;
     Hover(EventSystem::Current().ObjectAt(data.position));
 }
 
