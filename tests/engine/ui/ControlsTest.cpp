@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
@@ -162,6 +163,28 @@ TEST_F(UiForm, TheSoftwareCursorPointsAndClicksInPlaceOfNavigation) {
     game.Step(2);
     EXPECT_EQ(done.count, 1);
     EXPECT_FALSE(Get<Toggle>("Music").IsOn());
+}
+
+TEST(UiControls, TheSoftwareCursorKeepsToTheTargetItJumpedToAsThatMoves) {
+    const auto target = [](std::string_view name, float x) {
+        return Widget("Button", name, {x, 0}, R"("CursorTarget": {})");
+    };
+    Showroom room(target("Far", -900) + "," + target("Near", -300));
+    Gamepad& pad = room.hands.PlugInGamepad();
+    const Ref<VirtualMouseInput> cursor = room.root->AddComponent<VirtualMouseInput>();
+    room.game.Step();
+    const auto flickLeft = [&] {
+        room.hands.Flick(pad.leftStick, {-1, 0});
+        room.game.Step();
+    };
+    flickLeft();
+    ASSERT_TRUE(Near(cursor->Device().CursorPosition(), ScreenPointOf("Near"), 1));
+    // It drifts along the way, off where the cursor was put, as places do when the camera pans.
+    room.RectOf("Near").SetAnchoredPosition({-500, 0});
+    room.game.Step();
+    EXPECT_TRUE(Near(cursor->Device().CursorPosition(), ScreenPointOf("Near"), 1));
+    flickLeft();
+    EXPECT_TRUE(Near(cursor->Device().CursorPosition(), ScreenPointOf("Far"), 1));
 }
 
 TEST(UiControls, NavigationKeepsToThePopupAndFollowsNamedNeighbours) {

@@ -83,6 +83,7 @@ void VirtualMouseInput::OnDeactivated() {
     actions->Disable();
     Device().SetLeftButton(false);
     isHolding = false;
+    landedOn = nullptr;
     steps.Reset();
 }
 
@@ -122,6 +123,7 @@ void VirtualMouseInput::OnLeftButton(const InputContext& context) {
 }
 
 void VirtualMouseInput::FollowActions() {
+    KeepToTarget();
     const Vec2 stick = Action(stickAction).ReadVector();
     const Vec2 direction = steps.Take(stick, Time::UnscaledDelta());
     if (stick != Vec2(0) && FindComponent<CursorTarget>()) {
@@ -173,8 +175,25 @@ void VirtualMouseInput::Jump(Vec2 direction) {
             }
         }
     }
-    if (best)
-        Device().MoveCursor(best->ScreenBox()->Center());
+    if (best) {
+        landedOn = best;
+        landedAt = best->ScreenBox()->Center();
+        Device().MoveCursor(landedAt);
+    }
+}
+
+void VirtualMouseInput::KeepToTarget() {
+    if (!landedOn)
+        return;
+    // A target moves on the screen with the camera or with what it belongs to. Left behind, the cursor would stand on
+    // nothing, and the next jump that way would only take it to the same target again.
+    const std::optional<Rect> box = landedOn->IsActiveAndEnabled() ? landedOn->ScreenBox() : std::nullopt;
+    if (!box || !IsWanted(*landedOn, isHolding) || Device().CursorPosition() != landedAt) {
+        landedOn = nullptr;
+        return;
+    }
+    landedAt = box->Center();
+    Device().MoveCursor(landedAt);
 }
 
 void VirtualMouseInput::PlaceCursor() {
