@@ -69,10 +69,17 @@ std::vector<Treasure> TreasureHere() {
     return treasure;
 }
 
+/// Where the player stands to touch a treasure, and how near to that spot it has to come.
+struct Touch {
+    Vec2 spot;
+    float within;
+};
+
 /// The spot nearest the player from which the player's body, which fits there, touches what lies at the place; the
 /// place itself for a closed chest, or when there is no such spot. A prize may come down between a chest and a wall,
-/// where only a player beside it can reach.
-Vec2 SpotToTouch(Vec2 place) {
+/// where only a player beside it can reach. The spots well inside the prize's area come first: from one at its rim,
+/// a player who stops a little short does not touch it.
+Touch SpotToTouch(Vec2 place, float touching) {
     constexpr int directions = 16;
     constexpr float lying = 0.1f;
     const Character& player = StartedGame::Player();
@@ -82,25 +89,28 @@ Vec2 SpotToTouch(Vec2 place) {
     const Ref<ItemDropEntity> drop = drops.empty() ? nullptr : std::ranges::min(drops, {}, away);
     const Ref<CircleCollider2D> area = drop && away(drop) < lying ? drop->GetComponent<CircleCollider2D>() : nullptr;
     if (!body || !area)
-        return place;
+        return {place, touching};
     const auto blocks = [&player](const Ref<Collider2D>& collider) {
         return !collider->IsTrigger() && &collider->Owner() != &player.Owner();
     };
     const Vec2 here = player.Owner().Position2D();
     const Vec2 target = place + area->Offset();
-    std::optional<Vec2> best;
+    const float reach = body->Radius() + area->Radius();
     for (const float share : {0.4f, 0.7f}) {
+        std::optional<Vec2> best;
         for (int turn = 0; turn < directions; ++turn) {
             const float angle = glm::two_pi<float>() * static_cast<float>(turn) / directions;
-            const Vec2 center =
-                target + Vec2(std::cos(angle), std::sin(angle)) * (body->Radius() + area->Radius()) * share;
+            const Vec2 center = target + Vec2(std::cos(angle), std::sin(angle)) * reach * share;
             const Vec2 stand = center - body->Offset();
             if (std::ranges::none_of(Physics::OverlapCircle(center, body->Radius()), blocks) &&
                 (!best || Distance(stand, here) < Distance(*best, here)))
                 best = stand;
         }
+        // Half of what is left of the reach, so that a player anywhere that near still touches it.
+        if (best)
+            return {*best, std::min(touching, reach * (1 - share) / 2)};
     }
-    return best.value_or(place);
+    return {place, touching};
 }
 
 bool IsLineClear(Vec2 from, Vec2 to) {
@@ -145,12 +155,12 @@ bool CampaignPlayer::GatherTreasure() {
         const Vec2 player = EntityManager::Instance()->PlayerPosition();
         if (const Ref<BreakableProp> prop = wayfinder.PropInTheWay(treasure.place)) {
             Break(*prop);
-        } else if (const Vec2 spot = SpotToTouch(treasure.place); Distance(player, spot) > touching) {
+        } else if (const auto [spot, within] = SpotToTouch(treasure.place, touching); Distance(player, spot) > within) {
             const std::optional<Vec2> beside = spot == treasure.place ? std::nullopt : CellBeside(spot);
             if (!beside)
-                wayfinder.Approach(spot, touching);
+                wayfinder.Approach(spot, within);
             else if (IsLineClear(player, spot) || Distance(player, *beside) <= touching)
-                std::ignore = walker.WalkTo(spot, touching, stepSeconds);
+                std::ignore = walker.WalkTo(spot, within, stepSeconds);
             else
                 wayfinder.Approach(*beside, touching);
         } else {
