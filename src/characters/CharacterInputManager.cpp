@@ -112,10 +112,13 @@ void CharacterInputManager::RemoveInputLockRequest(const Requester& requester) {
 }
 
 void CharacterInputManager::RemoveInputHideRequest(const Requester& requester) {
+    const bool wasHidden = IsInputHidden();
     if (requester)
         RemoveFirst(inputHideRequesters, requester);
     if (!IsInputLocked() && !IsInputHidden() && IsPlayerMapCurrent())
         _inputService->EnableControls();
+    if (wasHidden && !IsInputHidden())
+        InputShownEvent.Raise();
 }
 
 void CharacterInputManager::DebugLogBlockers() {

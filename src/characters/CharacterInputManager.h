@@ -49,6 +49,8 @@ public:
     bool IsInputLocked() const { return !inputLockRequesters.empty(); }
     bool IsInputDenied() const { return IsInputLocked(); }
     bool IsInputHidden() const { return !inputHideRequesters.empty(); }
+    /// Raised as the last hide request goes, so that the on-screen controls are back before the next press lands.
+    Engine::Event<> InputShownEvent;
     const std::vector<Requester>& InputLockRequesters() const { return inputLockRequesters; }
     const std::vector<Requester>& InputHideRequesters() const { return inputHideRequesters; }
     void DebugLogBlockers();

@@ -1,6 +1,7 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
 #include "characters/entities/EntityStats.h"
+#include "characters/states/CharacterStateResolver.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,29 @@ TEST_F(HudTest, AHeldFingerAndTheStickBothWalkUntilTheyAreLifted) {
     hands.PutFinger(ScreenPointOf("Stick"));
     hands.PutFinger(ScreenPointOf("Stick", {0.1f, 0.5f}));
     EXPECT_LT(walkedWhileHeld(), -2);
+}
+
+// A line closes, and the quest lets go of the controls after the HUD has looked this frame: a finger put on the action
+// button in the next frame fires, rather than falling through the still hidden button to walk the player.
+TEST_F(HudTest, TheControlsAreBackForAFingerPutDownAsTheLastHideRequestGoes) {
+    CharacterInputManager& input = *CharacterInputManager::Instance();
+    auto& service = *input.InputService();
+    game.Player().canAttack = true;
+    hands.Touch({640, 400});
+    const Vec2 action = ScreenPointOf("Controls/Action");
+    input.AddInputHideRequest(Hud());
+    service.SetCurrentActionMap(service.Controls().UI());
+    game.Step();
+    ASSERT_EQ(Controls().alpha, 0);
+
+    service.SetCurrentActionMap(service.Controls().PlayerCharacter());
+    input.RemoveInputHideRequest(Hud());
+    const Vec2 start = PlayerPosition();
+    hands.PutFinger(action);
+    game.Run(0.3f);
+    EXPECT_TRUE(game.Player().stateResolver->HasState(CharacterStateIds::attackLoop));
+    EXPECT_LT(Distance(start, PlayerPosition()), 0.05f) << "walked";
+    hands.LiftFinger();
 }
 
 TEST_F(HudTest, TheLifeBarFollowsEachScenesPlayerAndShakesOnlyWhenItDrops) {

@@ -68,6 +68,7 @@ void OnScreenControlsSystem::Describe(Fields& fields) {
 
 void OnScreenControlsSystem::OnActivated() {
     inputService = CharacterInputManager::Instance()->InputService();
+    CharacterInputManager::Instance()->InputShownEvent.Add(this, &OnScreenControlsSystem::OnInputShown);
     if (_pauseMenu)
         _pauseMenu->MenuClosedEvent.Add(this, &OnScreenControlsSystem::Unpause);
     inputService->ActionMapChangedEvent.Add(this, &OnScreenControlsSystem::OnActionMapChanged);
@@ -80,6 +81,8 @@ void OnScreenControlsSystem::OnDeactivated() {
     inputService->ActionMapChangedEvent.RemoveAll(this);
     inputService->ControlSchemeChangedEvent.RemoveAll(this);
     inputService->PauseEvent.RemoveAll(this);
+    if (const Ref<CharacterInputManager> input = CharacterInputManager::Instance())
+        input->InputShownEvent.RemoveAll(this);
 }
 
 void OnScreenControlsSystem::OnFrame() {
@@ -90,6 +93,13 @@ void OnScreenControlsSystem::OnFrame() {
         Show();
     else if (input->IsInputHidden() && _canvasGroup->Alpha() == 1)
         SetVisible(false);
+}
+
+// The input comes back in the middle of a frame, often after this system has looked in it, and a finger put down in the
+// next frame would otherwise fall through the hidden controls onto the world.
+void OnScreenControlsSystem::OnInputShown() {
+    if (isInUse && _canvasGroup->Alpha() == 0)
+        Show();
 }
 
 void OnScreenControlsSystem::Show() {

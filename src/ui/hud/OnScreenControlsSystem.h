@@ -105,6 +105,7 @@ protected:
 private:
     void SetVisible(bool visible);
     void OnActionMapChanged(Engine::InputActionMap* map);
+    void OnInputShown();
     void OnControlSchemeChange();
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
