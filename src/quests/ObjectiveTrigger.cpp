@@ -80,8 +80,15 @@ void ObjectiveTrigger::OnAreaEntered(Collider2D& other) {
 }
 
 void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
-    if (ReactsTo(other) && actionType != ObjectiveActionType::None)
-        StopBeingTarget();
+    if (!ReactsTo(other) || actionType == ObjectiveActionType::None)
+        return;
+    const bool wasTarget = CharacterInputManager::Instance()->currentObjectiveTrigger == this;
+    StopBeingTarget();
+    // The bag that this place opened holds the player's map, so the player stands still; but a wall brushed on the way
+    // in can push the player back over the edge. Out here the item no longer does what is asked, and the player could
+    // not walk back in past the open bag.
+    if (wasTarget && actionType == ObjectiveActionType::UseItem)
+        UIManager::Instance()->onScreenControlsSystem->ShrinkHotbar();
 }
 
 bool ObjectiveTrigger::ReactsTo(const Collider2D& other) const {

@@ -6,6 +6,7 @@
 #include "foundation/audio/ManagedAudio.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "minigames/framework/MinigameManager.h"
 #include "quests/ObjectiveTrigger.h"
@@ -16,6 +17,7 @@
 #include "support/players/QuestPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/inventory/HotbarController.h"
 #include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
 #include "world/effects/FX.h"
@@ -135,6 +137,35 @@ TEST(PlaceObjectives, AStartTriggerSleepsWhileAnotherQuestIsPlayed) {
     PutPlayerAt(game, "practice");
     EXPECT_THAT(game.TakeEntries(), IsEmpty());
     EXPECT_EQ(TriggersOf(game.NodeNamed("first")), 0);
+}
+
+// The bag that an item's place opens holds the player's map, so the player stands still while it is open; but a wall
+// brushed on the way in can still push the player back out over the edge. Out there the item in the bag no longer
+// does what is asked, and no key would walk the player back in.
+TEST(PlaceObjectives, APlayerPushedOutOfAnItemsPlaceIsLetGoByTheBagAndCanComeBack) {
+    QuestGame game(R"({"name": "first", "type": "GiveResourceItem", "resourceItem":
+        "Resources/ResourceItemDefs/OilCan", "exit": "use"},
+        {"name": "use", "type": "UseItem", "item": "Resources/ResourceItemDefs/OilCan", "exit": "yes", )" +
+                       atPractice + "}" + probes,
+                   inTheYard);
+    game.Begin();
+    game.Step(2);
+    const CharacterInputManager& input = *CharacterInputManager::Instance();
+    const UI::OnScreenControls::HotbarController& bag = *UIManager::Instance()->onScreenControlsSystem->hotbarExpand;
+    const auto map = [&input] { return input.InputService()->CurrentActionMap()->Name(); };
+    PutPlayerAt(game, "practice");
+    ASSERT_TRUE(input.currentObjectiveTrigger);
+    ASSERT_TRUE(bag.isExpanded);
+
+    const SceneManager& scenes = *SceneManager::Instance();
+    const Vec2 place = scenes.GetMarkerPositionByName("practice");
+    const Vec2 outside = place + 1.8f * Normalized(scenes.GetMarkerPositionByName("default") - place);
+    game.Player().Owner().SetPosition(outside);
+    game.Step(5);
+    EXPECT_FALSE(input.currentObjectiveTrigger);
+    EXPECT_FALSE(bag.isExpanded);
+    EXPECT_EQ(map(), "PlayerCharacter");
+    EXPECT_TRUE(ReachesYes(game));
 }
 
 TEST(ObjectiveTrigger, ArmedAndDisarmedInOneFrameStaysDisarmed) {

@@ -190,6 +190,11 @@ void OnScreenControlsSystem::ExpandHotbarOn(const Ref<ItemDef>& item) {
     hotbarExpand->ExpandOn(item);
 }
 
+void OnScreenControlsSystem::ShrinkHotbar() {
+    if (!UIManager::Instance()->IsMenuOpen())
+        hotbarExpand->Shrink();
+}
+
 void OnScreenControlsSystem::SetActionIcon() {
     const CharacterActionContext context = CharacterInputManager::Instance()->currentActionContext;
     if (context == CharacterActionContext::Attack)

@@ -72,6 +72,8 @@ public:
     void ExpandHotbar();
     /// Opens the bag where the item is, and marks its slot until the mark is taken off.
     void ExpandHotbarOn(const Engine::Ref<ItemDef>& item);
+    /// Closes the bag and gives the player's map back, but not from under a menu, whose map it is then.
+    void ShrinkHotbar();
 
     /// Shows the icon of the contexts None and Attack, and leaves that of the others.
     void SetActionIcon();
