@@ -1,6 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
@@ -22,6 +23,7 @@
 #include "minigames/lighttrapping/maze/LTrappingMazeGrid.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeRoom.h"
 #include "support/StartedGame.h"
+#include "support/players/Cursor.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,38 @@ TEST_F(LightTrapping, KeysAndPadsGoToPlacesBesideAWaitingAnimalThatSeeItAndShooI
     EXPECT_TRUE(offered().empty());
     game.Run(2.6f);
     EXPECT_FALSE(offered().empty());
+}
+
+TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSideBySide) {
+    const VirtualMouseDevice& software = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>();
+    // So near that some of their places stand a few pixels apart.
+    for (const Vec2 apart : {Vec2(0.15f, 0.05f), Vec2(-0.15f, 0.05f), Vec2(0.1f, -0.1f), Vec2(0.05f, 0.15f)}) {
+        SCOPED_TRACE(fmt::format("apart by {}, {}", apart.x, apart.y));
+        Open("Corridor");
+        Animal(0).Owner().SetPosition(Middle(1));
+        Animal(1).Owner().SetPosition(Middle(1) + apart);
+        Animal(2).Owner().SetPosition(Middle(3));
+        game.Run(2.6f);
+        std::vector<Ref<CursorTarget>> places;
+        for (const int animal : {0, 1})
+            for (const Ref<CursorTarget>& place : Animal(animal).Owner().GetComponentsInChildren<CursorTarget>())
+                if (place->IsActiveAndEnabled())
+                    places.push_back(place);
+        ASSERT_GE(places.size(), 6);
+        Seat seat(game, game.hands, Device::Keyboard);
+        seat.keysAlone = true;
+        Cursor cursor(seat);
+        for (const Ref<CursorTarget>& from : places) {
+            for (const Ref<CursorTarget>& to : places) {
+                const Vec2 start = from->ScreenBox()->Center();
+                const Vec2 aim = to->ScreenBox()->Center();
+                SCOPED_TRACE(fmt::format("from {}, {} to {}, {}", start.x, start.y, aim.x, aim.y));
+                ASSERT_NO_THROW(cursor.MoveTo(start));
+                ASSERT_NO_THROW(cursor.MoveTo(aim));
+                EXPECT_LT(Distance(software.CursorPosition(), aim), 3);
+            }
+        }
+    }
 }
 
 TEST_F(LightTrapping, TheMazeIsDarkUntilLitAndItsWallsKeepTheLightIn) {

@@ -39,6 +39,17 @@ std::optional<Rect> AimFor(Vec2 point) {
     return aim;
 }
 
+/// The target that the cursor stands on, of those that it may go to now.
+Ref<CursorTarget> TargetAt(Vec2 point) {
+    for (const Ref<CursorTarget>& target : CursorTarget::OnScreen()) {
+        const Rect box = *target->ScreenBox();
+        if ((target->use == CursorTarget::Use::PutDown) == IsHolding() &&
+            Rect{box.min - Vec2(2), box.max + Vec2(2)}.Contains(point))
+            return target;
+    }
+    return nullptr;
+}
+
 }
 
 bool Cursor::IsSteered() const {
@@ -121,8 +132,14 @@ void Cursor::JumpTo(Vec2 point) {
     constexpr int patienceSteps = 80;
     constexpr std::array<Vec2, 4> directions{Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)};
     // From each place, the ways that lead most nearly towards the aim first, and none twice: a way that led astray
-    // is not taken again from there.
-    std::vector<std::pair<Vec2, Vec2>> taken;
+    // is not taken again from there. A place is the target that the cursor stands on, for targets may stand a few
+    // pixels apart, as the light places of two animals side by side do; else it is a point on the screen.
+    struct Way {
+        Ref<CursorTarget> from;
+        Vec2 at;
+        Vec2 direction;
+    };
+    std::vector<Way> taken;
     for (int step = 0; step < patienceSteps; ++step) {
         const std::optional<Rect> aim = AimFor(point);
         if (!aim)
@@ -135,14 +152,16 @@ void Cursor::JumpTo(Vec2 point) {
         std::ranges::sort(ways, std::greater{}, [&](Vec2 direction) { return glm::dot(direction, way); });
         // The camera may drift meanwhile, and with it every place on the screen.
         constexpr float samePlace = 8;
+        const Ref<CursorTarget> on = TargetAt(at);
         const auto untried = std::ranges::find_if(ways, [&](Vec2 direction) {
-            return std::ranges::none_of(taken, [&](const std::pair<Vec2, Vec2>& before) {
-                return before.second == direction && Distance(before.first, at) < samePlace;
+            return std::ranges::none_of(taken, [&](const Way& before) {
+                return before.direction == direction &&
+                       (on || before.from ? before.from == on : Distance(before.at, at) < samePlace);
             });
         });
         if (untried == ways.end())
             break;
-        taken.emplace_back(at, *untried);
+        taken.push_back({on, at, *untried});
         Step(*untried);
     }
     throw std::runtime_error("the arrows do not lead the software cursor to what it aims at");
