@@ -104,7 +104,7 @@ public:
         while (!frontier.empty()) {
             const auto [column, row] = frontier.front();
             frontier.pop_front();
-            for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const Cell next{column + dx, row + dy};
                 if (next.first < 0 || next.second < 0 || next.first >= columns || next.second >= rows ||
                     !open[Index(next)] || reached[Index(next)])
@@ -166,7 +166,7 @@ private:
 
 /// Walks from every entrance, and swings on every rope that the walk comes to, until nothing new is reached.
 void Explore(RoomToWalk& room, const std::vector<Vec2>& entrances) {
-    for (const Vec2 entrance : entrances)
+    for (const Vec2& entrance : entrances)
         room.WalkFrom(entrance);
     const auto ropes = FindComponents<RopeSnareSpot>();
     for (std::size_t swung = 0, before = 1; swung != before;) {
