@@ -204,7 +204,7 @@ TEST_F(LightTrapping, KeysAndPadsGoToPlacesBesideAWaitingAnimalThatSeeItAndShooI
 TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSideBySide) {
     const VirtualMouseDevice& software = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>();
     // So near that some of their places stand a few pixels apart.
-    for (const Vec2 apart : {Vec2(0.15f, 0.05f), Vec2(-0.15f, 0.05f), Vec2(0.1f, -0.1f), Vec2(0.05f, 0.15f)}) {
+    for (const Vec2& apart : {Vec2(0.15f, 0.05f), Vec2(-0.15f, 0.05f), Vec2(0.1f, -0.1f), Vec2(0.05f, 0.15f)}) {
         SCOPED_TRACE(fmt::format("apart by {}, {}", apart.x, apart.y));
         Open("Corridor");
         Animal(0).Owner().SetPosition(Middle(1));

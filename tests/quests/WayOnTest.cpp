@@ -267,7 +267,7 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
 
         view.orthographicSize = standingViewSize;
         int covered = 0;
-        for (const Vec2 player : room.Around(place.position, place.radius, headingDistance)) {
+        for (const Vec2& player : room.Around(place.position, place.radius, headingDistance)) {
             view.Owner().SetPosition(Vec3(ViewCentreFor(player, camera, view.Aspect()), kept.z));
             const Vec2 onScreen = view.WorldToScreenPoint(place.position);
             for (const auto& [name, rect] : controls) {
