@@ -7,6 +7,7 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShadowCaster2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/CursorTarget.h"
@@ -231,6 +232,40 @@ TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSi
             }
         }
     }
+}
+
+TEST_F(LightTrapping, TheKeysShowWhereThePlacesAreAndAPointerDoesNot) {
+    Open("Corridor");
+    LTrappingAnimalController& animal = Animal(0);
+    animal.Owner().SetPosition(Middle(0) + Vec2(-0.6f, 0));
+    Animal(1).Owner().SetPosition(Middle(3));
+    Animal(2).Owner().SetPosition(Middle(3));
+    game.Run(2.6f);
+    // Each mark shows exactly while its place is offered and the cursor jumps.
+    const auto marksMatchPlaces = [&](bool jumps) {
+        int shown = 0;
+        for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>()) {
+            const Ref<SpriteRenderer> mark = place->GetComponent<SpriteRenderer>();
+            if (!mark || mark->Enabled() != (jumps && place->Enabled()))
+                return -1;
+            shown += mark->Enabled() ? 1 : 0;
+        }
+        return shown;
+    };
+    game.hands.Tap(Key::RightArrow);
+    game.Step();
+    EXPECT_GT(marksMatchPlaces(true), 0);
+
+    game.hands.MoveMouse(Camera::Main()->WorldToScreenPoint(Middle(2)));
+    game.Step();
+    EXPECT_EQ(marksMatchPlaces(false), 0);
+
+    game.hands.Tap(Key::LeftArrow);
+    game.Step();
+    Tap(animal.Owner().Position2D() + Vec2(-0.5f, 0));
+    game.hands.Tap(Key::UpArrow);
+    game.Step();
+    EXPECT_EQ(marksMatchPlaces(true), 0) << "no marks while the animal runs";
 }
 
 TEST_F(LightTrapping, TheMazeIsDarkUntilLitAndItsWallsKeepTheLightIn) {

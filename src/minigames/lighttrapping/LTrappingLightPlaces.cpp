@@ -2,7 +2,10 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/controls/CursorTarget.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "minigames/framework/MinigameDirector.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingCreateLight.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
@@ -18,7 +21,8 @@ void LTrappingLightPlaces::Describe(Fields& fields) {
 void LTrappingLightPlaces::OnBegin() {
     for (Ref<CursorTarget>& target : Owner().GetComponentsInChildren<CursorTarget>(Inactive::Include)) {
         const Vec2 farthest = target->Owner().LocalPosition();
-        places.push_back({std::move(target), farthest, farthest});
+        Ref<SpriteRenderer> mark = target->GetComponent<SpriteRenderer>();
+        places.push_back({std::move(target), std::move(mark), farthest, farthest});
     }
     if (const Ref<LTrappingCreateLight> maker = FindComponent<LTrappingCreateLight>(); maker && maker->lightSpot)
         sight = maker->lightSpot->GetComponent<LTrappingLightSpot>()->layerCollider;
@@ -35,6 +39,17 @@ void LTrappingLightPlaces::OnFrame() {
         for (const Place& place : places)
             place.target->SetEnabled(false);
     }
+    ShowMarks();
+}
+
+void LTrappingLightPlaces::ShowMarks() const {
+    const Services::PlayerControlsInputService& input = *MinigameDirectorBase::InputService();
+    const bool jumps = input.CurrentDeviceIs<Keyboard>() ||
+                       (input.CurrentDeviceIs<Gamepad>() &&
+                        !input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    for (const Place& place : places)
+        if (place.mark)
+            place.mark->SetEnabled(jumps && place.target->Enabled());
 }
 
 void LTrappingLightPlaces::Settle(const LTrappingAnimalController& animal) {
