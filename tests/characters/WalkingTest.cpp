@@ -2,6 +2,7 @@
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "characters/movement/AStarGrid.h"
+#include "characters/movement/PathfindingObstacle.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -50,15 +51,26 @@ INSTANTIATE_TEST_SUITE_P(ByEveryMeans, WalkingTheHub,
 TEST(WalkingRound, LeadsOutOfACellThatAnObstacleFillsOnlyInPart) {
     // Pressed against the top of the burrow, the player stands in a cell that the burrow has made solid, though its
     // collider fills only the bottom of it. A route taken straight out of that cell would lead through the burrow.
+    // The burrow stands against the wall, so it is set out in the open for this.
     StartedGame game({.region = "Grotto"});
+    const auto obstacles = FindComponents<PathfindingObstacle>();
+    const auto burrow = std::ranges::find_if(obstacles, [](const Ref<PathfindingObstacle>& obstacle) {
+        return obstacle->Owner().Name() == "LightTrapping";
+    });
+    ASSERT_NE(burrow, obstacles.end());
+    SceneManager::Instance()->StampObstacleInGrid(**burrow, false);
+    (*burrow)->Owner().SetPosition(Vec3(20, 18.3f, 0));
+    game.Run(0.1f);
+    SceneManager::Instance()->StampObstacleInGrid(**burrow, true);
     game.Player().Owner().SetPosition(Vec3(19.5f, 19.3f, 0));
     game.hands.Hold(Key::S, 0.5f);
-    ASSERT_TRUE(SceneManager::Instance()->worldGrid->NodeFromWorldPoint(PlayerPosition())->isSolid);
+    ASSERT_TRUE(SceneManager::Instance()->worldGrid->NodeFromWorldPoint(PlayerPosition())->isSolid)
+        << PlayerPosition().x << ", " << PlayerPosition().y;
     // In short strides, as a player who looks round after each, so that getting stuck is never noticed.
     Walker walker(game, game.hands, WalkBy::Keys);
     bool arrived = false;
     for (int stride = 0; stride < 40 && !arrived; ++stride)
-        arrived = walker.WalkTo(Marker("spot-2"), 0.3f, 0.25f);
+        arrived = walker.WalkTo(Marker("fight-b"), 0.3f, 0.25f);
     EXPECT_TRUE(arrived) << PlayerPosition().x << ", " << PlayerPosition().y;
 }
 

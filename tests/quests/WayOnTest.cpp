@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
+#include <numbers>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -36,11 +38,13 @@ constexpr float viewLift = 1;
 /// How near a player is who heads for a place that they can see.
 constexpr float headingDistance = 4;
 
-/// A place that the arrow can lead to, and how near the player's middle must come: its area reaches the body.
+/// A place that the arrow can lead to, how near the player's middle must come (its area reaches the body), and the
+/// ring drawn round it, if any.
 struct Place {
     std::string name;
     Vec2 position;
     float radius;
+    float ring = 0;
 };
 
 /// Every place in the region that a quest's arrow can point at, and every exit of the region.
@@ -58,7 +62,8 @@ std::vector<Place> ArrowPlaces(const RegionDef& region) {
             if (place->GetTargetCharacter() &&
                 !scenes.TryGetPositionInScene(position, place->GetPositionMarker(), place->GetTargetCharacter()))
                 continue;
-            places.push_back({quest + " " + node->Name(), position, place->GetRadius() + bodyRadius});
+            places.push_back(
+                {quest + " " + node->Name(), position, place->GetRadius() + bodyRadius, place->GetRadius()});
         }
     }
     constexpr float exitRadius = 1.3f;
@@ -76,16 +81,16 @@ bool IsLastingObstacle(const Collider2D& collider) {
     return !body || body->bodyType == BodyType::Static;
 }
 
-/// The cells of the region in which a player who needs room for two can stand, and those of them that the player can
-/// walk to from where they have been.
+/// The cells of the region in which a player who needs room of that radius can stand, and those of them that the player
+/// can walk to from where they have been.
 class RoomToWalk {
 public:
-    explicit RoomToWalk(Vec2 size)
+    RoomToWalk(Vec2 size, float room)
         : columns(static_cast<int>(size.x / cellSize)), rows(static_cast<int>(size.y / cellSize)),
           open(static_cast<std::size_t>(columns * rows)), reached(open.size(), false) {
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
-                const auto found = Physics::OverlapCircle(CenterOf(column, row), clearance);
+                const auto found = Physics::OverlapCircle(CenterOf(column, row), room);
                 open[Index(column, row)] =
                     std::ranges::none_of(found, [](const Ref<Collider2D>& hit) { return IsLastingObstacle(*hit); });
             }
@@ -253,26 +258,39 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
     const SceneManager& scenes = *SceneManager::Instance();
     const RegionDef& region = *scenes.currentRegion;
     const CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-    RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize);
+    const Vec2 size = FindComponent<AStarGrid>()->gridWorldSize;
+    RoomToWalk room(size, clearance);
     Explore(room, Entrances(region));
     const auto controls = ControlsOnScreen(GetParam().platform == Platform::Android);
     Camera& view = *Camera::Main();
     const Vec3 kept = view.Owner().Position();
     const float keptSize = view.orthographicSize;
 
-    for (const Place& place : ArrowPlaces(region)) {
+    const std::vector<Place> places = ArrowPlaces(region);
+    for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         const std::optional<Vec2> standing = room.Approach(place.position, place.radius);
         ASSERT_TRUE(standing) << "no way two bodies wide reaches " << Describe(place.position);
 
         view.orthographicSize = standingViewSize;
+        const std::vector<Vec2> viewpoints = room.Around(place.position, place.radius, headingDistance);
         int covered = 0;
-        for (const Vec2& player : room.Around(place.position, place.radius, headingDistance)) {
+        for (const Vec2& player : viewpoints) {
             view.Owner().SetPosition(Vec3(ViewCentreFor(player, camera, view.Aspect()), kept.z));
-            const Vec2 onScreen = view.WorldToScreenPoint(place.position);
-            for (const auto& [name, rect] : controls) {
-                if (rect.Contains(onScreen) && covered++ < 1)
-                    ADD_FAILURE() << name << " covers it, seen from " << Describe(player);
+            // The place itself and the whole of its ring, which the player aims for as much as its middle.
+            std::vector<Vec2> aims{place.position};
+            constexpr int ringPoints = 16;
+            for (int step = 0; place.ring > 0 && step < ringPoints; ++step) {
+                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / ringPoints;
+                aims.push_back(place.position + place.ring * Vec2(std::cos(angle), std::sin(angle)));
+            }
+            for (const Vec2& aim : aims) {
+                const Vec2 onScreen = view.WorldToScreenPoint(aim);
+                for (const auto& [name, rect] : controls) {
+                    if (rect.Contains(onScreen) && covered++ < 1)
+                        ADD_FAILURE() << name << " covers it at " << Describe(aim) << ", seen from "
+                                      << Describe(player);
+                }
             }
         }
     }
