@@ -3,16 +3,22 @@
 #include "characters/movement/AStarGrid.h"
 #include "combat/skills/RopeSnareSpot.h"
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/graph/Node.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestGraph.h"
+#include "quests/nodes/objectives/CombatObjectives.h"
+#include "quests/nodes/objectives/QuestStart.h"
+#include "quests/nodes/world/WorldNodes.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "world/props/Door.h"
@@ -22,6 +28,7 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <set>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -31,6 +38,8 @@ using namespace Engine;
 /// The player's body, and half the width of the way that a player needs: two bodies side by side.
 constexpr float bodyRadius = 0.36f;
 constexpr float clearance = 2 * bodyRadius;
+/// How far above the player's feet the body is.
+constexpr float bodyLift = 0.12f;
 constexpr float cellSize = 0.25f;
 /// The camera's size while the player stands, and how far above the player it looks.
 constexpr float standingViewSize = 5;
@@ -45,6 +54,8 @@ struct Place {
     Vec2 position;
     float radius;
     float ring = 0;
+    /// A person stands there, whom a player points at rather than at their feet.
+    bool person = false;
 };
 
 /// Every place in the region that a quest's arrow can point at, and every exit of the region.
@@ -62,8 +73,8 @@ std::vector<Place> ArrowPlaces(const RegionDef& region) {
             if (place->GetTargetCharacter() &&
                 !scenes.TryGetPositionInScene(position, place->GetPositionMarker(), place->GetTargetCharacter()))
                 continue;
-            places.push_back(
-                {quest + " " + node->Name(), position, place->GetRadius() + bodyRadius, place->GetRadius()});
+            places.push_back({quest + " " + node->Name(), position, place->GetRadius() + bodyRadius, place->GetRadius(),
+                              bool(place->GetTargetCharacter())});
         }
     }
     constexpr float exitRadius = 1.3f;
@@ -81,18 +92,26 @@ bool IsLastingObstacle(const Collider2D& collider) {
     return !body || body->bodyType == BodyType::Static;
 }
 
+/// What stands in the way of a walk now: the lasting obstacles, and the props that stay put until a skill moves them.
+bool IsInTheWayNow(const Collider2D& collider) {
+    if (collider.IsTrigger() || collider.GetComponentInParent<Door>())
+        return false;
+    const Ref<RigidBody2D> body = collider.GetComponentInParent<RigidBody2D>();
+    return !body || body->bodyType != BodyType::Dynamic;
+}
+
 /// The cells of the region in which a player who needs room of that radius can stand, and those of them that the player
 /// can walk to from where they have been.
 class RoomToWalk {
 public:
-    RoomToWalk(Vec2 size, float room)
+    RoomToWalk(Vec2 size, float room, bool (*inTheWay)(const Collider2D&) = IsLastingObstacle)
         : columns(static_cast<int>(size.x / cellSize)), rows(static_cast<int>(size.y / cellSize)),
           open(static_cast<std::size_t>(columns * rows)), reached(open.size(), false) {
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < columns; ++column) {
                 const auto found = Physics::OverlapCircle(CenterOf(column, row), room);
                 open[Index(column, row)] =
-                    std::ranges::none_of(found, [](const Ref<Collider2D>& hit) { return IsLastingObstacle(*hit); });
+                    std::ranges::none_of(found, [inTheWay](const Ref<Collider2D>& hit) { return inTheWay(*hit); });
             }
         }
     }
@@ -139,6 +158,88 @@ public:
         return cell ? std::optional(CenterOf(cell->first, cell->second)) : std::nullopt;
     }
 
+    /// Whether the player can walk from there to within the radius of the place, without swinging on a rope.
+    bool WalksTo(Vec2 from, Vec2 place, float radius) const {
+        constexpr float reach = 2;
+        const std::optional<Cell> start = Nearest(from, reach, open);
+        std::vector<bool> walked(open.size(), false);
+        std::deque<Cell> frontier;
+        if (start) {
+            frontier.push_back(*start);
+            walked[Index(*start)] = true;
+        }
+        while (!frontier.empty()) {
+            const Cell cell = frontier.front();
+            frontier.pop_front();
+            if (Distance(CenterOf(cell.first, cell.second), place) <= radius)
+                return true;
+            for (const Cell& next : Neighbours(cell)) {
+                if (open[Index(next)] && !walked[Index(next)]) {
+                    walked[Index(next)] = true;
+                    frontier.push_back(next);
+                }
+            }
+        }
+        return false;
+    }
+
+    /// How far the point lies from the nearest cell with room.
+    float DistanceToRoom(Vec2 point) const {
+        const std::optional<Cell> cell = Nearest(point, std::numeric_limits<float>::max(), open);
+        return cell ? Distance(CenterOf(cell->first, cell->second), point) : std::numeric_limits<float>::max();
+    }
+
+    /// Whether a player who needs that room can stand there.
+    bool IsOpen(Vec2 point) const {
+        const int column = static_cast<int>(point.x / cellSize);
+        const int row = static_cast<int>(point.y / cellSize);
+        return column >= 0 && row >= 0 && column < columns && row < rows && open[Index(column, row)];
+    }
+
+    /// How many steps each reachable cell lies from the place along the shortest way there; -1 where no way leads.
+    std::vector<int> StepsTo(Vec2 place, float radius) const {
+        std::vector<int> steps(open.size(), -1);
+        std::deque<Cell> frontier;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (reached[Index(column, row)] && Distance(CenterOf(column, row), place) <= radius) {
+                    steps[Index(column, row)] = 0;
+                    frontier.emplace_back(column, row);
+                }
+            }
+        }
+        while (!frontier.empty()) {
+            const Cell cell = frontier.front();
+            frontier.pop_front();
+            for (const Cell& next : Neighbours(cell)) {
+                if (reached[Index(next)] && steps[Index(next)] < 0) {
+                    steps[Index(next)] = steps[Index(cell)] + 1;
+                    frontier.push_back(next);
+                }
+            }
+        }
+        return steps;
+    }
+
+    /// The way from near that point to the place whose steps are given, one point to a cell.
+    std::vector<Vec2> Way(Vec2 from, const std::vector<int>& steps) const {
+        std::vector<bool> onAWay;
+        for (const int count : steps)
+            onAWay.push_back(count >= 0);
+        std::optional<Cell> cell = Nearest(from, std::numeric_limits<float>::max(), onAWay);
+        std::vector<Vec2> way;
+        while (cell) {
+            way.push_back(CenterOf(cell->first, cell->second));
+            std::optional<Cell> next;
+            for (const Cell& each : Neighbours(*cell)) {
+                if (steps[Index(each)] >= 0 && steps[Index(each)] < steps[Index(next.value_or(*cell))])
+                    next = each;
+            }
+            cell = next;
+        }
+        return way;
+    }
+
 private:
     using Cell = std::pair<int, int>;
 
@@ -147,6 +248,16 @@ private:
     }
     std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row * columns + column); }
     std::size_t Index(Cell cell) const { return Index(cell.first, cell.second); }
+
+    std::vector<Cell> Neighbours(Cell cell) const {
+        std::vector<Cell> around;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const Cell next{cell.first + dx, cell.second + dy};
+            if (next.first >= 0 && next.second >= 0 && next.first < columns && next.second < rows)
+                around.push_back(next);
+        }
+        return around;
+    }
 
     std::optional<Cell> Nearest(Vec2 point, float within, const std::vector<bool>& allowed) const {
         std::optional<Cell> best;
@@ -296,6 +407,359 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
     }
     view.orthographicSize = keptSize;
     view.Owner().SetPosition(kept);
+}
+
+/// A walk that a quest asks for: from where the player stands when the arrow first points at a place, to that place.
+struct Leg {
+    std::string name;
+    Vec2 from;
+    Place to;
+};
+
+/// The region that a walk from one region to another comes through just before it enters this one, if it does.
+Ref<RegionDef> RegionBefore(const RegionDef& region, Ref<RegionDef> from, const Ref<RegionDef>& to) {
+    SceneManager& scenes = *SceneManager::Instance();
+    while (from && from != to) {
+        const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(from, to);
+        if (next.Get() == &region)
+            return from;
+        from = next;
+    }
+    return nullptr;
+}
+
+/// A place that the quest leads to next, and the marker of the last fight on the way there, if any.
+struct NextPlace {
+    Ref<Engine::Node> node;
+    std::string fight;
+};
+
+/// The places that the quest leads to next once the player has been at this node's: the first ones with a place on
+/// each way out of it. A way that moves the player elsewhere first leads nowhere that can be walked from here.
+void NextPlaces(const Engine::Node& node, const std::string& fight, std::vector<NextPlace>& found,
+                std::set<const Engine::Node*>& seen) {
+    for (const OutputPort* port : node.Outputs()) {
+        for (const Ref<Engine::Node>& next : port->connections) {
+            if (!next || !seen.insert(next.Get()).second || next.As<TeleportToPosition>())
+                continue;
+            if (next.As<IWorldPosition>())
+                found.push_back({next, fight});
+            else if (const auto combat = next.As<DefeatEnemies>())
+                NextPlaces(*next, combat->cameraPositionMarkerId, found, seen);
+            else
+                NextPlaces(*next, fight, found, seen);
+        }
+    }
+}
+
+/// Where a fight can leave the player: spots all over the ground that it is fought on.
+std::vector<Vec2> FightingGround(const RoomToWalk& room, Vec2 middle) {
+    constexpr float groundRadius = 6;
+    constexpr float spotsApart = 2.5f;
+    std::vector<Vec2> spots;
+    std::set<std::pair<int, int>> taken;
+    for (const Vec2& point : room.Around(middle, 0, groundRadius)) {
+        if (taken.insert({static_cast<int>(point.x / spotsApart), static_cast<int>(point.y / spotsApart)}).second)
+            spots.push_back(point);
+    }
+    return spots;
+}
+
+/// Every walk in the region that the quests ask for: from the place of one objective, or from the way in, to where
+/// the arrow of the next one points in this region, its own place or the exit towards it. A quest's start is walked to
+/// from where a game resumes.
+std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std::vector<Place>& places) {
+    SceneManager& scenes = *SceneManager::Instance();
+    const auto placeNamed = [&places](const std::string& name) {
+        const auto found = std::ranges::find(places, name, &Place::name);
+        return found == places.end() ? std::nullopt : std::optional(*found);
+    };
+    // The arrow in this region towards a place, which may lie in another.
+    const auto shown = [&](const std::string& quest, const Engine::Node& node) {
+        const Ref<RegionDef> at = dynamic_cast<const IWorldPosition&>(node).GetRegionDef();
+        const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, at);
+        return next.Get() == &region ? placeNamed(quest + " " + node.Name())
+                                     : placeNamed("the exit to " + (next ? next->id : std::string()));
+    };
+    const auto wayInFrom = [&region](const Ref<RegionDef>& before) -> std::optional<Vec2> {
+        for (const RegionTransitionDef& way : before->transitions) {
+            if (way.targetRegion.Get() == &region && region.HasMarker(way.targetSpawnPointName))
+                return SceneManager::Instance()->GetMarkerPositionByLabel(way.targetSpawnPointName);
+        }
+        return std::nullopt;
+    };
+    std::vector<Leg> legs;
+    const auto add = [&legs](std::string name, std::optional<Vec2> from, std::optional<Place> to) {
+        if (from && to)
+            legs.push_back({std::move(name), *from, *to});
+    };
+    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Quests")) {
+        const std::string quest = "Assets/Quests/" + file.path().stem().string();
+        for (const Ref<Engine::Node>& node : Content::Load<QuestGraph>(quest)->Nodes()) {
+            const auto place = node.As<IWorldPosition>();
+            if (!place)
+                continue;
+            if (node.As<QuestStart>() && place->GetRegionDef().Get() == &region && region.HasMarker("default"))
+                add("from where a game resumes", scenes.GetMarkerPositionByLabel("default"), shown(quest, *node));
+            std::vector<NextPlace> next;
+            std::set<const Engine::Node*> seen;
+            NextPlaces(*node, "", next, seen);
+            for (const auto& [target, fight] : next) {
+                const Ref<RegionDef> to = target.As<IWorldPosition>()->GetRegionDef();
+                if (place->GetRegionDef().Get() != &region) {
+                    if (const Ref<RegionDef> before = RegionBefore(region, place->GetRegionDef(), to))
+                        add("from the way in from " + before->id + ", after " + node->Name(), wayInFrom(before),
+                            shown(quest, *target));
+                } else if (!fight.empty() && region.HasMarker(fight)) {
+                    for (const Vec2& spot : FightingGround(room, scenes.GetMarkerPositionByLabel(fight)))
+                        add("from " + Describe(spot) + " after the fight at " + fight, spot, shown(quest, *target));
+                } else {
+                    const std::optional<Place> from = placeNamed(quest + " " + node->Name());
+                    add("from " + node->Name(), from ? room.Approach(from->position, from->radius) : std::nullopt,
+                        shown(quest, *target));
+                }
+            }
+        }
+    }
+    const auto key = [](const Leg& leg) { return std::tie(leg.to.name, leg.name); };
+    std::ranges::sort(legs, {}, key);
+    legs.erase(std::ranges::unique(legs, {}, key).begin(), legs.end());
+    return legs;
+}
+
+/// How a walk with the pointer held on the way ended.
+struct Ending {
+    bool arrived = false;
+    Vec2 where;
+    float seconds = 0;
+    /// The control under the pointer where the player first pressed, if any.
+    std::string pressed;
+    /// Where the player stopped, wedged where two bodies have no room, on the way straight to the place.
+    std::optional<Vec2> pocket;
+    /// A control that covered the place, or a part of its ring, where the player stopped or arrived.
+    std::string covering;
+};
+
+/// Whether a player could walk straight from one point to the other, with nothing lasting in the way: the room is one
+/// of a body's width, a little narrowed, since a player who stands against a wall touches it.
+bool InClearSight(const RoomToWalk& sight, Vec2 from, Vec2 to) {
+    constexpr float sampleStep = 0.25f;
+    const int samples = static_cast<int>(Distance(from, to) / sampleStep) + 1;
+    for (int sample = 1; sample <= samples; ++sample) {
+        if (!sight.IsOpen(Lerp(from, to, static_cast<float>(sample) / static_cast<float>(samples))))
+            return false;
+    }
+    return true;
+}
+
+/// The control that covers the place, or a point of its ring, in the view as it is now; empty when none does.
+std::string CoveringControl(const Place& place, const std::vector<std::pair<std::string, Rect>>& controls) {
+    const Camera& view = *Camera::Main();
+    std::vector<Vec2> aims{place.position};
+    constexpr int ringPoints = 16;
+    for (int step = 0; place.ring > 0 && step < ringPoints; ++step) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / ringPoints;
+        aims.push_back(place.position + place.ring * Vec2(std::cos(angle), std::sin(angle)));
+    }
+    for (const Vec2& aim : aims) {
+        for (const auto& [name, rect] : controls) {
+            if (rect.Contains(view.WorldToScreenPoint(aim)))
+                return name;
+        }
+    }
+    return {};
+}
+
+/// The way to the place, for a child who points along it when the place itself lies behind something.
+struct WayThere {
+    const RoomToWalk& room;
+    const RoomToWalk& sight;
+    std::vector<int> steps;
+};
+
+/// Holds the mouse, or a finger, as a child does: on the place itself while it is on the screen, and otherwise out
+/// along the arrow towards it. A child who knows the way, once the player has stopped short, points instead along it:
+/// at the farthest point of the way that the player can walk to straight, while something stands between the player and
+/// the place. Lets go on arrival, or once the player has stopped getting anywhere.
+Ending HoldOnTheWay(StartedGame& game, const Leg& leg, bool touch,
+                    const std::vector<std::pair<std::string, Rect>>& controls, const WayThere* way = nullptr) {
+    constexpr float longestWalk = 60;
+    constexpr float stallWindow = 2;
+    constexpr float leastHeadway = 0.25f;
+    // In canvas units, as the arrow is lifted.
+    constexpr float arrowLift = 50;
+    constexpr float personMiddle = 1;
+    constexpr float passBeyond = 1.5f;
+    // How far ahead a child looks along the way, and how often they look again.
+    constexpr float lookingAhead = 8;
+    constexpr int lookEvery = 10;
+    constexpr float holdAhead = 3;
+    // Farther than this from room for two, a player who has stopped is wedged in.
+    constexpr float pocketDepth = 1;
+    SceneObject& player = StartedGame::Player().Owner();
+    player.SetPosition(Vec3(leg.from, 0));
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    camera.InstantScrollTo(Ref<SceneObject>(player));
+    camera.InstantScaleTo(standingViewSize);
+    game.Run(0.5f);
+
+    Camera& view = *Camera::Main();
+    const Vec2 place = leg.to.position + Vec2(0, leg.to.person ? personMiddle : 0);
+    Vec2 aim = place;
+    int frames = 0;
+    bool followingTheWay = false;
+    const auto lookAgain = [&] {
+        aim = place;
+        if (!followingTheWay || InClearSight(way->sight, player.Position2D(), leg.to.position))
+            return;
+        const std::vector<Vec2> points = way->room.Way(player.Position2D(), way->steps);
+        // Wedged where nothing of the way shows straight ahead, a child points at where the way begins.
+        if (!points.empty())
+            aim = points.front();
+        constexpr std::size_t cellsApart = 4;
+        for (std::size_t index = 0; index < points.size(); index += cellsApart) {
+            if (Distance(points[index], player.Position2D()) > lookingAhead ||
+                !InClearSight(way->sight, player.Position2D(), points[index]))
+                break;
+            aim = points[index];
+        }
+    };
+    const auto onScreen = [&view](Vec2 world) {
+        const Vec3 seen = view.WorldToViewportPoint(Vec3(world, 0));
+        return seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    // A little beyond the place, so that the player walks into it rather than stop within reach of it.
+    const auto pointer = [&] {
+        const Vec2 arrow = view.WorldToScreenPoint(player.Position2D()) + Vec2(0, arrowLift * Canvas::ScaleFactor());
+        // A point of the way is held far enough ahead that the player never stops short of it.
+        const Vec2 from = player.Position2D();
+        const Vec2 beyond = aim == place ? aim + Normalized(aim - from) * passBeyond
+                                         : from + Normalized(aim - from) * std::max(Distance(aim, from), holdAhead);
+        if (onScreen(beyond))
+            return view.WorldToScreenPoint(beyond);
+        const float reach = view.PixelsPerUnit() * view.orthographicSize * 2 / 3;
+        return arrow + Normalized(view.WorldToScreenPoint(aim) - arrow) * reach;
+    };
+    lookAgain();
+    // The first press goes down on the way near the player, wherever the place shows, and the pointer is then held
+    // on the way; what the place shows under matters once the walk ends or stops.
+    const Vec2 arrow = view.WorldToScreenPoint(player.Position2D()) + Vec2(0, arrowLift * Canvas::ScaleFactor());
+    const Vec2 toPointer = pointer() - arrow;
+    const float nearby = view.PixelsPerUnit() * holdAhead;
+    const Vec2 pressed = glm::length(toPointer) <= nearby ? arrow + toPointer : arrow + Normalized(toPointer) * nearby;
+    Ending ending;
+    for (const auto& [name, rect] : controls) {
+        if (rect.Contains(pressed))
+            ending.pressed = name;
+    }
+    // A press on a control works the control instead, which may pause the game.
+    if (!ending.pressed.empty())
+        return ending;
+    const float start = Time::Now();
+    std::deque<std::pair<float, Vec2>> track;
+    while (Time::Now() - start < longestWalk) {
+        if (++frames % lookEvery == 0)
+            lookAgain();
+        if (touch)
+            game.hands.PutFinger(track.empty() ? pressed : pointer());
+        else if (track.empty())
+            game.hands.PressMouse(pressed);
+        else
+            game.hands.MoveMouse(pointer());
+        ending.where = player.Position2D();
+        track.emplace_back(Time::Now(), ending.where);
+        if (Distance(ending.where + Vec2(0, bodyLift), leg.to.position) <= leg.to.radius) {
+            ending.arrived = true;
+            break;
+        }
+        while (track.front().first < Time::Now() - stallWindow)
+            track.pop_front();
+        if (Time::Now() - track.front().first < stallWindow - 1.f / 30 ||
+            Distance(track.front().second, ending.where) >= leastHeadway)
+            continue;
+        if (const std::string control = CoveringControl(leg.to, controls); !control.empty())
+            ending.covering = control;
+        if (!way || followingTheWay)
+            break;
+        // Stopped on the way straight there: against a wall, which a child walks round, or boxed in.
+        if (way->room.DistanceToRoom(ending.where) > pocketDepth)
+            ending.pocket = ending.where;
+        followingTheWay = true;
+        lookAgain();
+        track.clear();
+    }
+    if (ending.arrived && ending.covering.empty())
+        ending.covering = CoveringControl(leg.to, controls);
+    ending.seconds = Time::Now() - start;
+    if (touch)
+        game.hands.LiftFinger();
+    else
+        game.hands.ReleaseMouse();
+    game.Run(0.2f);
+    return ending;
+}
+
+// A child holds the mouse, or a finger, on the place that the arrow leads to, from wherever the player stands when it
+// first points there (a fight may end anywhere on its ground), and walks straight at it; where a wall stops them they
+// follow the way round. The player arrives: nothing boxes them in on the way straight there, nothing stops them on
+// the way round, the first press lands on the world, and wherever the walk stops or ends the place shows clear of the
+// controls.
+TEST_P(WayOn, HoldingThePointerOnTheWayBringsThePlayerThere) {
+    const bool touch = GetParam().platform == Platform::Android;
+    StartedGame game(SaveSetup{.region = GetParam().region, .marker = "default"},
+                     GameSetup{.platform = GetParam().platform});
+    game.Run(1);
+    if (touch) {
+        game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+        game.Run(1);
+    }
+    const RegionDef& region = *SceneManager::Instance()->currentRegion;
+    const Vec2 size = FindComponent<AStarGrid>()->gridWorldSize;
+    RoomToWalk room(size, clearance, IsInTheWayNow);
+    Explore(room, Entrances(region));
+    constexpr float sightRadius = 0.8f * bodyRadius;
+    const RoomToWalk sight(size, sightRadius, IsInTheWayNow);
+    // A walk ends at the exit, not in the next region; and the doors stand open, as the quests open them.
+    for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+        exit->Owner().SetActive(false);
+    for (const Ref<Door>& door : FindComponents<Door>()) {
+        door->AddInput(door->requiredUnlockInputs);
+        door->Open();
+    }
+    const auto controls = ControlsOnScreen(touch);
+    const std::vector<Leg> legs = Legs(region, room, ArrowPlaces(region));
+    for (const Leg& leg : legs) {
+        SCOPED_TRACE(leg.to.name + ", " + leg.name);
+        // Where the way is a rope, the arrow does not show it.
+        if (!room.WalksTo(leg.from, leg.to.position, leg.to.radius))
+            continue;
+        const WayThere way{room, sight, room.StepsTo(leg.to.position, leg.to.radius)};
+        const Ending ending = HoldOnTheWay(game, leg, touch, controls, &way);
+        EXPECT_EQ(ending.pressed, "") << "lies under the first press, at " << Describe(leg.from);
+        EXPECT_FALSE(ending.pocket) << "boxed the player in at " << Describe(ending.pocket.value_or(Vec2(0)));
+        EXPECT_TRUE(ending.arrived) << "the player stopped at " << Describe(ending.where) << " after " << ending.seconds
+                                    << " s";
+        EXPECT_EQ(ending.covering, "") << "covers the place, seen from " << Describe(ending.where);
+    }
+}
+
+// In the market the way on runs straight: holding the mouse along the arrow, from wherever a quest leaves the player,
+// brings the player there without a turn, over the bridge too rather than into the bank below it.
+TEST(WayOnInTheMarket, HoldingTheMouseAlongTheArrowBringsThePlayerThere) {
+    StartedGame game(SaveSetup{.region = "Market", .marker = "default"});
+    game.Run(1);
+    const RegionDef& region = *SceneManager::Instance()->currentRegion;
+    RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize, clearance, IsInTheWayNow);
+    Explore(room, Entrances(region));
+    for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+        exit->Owner().SetActive(false);
+    const auto controls = ControlsOnScreen(false);
+    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
+        SCOPED_TRACE(leg.to.name + ", " + leg.name);
+        const Ending ending = HoldOnTheWay(game, leg, false, controls);
+        EXPECT_TRUE(ending.arrived) << "the player stopped at " << Describe(ending.where) << " after " << ending.seconds
+                                    << " s";
+    }
 }
 
 std::vector<Shipped> ShippedRegions() {
