@@ -452,14 +452,23 @@ void NextPlaces(const Engine::Node& node, const std::string& fight, std::vector<
     }
 }
 
-/// Where a fight can leave the player: spots all over the ground that it is fought on.
+/// Where a fight can leave the player: spots a unit apart all over the open ground round its middle, where nothing
+/// stands between them and the middle.
 std::vector<Vec2> FightingGround(const RoomToWalk& room, Vec2 middle) {
     constexpr float groundRadius = 6;
-    constexpr float spotsApart = 2.5f;
+    constexpr float spotsApart = 1;
+    constexpr float sampleStep = 0.25f;
+    const auto inTheOpen = [&room, middle](Vec2 spot) {
+        const int samples = static_cast<int>(Distance(middle, spot) / sampleStep) + 1;
+        for (int sample = 0; sample <= samples; ++sample) {
+            if (!room.IsOpen(Lerp(middle, spot, static_cast<float>(sample) / static_cast<float>(samples))))
+                return false;
+        }
+        return true;
+    };
     std::vector<Vec2> spots;
-    std::set<std::pair<int, int>> taken;
     for (const Vec2& point : room.Around(middle, 0, groundRadius)) {
-        if (taken.insert({static_cast<int>(point.x / spotsApart), static_cast<int>(point.y / spotsApart)}).second)
+        if (std::fmod(point.x, spotsApart) < cellSize && std::fmod(point.y, spotsApart) < cellSize && inTheOpen(point))
             spots.push_back(point);
     }
     return spots;
