@@ -183,8 +183,8 @@ Ref<LTrappingMazeRoom> RoomAt(Vec2 point, const LTrappingMazeGenerator& maze) {
 }
 
 TEST_F(LightTrapping, TheGoldPlaceSendsAWaitingAnimalIntoTheNextRoomOnTheWayToTheSea) {
-    // In line with a doorway or not, by a wall, in a corner: the gold place sends it on, across its room first where it
-    // must be lined up with the doorway, and once more where it was wedged against the rock.
+    // In line with a doorway or not, by a wall, in a corner, wedged against the rock: the gold place sends it on within
+    // two lights, across its room first where it must be lined up with the doorway.
     const std::array starts{Vec2(0), Vec2(1.2f, 0.9f), Vec2(-1.3f, -0.8f), Vec2(0.6f, -0.5f), Vec2(-0.4f, 1.1f)};
     for (int seed = 0; seed < 3; ++seed) {
         const int rooms =
@@ -207,7 +207,7 @@ TEST_F(LightTrapping, TheGoldPlaceSendsAWaitingAnimalIntoTheNextRoomOnTheWayToTh
                 game.Run(2.6f);
 
                 int lights = 0;
-                for (; lights < 3 && !animal.saved && RoomAt(animal.Owner().Position2D(), Maze()) == room; ++lights) {
+                for (; lights < 2 && !animal.saved && RoomAt(animal.Owner().Position2D(), Maze()) == room; ++lights) {
                     const std::map<std::string, Ref<CursorTarget>> places = OfferedPlaces(animal);
                     const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
                     std::vector<Ref<CursorTarget>> gold;

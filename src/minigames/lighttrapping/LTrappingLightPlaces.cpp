@@ -22,6 +22,11 @@ namespace {
 
 /// Room to spare beside the body on a run, so that a run that is clear does not catch on a corner of the rock.
 constexpr float clearance = 0.12f;
+/// The nearest that a light is offered to an animal: on the edge of its body, where a light meets it at once.
+constexpr float onItsEdge = 0.15f;
+/// A light lands a pixel or so from where it is aimed, which must not be in the rock either.
+constexpr float landing = 0.08f;
+constexpr std::array besideASpot{Vec2(landing, 0), Vec2(-landing, 0), Vec2(0, landing), Vec2(0, -landing)};
 /// Apart in which the distances from a light to the animal are tried.
 constexpr float distanceStep = 0.05f;
 /// Within this of the distance at which the fright grows, a light a pixel off would send the animal much further.
@@ -132,20 +137,21 @@ bool LTrappingLightPlaces::AimThroughDoorways(const LTrappingAnimalController& a
     for (const Doorway& doorway : doorways) {
         if (used == places.size())
             break;
-        std::optional<Vec2> spot = SpotSending(animal, at, doorway.beyond, throughTolerance);
-        if (!spot && doorway.onward) {
-            // Across the room first, to where the doorway lies straight ahead and a light can then send it through,
-            // nearest first.
+        std::optional<Light> light = SpotSending(animal, at, doorway.beyond, throughTolerance);
+        if (!light && doorway.onward) {
+            // Across the room first, to where the doorway lies straight ahead and a light can then send it through.
             constexpr std::array alongTheLine{0.f, -0.5f, 0.5f, -1.f, 1.f, -1.5f, 1.5f};
             const Vec2 line = Normalized(doorway.beyond - middle);
-            std::vector<Vec2> stops;
-            for (const float along : alongTheLine)
-                stops.push_back(middle + line * along);
-            std::ranges::sort(stops, {}, [at](Vec2 stop) { return Distance(stop, at); });
-            for (const Vec2& stop : stops)
-                if (!spot && SpotSending(animal, stop, doorway.beyond, throughTolerance))
-                    spot = SpotSending(animal, at, stop, lineUpTolerance);
+            for (const float along : alongTheLine) {
+                const Vec2 stop = middle + line * along;
+                if (!SpotSending(animal, stop, doorway.beyond, throughTolerance))
+                    continue;
+                if (const std::optional<Light> across = SpotSending(animal, at, stop, lineUpTolerance);
+                    across && (!light || across->cost < light->cost))
+                    light = across;
+            }
         }
+        const std::optional<Vec2> spot = light ? std::optional(light->spot) : std::nullopt;
         if (!spot)
             continue;
         Place& place = places[used++];
@@ -160,8 +166,8 @@ bool LTrappingLightPlaces::AimThroughDoorways(const LTrappingAnimalController& a
     return false;
 }
 
-std::optional<Vec2> LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 from, Vec2 to,
-                                                      float tolerance) const {
+std::optional<LTrappingLightPlaces::Light>
+LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 from, Vec2 to, float tolerance) const {
     const Vec2 at = Owner().Position2D();
     // From where it stands the light must see it; from a stop on its way, the rock must leave room for a light.
     const bool standsThere = Distance(from, at) < distanceStep;
@@ -173,18 +179,20 @@ std::optional<Vec2> LTrappingLightPlaces::SpotSending(const LTrappingAnimalContr
     const Camera& camera = *Camera::Main();
     const float lightHeight = camera.ScreenToWorldPoint(Vec3(0, 0, camera.nearClipPlane)).z;
 
-    std::optional<Vec2> best;
-    float bestCost = std::numeric_limits<float>::max();
-    for (float distance = nearest; distance < reach + body; distance += distanceStep) {
+    std::optional<Light> best;
+    // A light on the edge of its body, which meets it at once, nudges out an animal that is wedged against the rock.
+    for (float distance = standsThere ? onItsEdge : nearest; distance < reach + body; distance += distanceStep) {
         const Vec2 spot = from - away * distance;
         float seen = distance - body;
         if (standsThere) {
             const std::optional<RayHit> hit =
                 LTrappingLightSpot::SightLine(spot, animal.colliderPosition->Position2D(), sight);
-            if (!hit || hit->collider->GetComponent<LTrappingAnimalController>().Get() != &animal)
+            if (!hit || hit->collider->GetComponent<LTrappingAnimalController>().Get() != &animal ||
+                !std::ranges::all_of(besideASpot, [&](Vec2 shift) { return Sees(spot + shift, animal); }))
                 continue;
             seen = hit->distance;
-        } else if (!IsClear(spot, from, 0)) {
+        } else if (!IsClear(spot, from, landing) || InTheRock(spot) ||
+                   std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); })) {
             continue;
         }
         if (seen >= reach || std::abs(seen - LTrappingAnimalController::panicWithin) < frightMargin)
@@ -194,10 +202,8 @@ std::optional<Vec2> LTrappingLightPlaces::SpotSending(const LTrappingAnimalContr
         const float miss = std::abs(animal.FlightLength(impulse) - run);
         const float cost = miss + (standsThere && StartlesAnother(spot, animal) ? startlePenalty : 0) +
                            awayFromComfortable * std::abs(distance - comfortable);
-        if (miss < tolerance && cost < bestCost) {
-            best = spot;
-            bestCost = cost;
-        }
+        if (miss < tolerance && (!best || cost < best->cost))
+            best = Light{spot, cost};
     }
     return best;
 }
@@ -245,9 +251,20 @@ bool LTrappingLightPlaces::StartlesAnother(Vec2 from, const LTrappingAnimalContr
     });
 }
 
+LayerMask LTrappingLightPlaces::Rock() const {
+    // What hides an animal from a light, but the animals.
+    return {sight.bits & ~(1u << Owner().Layer())};
+}
+
+bool LTrappingLightPlaces::InTheRock(Vec2 point) const {
+    constexpr Vec2 aHair{0.001f, 0};
+    return Physics::Linecast(point, point + aHair, {.layers = Rock(), .hitsAreas = false, .hitsFromInside = true})
+        .has_value();
+}
+
 bool LTrappingLightPlaces::IsClear(Vec2 from, Vec2 to, float radius) const {
     // The rock alone: an animal in the way is startled, or pushed aside.
-    const RayFilter rock{.layers = {sight.bits & ~(1u << Owner().Layer())}, .hitsAreas = false};
+    const RayFilter rock{.layers = Rock(), .hitsAreas = false};
     const Vec2 aside = Rotated(Normalized(to - from), 90) * (radius + clearance);
     return std::ranges::none_of(std::array{-aside, Vec2(0), aside}, [&](Vec2 shift) {
         return Physics::Linecast(from + shift, to + shift, rock).has_value();

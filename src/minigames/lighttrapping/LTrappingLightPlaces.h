@@ -18,8 +18,9 @@ class LTrappingMazeRoom;
 /// straight away from it. When the animal comes to rest, a place is offered for each doorway of its room that it can
 /// be sent through, set behind it at the distance from which its flight ends in the next room; the one on the way to
 /// the sea shows its own mark, an arrow the way that the animal will run. Where the animal does not stand in line with
-/// that doorway, that place first sends it across its room to where it does. Only where no doorway can be reached at
-/// all do the places stand around the animal, each as far out on its side as a light may stand and moved in from the
+/// that doorway, that place first sends it across its room to where it does and a light has room behind it; one on
+/// the edge of its body nudges out an animal wedged against the rock. Only where no doorway can be reached at all do
+/// the places stand around the animal, each as far out on its side as a light may stand and moved in from the
 /// rock until the light would see it. None are offered while the animal runs or once it is rescued. A place that is
 /// offered shows its mark while the keys or a gamepad move the cursor; one who points freely sees none.
 class LTrappingLightPlaces : public Engine::Component {
@@ -49,20 +50,29 @@ private:
         bool onward = false;
     };
 
+    /// Where a light may stand, and how well: the lower the cost, the nearer its run ends to where it is meant to.
+    struct Light {
+        Engine::Vec2 spot;
+        float cost;
+    };
+
     void Settle(const LTrappingAnimalController& animal);
     /// Offers the places that send the animal through the doorways of its room; false when none leads onward.
     bool AimThroughDoorways(const LTrappingAnimalController& animal);
     /// Where a light sends the animal straight from a point to another, with its flight ending within `tolerance` of
     /// it; none when the rock stands in the way or no light can.
-    std::optional<Engine::Vec2> SpotSending(const LTrappingAnimalController& animal, Engine::Vec2 from, Engine::Vec2 to,
-                                            float tolerance) const;
+    std::optional<Light> SpotSending(const LTrappingAnimalController& animal, Engine::Vec2 from, Engine::Vec2 to,
+                                     float tolerance) const;
     /// The places on every side, for an animal that no doorway can be reached from.
     void Surround(const LTrappingAnimalController& animal);
     void Follow();
     bool Sees(Engine::Vec2 from, const LTrappingAnimalController& animal) const;
     /// Whether a light there would also startle another animal.
     bool StartlesAnother(Engine::Vec2 from, const LTrappingAnimalController& animal) const;
+    /// Whether a body of this radius goes from one point to the other without touching the rock.
     bool IsClear(Engine::Vec2 from, Engine::Vec2 to, float radius) const;
+    bool InTheRock(Engine::Vec2 point) const;
+    Engine::LayerMask Rock() const;
     void ShowMarks() const;
 
     std::vector<Place> places;
