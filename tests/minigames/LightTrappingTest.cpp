@@ -166,6 +166,31 @@ TEST_F(LightTrapping, ALightStartlesOnlyTheNearestAnimalThatItCanSeeWithinItsRea
     }
 }
 
+TEST_F(LightTrapping, AnAnimalRunsAsFarAsItsFlightIsReckoned) {
+    // Lit from behind, from near and far on either side of where its fright grows, with the corridor open ahead.
+    for (const float behind : {0.4f, 1.f, 1.6f, 2.f, 3.f, 3.6f}) {
+        SCOPED_TRACE(behind);
+        Open("Corridor");
+        LTrappingAnimalController& animal = Animal(0);
+        animal.Owner().SetPosition(Middle(1) + Vec2(0.5f, 0));
+        Animal(1).Owner().SetPosition(Middle(3));
+        Animal(2).Owner().SetPosition(Middle(3));
+        game.Run(2.6f);
+        const Vec3 start = animal.Owner().Position();
+        const Vec2 light = Vec2(start) - Vec2(behind, 0);
+        const Camera& camera = *Camera::Main();
+        const float height = camera.ScreenToWorldPoint(Vec3(0, 0, camera.nearClipPlane)).z;
+        const std::optional<RayHit> hit =
+            LTrappingLightSpot::SightLine(light, Vec2(start), LayerMask::Of({"Characters"}));
+        ASSERT_TRUE(hit);
+        const float reckoned =
+            animal.FlightLength(LTrappingAnimalController::FlightImpulse(start, Vec3(light, height), hit->distance));
+        Tap(light);
+        game.Run(2.7f);
+        EXPECT_NEAR(Distance(animal.Owner().Position2D(), Vec2(start)), reckoned, 0.1f);
+    }
+}
+
 /// The places that a waiting animal offers to the keys, by name.
 std::map<std::string, Ref<CursorTarget>> OfferedPlaces(const LTrappingAnimalController& animal) {
     std::map<std::string, Ref<CursorTarget>> places;
