@@ -290,6 +290,28 @@ TEST_F(LightTrapping, ThePlainPlaceSendsAWaitingAnimalThroughTheOtherDoorway) {
     EXPECT_EQ(RoomAt(animal.Owner().Position2D(), Maze()), away);
 }
 
+TEST_F(LightTrapping, AnAnimalThatRunsOffFromBehindAnotherLeavesRoomForALightThere) {
+    Open("Corridor");
+    LTrappingAnimalController& animal = Animal(0);
+    LTrappingAnimalController& inTheWay = Animal(1);
+    animal.Owner().SetPosition(Middle(1));
+    inTheWay.Owner().SetPosition(Middle(1) - Vec2(0.7f, 0));
+    Animal(2).Owner().SetPosition(Middle(3));
+    game.Run(2.6f);
+    const auto placesOnTheLeft = [&] {
+        return std::ranges::count_if(OfferedPlaces(animal), [&](const auto& place) {
+            return place.second->Owner().Position2D().x < animal.Owner().Position2D().x - 0.5f;
+        });
+    };
+    EXPECT_EQ(placesOnTheLeft(), 0);
+
+    // It runs off to the far end, and comes to rest there.
+    inTheWay.timeToMove = 0.2f;
+    inTheWay.Owner().SetPosition(Middle(3) + Vec2(0.8f, 0));
+    game.Run(0.5f);
+    EXPECT_EQ(placesOnTheLeft(), 1);
+}
+
 TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSideBySide) {
     const VirtualMouseDevice& software = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>();
     // So near that some of their places stand a few pixels apart.

@@ -72,8 +72,15 @@ bool LTrappingLightPlaces::LeadsOnward(const CursorTarget& place) const {
 void LTrappingLightPlaces::OnFrame() {
     const LTrappingAnimalController& animal = *GetComponent<LTrappingAnimalController>();
     const bool waits = !animal.saved && animal.timeToMove < 0;
-    if (waits && !std::exchange(wasWaiting, true))
+    // Another animal that runs off or comes to rest may have stood in the way of a light, or come to stand in it.
+    const int othersWaiting = static_cast<int>(
+        std::ranges::count_if(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
+            const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
+            return &other != &animal && !other.saved && other.timeToMove < 0;
+        }));
+    if (waits && (!std::exchange(wasWaiting, true) || othersWaiting != othersThatWaited))
         Settle(animal);
+    othersThatWaited = othersWaiting;
     Follow();
     if (!waits) {
         wasWaiting = false;

@@ -20,9 +20,10 @@ class LTrappingMazeRoom;
 /// the sea shows its own mark, an arrow the way that the animal will run. Where the animal does not stand in line with
 /// that doorway, that place first sends it across its room to where it does and a light has room behind it; one on
 /// the edge of its body nudges out an animal wedged against the rock. Only where no doorway can be reached at all do
-/// the places stand around the animal, each as far out on its side as a light may stand and moved in from the
-/// rock until the light would see it. None are offered while the animal runs or once it is rescued. A place that is
-/// offered shows its mark while the keys or a gamepad move the cursor; one who points freely sees none.
+/// the places stand around the animal, each as far out on its side as a light may stand and moved in from the rock
+/// until the light would see it. They are set anew when another animal runs off or comes to rest, which may have stood
+/// in a light's way or come to stand in it. None are offered while the animal runs or once it is rescued. A place that
+/// is offered shows its mark while the keys or a gamepad move the cursor; one who points freely sees none.
 class LTrappingLightPlaces : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -81,6 +82,8 @@ private:
     /// How far a light's sight reaches.
     float reach = 0;
     bool wasWaiting = false;
+    /// How many of the other animals waited in the last frame.
+    int othersThatWaited = 0;
 };
 
 }
