@@ -17,6 +17,7 @@
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingAudio.h"
 #include "minigames/lighttrapping/LTrappingFlashlightHUD.h"
+#include "minigames/lighttrapping/LTrappingLightPlaces.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/LTrappingUiControll.h"
@@ -165,41 +166,150 @@ TEST_F(LightTrapping, ALightStartlesOnlyTheNearestAnimalThatItCanSeeWithinItsRea
     }
 }
 
-TEST_F(LightTrapping, KeysAndPadsGoToPlacesBesideAWaitingAnimalThatSeeItAndShooItAwayFromThere) {
+TEST_F(LightTrapping, AnAnimalRunsAsFarAsItsFlightIsReckoned) {
+    // Lit from behind, from near and far on either side of where its fright grows, with the corridor open ahead.
+    for (const float behind : {0.4f, 1.f, 1.6f, 2.f, 3.f, 3.6f}) {
+        SCOPED_TRACE(behind);
+        Open("Corridor");
+        LTrappingAnimalController& animal = Animal(0);
+        animal.Owner().SetPosition(Middle(1) + Vec2(0.5f, 0));
+        Animal(1).Owner().SetPosition(Middle(3));
+        Animal(2).Owner().SetPosition(Middle(3));
+        game.Run(2.6f);
+        const Vec3 start = animal.Owner().Position();
+        const Vec2 light = Vec2(start) - Vec2(behind, 0);
+        const Camera& camera = *Camera::Main();
+        const float height = camera.ScreenToWorldPoint(Vec3(0, 0, camera.nearClipPlane)).z;
+        const std::optional<RayHit> hit =
+            LTrappingLightSpot::SightLine(light, Vec2(start), LayerMask::Of({"Characters"}));
+        ASSERT_TRUE(hit);
+        const float reckoned =
+            animal.FlightLength(LTrappingAnimalController::FlightImpulse(start, Vec3(light, height), hit->distance));
+        Tap(light);
+        game.Run(2.7f);
+        EXPECT_NEAR(Distance(animal.Owner().Position2D(), Vec2(start)), reckoned, 0.1f);
+    }
+}
+
+/// The places that a waiting animal offers to the keys, by name.
+std::map<std::string, Ref<CursorTarget>> OfferedPlaces(const LTrappingAnimalController& animal) {
+    std::map<std::string, Ref<CursorTarget>> places;
+    for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>())
+        if (place->IsActiveAndEnabled())
+            places[place->Owner().Name()] = place;
+    return places;
+}
+
+/// The room whose middle is nearest.
+Ref<LTrappingMazeRoom> RoomAt(Vec2 point, const LTrappingMazeGenerator& maze) {
+    return std::ranges::min(maze.mazeRooms, {}, [point](const Ref<LTrappingMazeRoom>& room) {
+        return Distance(room->Owner().Position2D(), point);
+    });
+}
+
+TEST_F(LightTrapping, TheGoldPlaceSendsAWaitingAnimalIntoTheNextRoomOnTheWayToTheSea) {
+    // In line with a doorway or not, by a wall, in a corner, wedged against the rock: the gold place sends it on within
+    // two lights, across its room first where it must be lined up with the doorway.
+    const std::array starts{Vec2(0), Vec2(1.2f, 0.9f), Vec2(-1.3f, -0.8f), Vec2(0.6f, -0.5f), Vec2(-0.4f, 1.1f)};
+    for (int seed = 0; seed < 3; ++seed) {
+        const int rooms =
+            Content::Load<Template>(templates + "QuestConfig")->GetComponent<LTrappingConfig>()->RoomCount();
+        for (int id = 0; id < rooms; ++id) {
+            for (const Vec2& start : starts) {
+                SCOPED_TRACE(fmt::format("seed {}, room {} and {}, {} from its middle", seed, id, start.x, start.y));
+                // The same maze each time.
+                Runtime::Current().random = RandomGenerator(seed);
+                ASSERT_NO_FATAL_FAILURE(Open());
+                const Ref<LTrappingMazeRoom> room = Maze().mazeRooms.at(id);
+                // The others wait at the far end of the maze, in the way of no light.
+                LTrappingAnimalController& animal = Animal(0);
+                const Ref<LTrappingMazeRoom> far = std::ranges::max(Maze().mazeRooms, {}, [&](const auto& other) {
+                    return Distance(other->Owner().Position2D(), Middle(room->id));
+                });
+                for (const int other : {1, 2})
+                    Animal(other).Owner().SetPosition(Middle(far->id) + Vec2(0.6f * static_cast<float>(other), 0));
+                animal.Owner().SetPosition(Middle(room->id) + start);
+                game.Run(2.6f);
+
+                int lights = 0;
+                for (; lights < 2 && !animal.saved && RoomAt(animal.Owner().Position2D(), Maze()) == room; ++lights) {
+                    const std::map<std::string, Ref<CursorTarget>> places = OfferedPlaces(animal);
+                    const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
+                    std::vector<Ref<CursorTarget>> gold;
+                    for (const auto& [name, place] : places) {
+                        SCOPED_TRACE(name);
+                        const std::optional<RayHit> hit = LTrappingLightSpot::SightLine(
+                            place->Owner().Position2D(), animal.colliderPosition->Position2D(),
+                            LayerMask::Of({"Characters", "Obstacles"}));
+                        ASSERT_TRUE(hit);
+                        EXPECT_EQ(hit->collider->GetComponent<LTrappingAnimalController>().Get(), &animal);
+                        if (marks.LeadsOnward(*place))
+                            gold.push_back(place);
+                    }
+                    ASSERT_EQ(gold.size(), 1u);
+                    Tap(gold[0]->Owner().Position2D());
+                    EXPECT_TRUE(OfferedPlaces(animal).empty()) << "none while it runs";
+                    game.Run(2.6f);
+                }
+                if (room == Maze().exitRoom) {
+                    game.Run(1);
+                    EXPECT_TRUE(animal.saved);
+                } else {
+                    EXPECT_EQ(RoomAt(animal.Owner().Position2D(), Maze()), room->connectedTo);
+                }
+                EXPECT_FALSE(Animal(1).saved || Animal(2).saved);
+            }
+        }
+    }
+}
+
+TEST_F(LightTrapping, ThePlainPlaceSendsAWaitingAnimalThroughTheOtherDoorway) {
+    Runtime::Current().random = RandomGenerator(1);
+    Open("Corridor");
+    // The room beside the exit, or one of them, has a doorway on either side.
+    const Ref<LTrappingMazeRoom> exit = Maze().exitRoom;
+    const Ref<LTrappingMazeRoom> beside = FirstWhere(Maze().mazeRooms, [&](const auto& room) {
+        return room->connectedTo == exit && room->adjacentsMazeRooms.size() == 2;
+    });
+    ASSERT_TRUE(beside);
+    const Ref<LTrappingMazeRoom> away =
+        FirstWhere(Maze().mazeRooms, [&](const auto& room) { return room->connectedTo == beside; });
+    LTrappingAnimalController& animal = Animal(0);
+    animal.Owner().SetPosition(Middle(beside->id));
+    for (const int other : {1, 2})
+        Animal(other).Owner().SetPosition(Middle(exit->id));
+    game.Run(2.6f);
+    const std::map<std::string, Ref<CursorTarget>> places = OfferedPlaces(animal);
+    ASSERT_EQ(places.size(), 2u);
+    const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
+    const auto plain =
+        std::ranges::find_if(places, [&](const auto& place) { return !marks.LeadsOnward(*place.second); });
+    ASSERT_NE(plain, places.end());
+    Tap(plain->second->Owner().Position2D());
+    game.Run(2.6f);
+    EXPECT_EQ(RoomAt(animal.Owner().Position2D(), Maze()), away);
+}
+
+TEST_F(LightTrapping, AnAnimalThatRunsOffFromBehindAnotherLeavesRoomForALightThere) {
     Open("Corridor");
     LTrappingAnimalController& animal = Animal(0);
-    // At the left end of the corridor, by its wall.
-    animal.Owner().SetPosition(Middle(0) + Vec2(-0.6f, 0));
-    Animal(1).Owner().SetPosition(Middle(3));
+    LTrappingAnimalController& inTheWay = Animal(1);
+    animal.Owner().SetPosition(Middle(1));
+    inTheWay.Owner().SetPosition(Middle(1) - Vec2(0.7f, 0));
     Animal(2).Owner().SetPosition(Middle(3));
-    // Animals come to rest a while after the maze opens.
     game.Run(2.6f);
-    const auto offered = [&] {
-        std::map<std::string, Vec2> places;
-        for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>())
-            if (place->IsActiveAndEnabled())
-                places[place->Owner().Name()] = place->Owner().Position2D() - animal.Owner().Position2D();
-        return places;
+    const auto placesOnTheLeft = [&] {
+        return std::ranges::count_if(OfferedPlaces(animal), [&](const auto& place) {
+            return place.second->Owner().Position2D().x < animal.Owner().Position2D().x - 0.5f;
+        });
     };
-    const std::map<std::string, Vec2> places = offered();
-    for (const auto& [name, offset] : places) {
-        SCOPED_TRACE(name);
-        const std::optional<RayHit> hit =
-            LTrappingLightSpot::SightLine(animal.Owner().Position2D() + offset, animal.colliderPosition->Position2D(),
-                                          LayerMask::Of({"Characters", "Obstacles"}));
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->collider->GetComponent<LTrappingAnimalController>().Get(), &animal);
-    }
-    ASSERT_TRUE(places.contains("PlaceLeft"));
-    // The places stand two units out where there is room.
-    EXPECT_LT(-places.at("PlaceLeft").x, 2);
-    EXPECT_LT(Distance(places.at("PlaceRight"), Vec2(2, 0)), 0.01f);
+    EXPECT_EQ(placesOnTheLeft(), 0);
 
-    Tap(animal.Owner().Position2D() + places.at("PlaceLeft"));
-    EXPECT_GT(animal.rb2D->velocity.x, 0);
-    EXPECT_TRUE(offered().empty());
-    game.Run(2.6f);
-    EXPECT_FALSE(offered().empty());
+    // It runs off to the far end, and comes to rest there.
+    inTheWay.timeToMove = 0.2f;
+    inTheWay.Owner().SetPosition(Middle(3) + Vec2(0.8f, 0));
+    game.Run(0.5f);
+    EXPECT_EQ(placesOnTheLeft(), 1);
 }
 
 TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSideBySide) {
@@ -217,7 +327,7 @@ TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSi
             for (const Ref<CursorTarget>& place : Animal(animal).Owner().GetComponentsInChildren<CursorTarget>())
                 if (place->IsActiveAndEnabled())
                     places.push_back(place);
-        ASSERT_GE(places.size(), 6);
+        ASSERT_GE(places.size(), 3);
         Seat seat(game, game.hands, Device::Keyboard);
         seat.keysAlone = true;
         Cursor cursor(seat);
@@ -241,12 +351,14 @@ TEST_F(LightTrapping, TheKeysShowWhereThePlacesAreAndAPointerDoesNot) {
     Animal(1).Owner().SetPosition(Middle(3));
     Animal(2).Owner().SetPosition(Middle(3));
     game.Run(2.6f);
-    // Each mark shows exactly while its place is offered and the cursor jumps.
+    // Each mark shows exactly while its place is offered and the cursor jumps, the gold one on the way onward.
+    const LTrappingLightPlaces& places = *animal.GetComponent<LTrappingLightPlaces>();
     const auto marksMatchPlaces = [&](bool jumps) {
         int shown = 0;
         for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>()) {
             const Ref<SpriteRenderer> mark = place->GetComponent<SpriteRenderer>();
-            if (!mark || mark->Enabled() != (jumps && place->Enabled()))
+            if (!mark || mark->Enabled() != (jumps && place->Enabled()) ||
+                (mark->Enabled() && (mark->sprite == places.onwardMark) != places.LeadsOnward(*place)))
                 return -1;
             shown += mark->Enabled() ? 1 : 0;
         }

@@ -52,13 +52,29 @@ void LTrappingAnimalController::WobbleWhileMoving() {
     }
 }
 
-void LTrappingAnimalController::Move(Vec3 lightPosition, float distance) {
+float LTrappingAnimalController::FlightSpeed(float distance) {
     constexpr float impulse = 10;
-    constexpr float panicWithin = 1.5f;
     constexpr float panicFactor = 2.5f;
-    timeToMove = flightTime;
-    speed = distance < panicWithin ? impulse * panicFactor : impulse;
+    return distance < panicWithin ? impulse * panicFactor : impulse;
+}
+
+Vec2 LTrappingAnimalController::FlightImpulse(Vec3 position, Vec3 lightPosition, float distance) {
     // The light hangs high above the floor, so one that is nearly overhead gives only a nudge.
+    return FlightSpeed(distance) * Vec2(Normalized(position - lightPosition));
+}
+
+float LTrappingAnimalController::FlightLength(Vec2 impulse) const {
+    const RigidBody2D& body = *GetComponent<RigidBody2D>();
+    const float speed = glm::length(impulse) / body.mass;
+    // The drag takes the same share of the speed in every moment, until the flight is over.
+    if (body.linearDrag <= 0)
+        return speed * flightTime;
+    return speed * (1 - std::exp(-body.linearDrag * flightTime)) / body.linearDrag;
+}
+
+void LTrappingAnimalController::Move(Vec3 lightPosition, float distance) {
+    timeToMove = flightTime;
+    speed = FlightSpeed(distance);
     direction = Vec2(Normalized(Owner().Position() - lightPosition));
     Owner().SetEulerAngles({0, direction.x > 0 ? 0 : 180, 0});
     rb2D->velocity = Vec2(0);

@@ -15,6 +15,8 @@ class LTrappingMazeRoom;
 class LTrappingAnimalController : public Engine::Component {
 public:
     static constexpr float flightTime = 2.5f;
+    /// A light whose sight line meets the animal nearer than this frightens it more.
+    static constexpr float panicWithin = 1.5f;
 
     void Validate(Engine::Validator& validator) const override;
     void OnAreaEntered(Engine::Collider2D& other) override;
@@ -25,6 +27,13 @@ public:
     void LightContact(Engine::Vec3 lightPosition, float distance) { Move(lightPosition, distance); }
     /// Shrinks away through the exit; the last one to do so ends the game.
     void Exited();
+    /// The strength of its fright at a light whose sight line meets its body after `distance`.
+    static float FlightSpeed(float distance);
+    /// The push that a light at `lightPosition` gives an animal at `position`, whose body the light's sight line meets
+    /// after `distance`.
+    static Engine::Vec2 FlightImpulse(Engine::Vec3 position, Engine::Vec3 lightPosition, float distance);
+    /// How far a flight with this push carries the animal across open floor.
+    float FlightLength(Engine::Vec2 impulse) const;
 
     /// The impulse of the latest flight.
     float speed = 0;

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/controls/CursorTarget.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
+#include "minigames/lighttrapping/LTrappingLightPlaces.h"
 #include "minigames/lighttrapping/LTrappingLightSpot.h"
 #include "minigames/lighttrapping/LTrappingManager.h"
 #include "minigames/lighttrapping/maze/LTrappingMazeGenerator.h"
@@ -16,7 +17,8 @@ using namespace Engine;
 namespace {
 
 /// Herds one animal after the other, from door to door, with a light close behind it. With the keys or a gamepad, the
-/// light goes to the place beside the animal that lies most nearly behind it.
+/// light goes to the place whose mark points on toward the sea, and where none does, to the place beside the animal
+/// that lies most nearly behind it.
 class LightTrappingPlayer : public MinigamePlayer {
 public:
     using MinigamePlayer::MinigamePlayer;
@@ -47,6 +49,10 @@ private:
         std::erase_if(places, [](const Ref<CursorTarget>& place) { return !place->IsActiveAndEnabled(); });
         if (places.empty())
             return;
+        const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
+        if (const auto onward = FirstWhere(places, [&](const auto& place) { return marks.LeadsOnward(*place); })) {
+            return cursor.Click(Camera::Main()->WorldToScreenPoint(onward->Owner().Position2D()));
+        }
         const Vec2 position = animal.Owner().Position2D();
         // Back where it was, or where it was the time before: it went nowhere, or to and fro.
         const bool inVain =
