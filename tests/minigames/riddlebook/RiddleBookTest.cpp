@@ -167,11 +167,12 @@ TEST(RiddleBookSphere, IsRejectedWhenTooSmall) {
     EXPECT_EQ(game.TakeErrors("too small"), 1);
 }
 
-/// A first-time player at the arrows, who looks up only every so often: each time it heads for the nearest key that it
-/// has not got, and swerves only from the urchins on the near side, taking them to stand where they are.
+/// A first-time player at the arrows or a gamepad's stick, who looks up only every so often: each time it heads for the
+/// nearest key that it has not got, and swerves only from the urchins on the near side, taking them to stand where they
+/// are.
 class Newcomer {
 public:
-    explicit Newcomer(Hands& hands) : hands(hands) {}
+    Newcomer(Hands& hands, Gamepad* pad) : hands(hands), pad(pad) {}
 
     void Look() {
         constexpr float lookAhead = 0.6f;
@@ -212,6 +213,10 @@ public:
     }
 
     void Hold(Vec2 course) {
+        if (pad) {
+            hands.Tilt(pad->leftStick, course == Vec2(0) ? course : Normalized(course));
+            return;
+        }
         Set(Key::RightArrow, held.x > 0, course.x > 0);
         Set(Key::LeftArrow, held.x < 0, course.x < 0);
         Set(Key::UpArrow, held.y > 0, course.y > 0);
@@ -228,21 +233,24 @@ private:
     }
 
     Hands& hands;
+    Gamepad* pad;
     Ref<RBookManager> manager = RBookManager::Instance();
     Vec2 held{0};
 };
 
-class RiddleBookNewcomer : public testing::TestWithParam<int> {};
+class RiddleBookNewcomer : public testing::TestWithParam<std::tuple<Device, int>> {};
 
 TEST_P(RiddleBookNewcomer, WhoLooksUpOnlyNowAndThenGetsEveryKeyWithinAFewTries) {
     constexpr float betweenLooks = 0.8f;
     constexpr int tries = 3;
-    StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(GetParam())});
+    const auto [device, seed] = GetParam();
+    StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(seed)});
+    Gamepad* pad = device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr;
     MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/RiddleBook"),
                                        Content::Load<Template>("Templates/Minigames/RiddleBook/QuestConfig"));
     ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
     const Ref<RBookManager> manager = RBookManager::Instance();
-    Newcomer newcomer(game.hands);
+    Newcomer newcomer(game.hands, pad);
     int lost = 0;
     while (manager->totalConquestGoals < manager->config->totalGoals && lost < tries) {
         newcomer.Look();
@@ -256,7 +264,12 @@ TEST_P(RiddleBookNewcomer, WhoLooksUpOnlyNowAndThenGetsEveryKeyWithinAFewTries) 
     EXPECT_LT(lost, tries);
 }
 
-INSTANTIATE_TEST_SUITE_P(BySeed, RiddleBookNewcomer, testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(, RiddleBookNewcomer,
+                         testing::Combine(testing::Values(Device::Keyboard, Device::Gamepad), testing::Range(1, 9)),
+                         [](const auto& info) {
+                             const bool pad = std::get<0>(info.param) == Device::Gamepad;
+                             return fmt::format("{}_{}", pad ? "Gamepad" : "Keys", std::get<1>(info.param));
+                         });
 
 }
 }
