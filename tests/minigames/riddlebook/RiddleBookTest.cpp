@@ -167,14 +167,14 @@ TEST(RiddleBookSphere, IsRejectedWhenTooSmall) {
     EXPECT_EQ(game.TakeErrors("too small"), 1);
 }
 
-/// A first-time player at the arrows or a gamepad's stick, who looks up only every so often: each time it heads for the
-/// nearest key that it has not got, and swerves only from the urchins on the near side, taking them to stand where they
-/// are.
+/// A first-time player at the arrows or a gamepad's stick. It heads for the nearest key that it has not got, and
+/// swerves only from the urchins on the near side, taking them to stand where they are.
 class Newcomer {
 public:
     Newcomer(Hands& hands, Gamepad* pad) : hands(hands), pad(pad) {}
 
-    void Look() {
+    /// The way it would go, from what it sees now.
+    Vec2 Look() const {
         constexpr float lookAhead = 0.6f;
         constexpr float berth = 0.6f;
         const RBookHologramPointsPlacer& placer = *manager->pointsPlacer;
@@ -209,7 +209,7 @@ public:
                 best = course;
             }
         }
-        Hold(best);
+        return best;
     }
 
     void Hold(Vec2 course) {
@@ -240,8 +240,10 @@ private:
 
 class RiddleBookNewcomer : public testing::TestWithParam<std::tuple<Device, int>> {};
 
-TEST_P(RiddleBookNewcomer, WhoLooksUpOnlyNowAndThenGetsEveryKeyWithinAFewTries) {
-    constexpr float betweenLooks = 0.8f;
+// Between a look at the globe and each press it lets go and looks down for the keys, and meanwhile the urchins go on.
+TEST_P(RiddleBookNewcomer, WhoLooksDownForTheKeysBeforeEachPressGetsEveryKeyWithinAFewTries) {
+    constexpr float findingTheKeys = 2;
+    constexpr float pressing = 0.8f;
     constexpr int tries = 3;
     const auto [device, seed] = GetParam();
     StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(seed)});
@@ -253,8 +255,11 @@ TEST_P(RiddleBookNewcomer, WhoLooksUpOnlyNowAndThenGetsEveryKeyWithinAFewTries) 
     Newcomer newcomer(game.hands, pad);
     int lost = 0;
     while (manager->totalConquestGoals < manager->config->totalGoals && lost < tries) {
-        newcomer.Look();
-        game.Run(betweenLooks);
+        const Vec2 course = newcomer.Look();
+        newcomer.Hold(Vec2(0));
+        game.Run(findingTheKeys);
+        newcomer.Hold(course);
+        game.Run(pressing);
         if (!manager->CanInteract() && manager->totalConquestGoals < manager->config->totalGoals) {
             ++lost;
             newcomer.Hold(Vec2(0));
