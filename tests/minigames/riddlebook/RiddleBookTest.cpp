@@ -245,6 +245,7 @@ TEST_P(RiddleBookNewcomer, WhoLooksDownForTheKeysBeforeEachPressGetsEveryKeyWith
     constexpr float findingTheKeys = 2;
     constexpr float pressing = 0.8f;
     constexpr int tries = 3;
+    constexpr float patience = 180;
     const auto [device, seed] = GetParam();
     StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(seed)});
     Gamepad* pad = device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr;
@@ -254,7 +255,9 @@ TEST_P(RiddleBookNewcomer, WhoLooksDownForTheKeysBeforeEachPressGetsEveryKeyWith
     const Ref<RBookManager> manager = RBookManager::Instance();
     Newcomer newcomer(game.hands, pad);
     int lost = 0;
+    const float givesUp = Time::Now() + patience;
     while (manager->totalConquestGoals < manager->config->totalGoals && lost < tries) {
+        ASSERT_LT(Time::Now(), givesUp) << "still at sea";
         const Vec2 course = newcomer.Look();
         newcomer.Hold(Vec2(0));
         game.Run(findingTheKeys);
