@@ -96,9 +96,10 @@ void RegisterMinigameTypes(Engine::TypeRegistry& types) {
     types.Add<MedicineAudio, MedicineConfig, MedicineFinalContainer, MedicineGameManager, MedicineHelpSystem,
               MedicineIngredient, MedicinePageRecipe, MedicineRecipeDef, MedicineTableMix>();
     types.Add<PuzzleOderAudio, PuzzleOrderConfig, PuzzleOrderHelpSystem, PuzzleOrderManager, PuzzleOrderPiece>();
-    types.Add<RBookAudio, RBookBillboard, RBookCardsPicture, RBookConfig, RBookConfigDef, RBookGlobe,
-              RBookGoalController, RBookHelpSystem, RBookHologramPointsPlacer, RBookHologramPulsation, RBookManager,
-              RBookObstacleController, RBookPlayerColliderControl, RBookPlayerContoller, RBookSizePoint>();
+    types
+        .Add<RBookAudio, RBookBillboard, RBookCardsPicture, RBookConfig, RBookConfigDef, RBookGlobe,
+             RBookGoalController, RBookGoalCounter, RBookHelpSystem, RBookHologramPointsPlacer, RBookHologramPulsation,
+             RBookManager, RBookObstacleController, RBookPlayerColliderControl, RBookPlayerContoller, RBookSizePoint>();
 }
 
 }

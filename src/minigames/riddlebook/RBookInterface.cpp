@@ -1,6 +1,8 @@
 #include "minigames/riddlebook/RBookInterface.h"
 
 #include "engine/Engine.h"
+#include "engine/content/Validator.h"
+#include "engine/ui/Text.h"
 #include "minigames/riddlebook/RBookManager.h"
 
 namespace Brindlecove {
@@ -22,6 +24,20 @@ void RBookCardsPicture::OnFrame() {
     const bool shown = !RBookManager::Instance()->gameEnded;
     cardPositionLeft->SetActive(shown);
     cardPositionRight->SetActive(shown);
+}
+
+void RBookGoalCounter::Describe(Fields& fields) {
+    fields("label", label);
+    fields("words", words);
+}
+
+void RBookGoalCounter::Validate(Validator& validator) const {
+    validator.Require(static_cast<bool>(label), "the counter needs a label");
+}
+
+void RBookGoalCounter::OnFrame() {
+    const RBookManager& manager = *RBookManager::Instance();
+    label->SetText(fmt::format("{}: {}/{}", words, manager.totalConquestGoals, manager.config->totalGoals));
 }
 
 void RBookHelpSystem::OnBegin() {

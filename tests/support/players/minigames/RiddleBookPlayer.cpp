@@ -64,10 +64,11 @@ private:
         if (seat.device == Device::Gamepad) {
             seat.hands.Tilt(seat.pad->leftStick, Normalized(course));
         } else if (seat.device == Device::Keyboard) {
-            SetKey(Key::D, before.x > 0, course.x > 0);
-            SetKey(Key::A, before.x < 0, course.x < 0);
-            SetKey(Key::W, before.y > 0, course.y > 0);
-            SetKey(Key::S, before.y < 0, course.y < 0);
+            // The arrows, which the opening words name.
+            SetKey(Key::RightArrow, before.x > 0, course.x > 0);
+            SetKey(Key::LeftArrow, before.x < 0, course.x < 0);
+            SetKey(Key::UpArrow, before.y > 0, course.y > 0);
+            SetKey(Key::DownArrow, before.y < 0, course.y < 0);
         } else if (course == Vec2(0)) {
             seat.hands.LiftFinger();
         } else {
