@@ -185,6 +185,14 @@ TEST(UiControls, TheSoftwareCursorKeepsToTheTargetItJumpedToAsThatMoves) {
     EXPECT_TRUE(Near(cursor->Device().CursorPosition(), ScreenPointOf("Near"), 1));
     flickLeft();
     EXPECT_TRUE(Near(cursor->Device().CursorPosition(), ScreenPointOf("Far"), 1));
+    // Once pressed, what moves off goes without the cursor, as a swapped piece or a pouring bottle does: the next
+    // arrow leads on from where the player pressed.
+    const Vec2 pressedAt = cursor->Device().CursorPosition();
+    room.hands.Tap(pad.buttonSouth);
+    room.game.Step();
+    room.RectOf("Far").SetAnchoredPosition({-100, 0});
+    room.game.Step(2);
+    EXPECT_TRUE(Near(cursor->Device().CursorPosition(), pressedAt, 1));
 }
 
 TEST(UiControls, NavigationKeepsToThePopupAndFollowsNamedNeighbours) {

@@ -1,6 +1,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/alchemy/AlchemyCaudronLiquid.h"
 #include "minigames/alchemy/AlchemyIngredientBar.h"
@@ -117,6 +119,26 @@ TEST_F(Alchemy, AColdFireHoldsTheBarsBackUntilTheBellowsArePumped) {
     EXPECT_FALSE(needle.lowTempWarning->ActiveSelf());
     EXPECT_EQ(manager.actionBarSpeed, speeds[2]);
     EXPECT_TRUE(game.RunUntil([&] { return !manager.spawnedIngredientsActions.empty(); }, 6.1f));
+}
+
+TEST_F(Alchemy, TheStarFillsFromItsLowestPointsToItsTip) {
+    // The gauge fills its box from the bottom up. A star that left room above or below it would show nothing of the
+    // first stir and look full a stir before the end.
+    const Image& star = *manager.starProgress;
+    const Vec2 size = star.GetComponent<RectTransform>()->Size();
+    const Bitmap picture = star.GetSprite()->Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
+    std::vector<int> paintedRows;
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            if (picture.At(column, row).a > 0) {
+                paintedRows.push_back(row);
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(paintedRows.empty());
+    EXPECT_LE(paintedRows.front(), 1);
+    EXPECT_GE(paintedRows.back(), picture.height - 2);
 }
 
 TEST(AlchemyCheck, RejectsWhatCannotBeBrewed) {

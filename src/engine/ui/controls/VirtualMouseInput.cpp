@@ -107,6 +107,9 @@ void VirtualMouseInput::OnLeftButton(const InputContext& context) {
     if (context.control && context.control->Device().Is<Pointer>())
         return;
     const bool isPressed = context.Performed() && context.control && context.control->IsPressed();
+    // What the press sets going, such as two pieces trading places, goes without the cursor.
+    if (isPressed)
+        landedOn = nullptr;
     if (isHolding) {
         // The press that puts down lets go at once; its release has nothing left to do.
         if (isPressed) {

@@ -18,10 +18,10 @@ struct InputContext;
 
 /// While enabled, moves a software cursor with a stick and feeds the virtual mouse device, which points and clicks like
 /// any mouse. While `CursorTarget`s are on the screen the stick jumps from one to the next, the cursor keeps to the one
-/// it landed on as that moves, and the button picks up and puts down those that are carried. Meanwhile the stick and
-/// the submit button leave the interface's selection alone. It starts where the system's mouse points. It has its own
-/// copy of the actions, and works while the game is paused. A subclass that overrides `OnActivated` or `OnDeactivated`
-/// calls this class's as well.
+/// it landed on as that moves until it is pressed, and the button picks up and puts down those that are carried.
+/// Meanwhile the stick and the submit button leave the interface's selection alone. It starts where the system's mouse
+/// points. It has its own copy of the actions, and works while the game is paused. A subclass that overrides
+/// `OnActivated` or `OnDeactivated` calls this class's as well.
 class VirtualMouseInput : public Component {
 public:
     VirtualMouseInput();
@@ -53,7 +53,8 @@ private:
     void OnLeftButton(const InputContext& context);
     void FollowActions();
     void Jump(Vec2 direction);
-    /// Keeps the cursor on the target that it jumped to, wherever that goes, until something else moves the cursor.
+    /// Keeps the cursor on the target that it jumped to, wherever that goes, until something else moves the cursor or
+    /// the button is pressed on it.
     void KeepToTarget();
     void PlaceCursor();
     Vec2 StartingPoint() const;
