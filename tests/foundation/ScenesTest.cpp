@@ -102,7 +102,7 @@ TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
         {{"name": "in-the-wall", "position": [1.5, 10.5], "components": {{"PositionMarker": {{"labels": ["in-the-wall", "shelf"]}}}}}}]}})",
                  hasRope
                      ? R"({"name": "RopeCrossing", "template": "Templates/Skills/RopeCrossing", "position": [2.5, 9],
-         "overrides": {"West": {"position": [1, -1.5]}, "East": {"position": [-1, 1.5]}}},)"
+         "overrides": {"West": {"position": [1, -2.5]}, "East": {"position": [-1, 1.5]}}},)"
                      : "")},
             {"Assets/Quests/TrialRoom.json", R"({"type": "QuestGraph", "questId": "TrialRoom",
         "level": "Resources/LevelDefs/Level 0", "nodes": [
@@ -113,8 +113,8 @@ TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
     const std::vector<std::string> checked = {"Assets/Regions/TrialRoom", "Assets/Quests/TrialRoom"};
     const std::string unreachable =
         "nobody who arrives in TrialRoom can walk to [1.5, 10.5] in Scenes/Worlds/TrialRoom, since the Collision "
-        "layer of Maps/Workshop.tmj walls it off: the nearest cell that a path reaches is column 3, row 6 (Tiled "
-        "counts rows from the top), at [3.5, 7.5]; move the marker within {} of it, or clear the cells between";
+        "layer of Maps/Workshop.tmj walls it off: the nearest cell that a path reaches is column 3, row 7 (Tiled "
+        "counts rows from the top), at [3.5, 6.5]; move the marker within {} of it, or clear the cells between";
     {
         HeadlessGame game({.files = filesWith(false)});
         Validator(GetSystem<ContentLibrary>()).Check(checked);
