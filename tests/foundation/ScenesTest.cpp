@@ -102,7 +102,7 @@ TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
         {{"name": "in-the-wall", "position": [1.5, 10.5], "components": {{"PositionMarker": {{"labels": ["in-the-wall", "shelf"]}}}}}}]}})",
                  hasRope
                      ? R"({"name": "RopeCrossing", "template": "Templates/Skills/RopeCrossing", "position": [2.5, 9],
-         "overrides": {"West": {"position": [1, -1.5]}, "East": {"position": [-1, 1.5]}}},)"
+         "overrides": {"West": {"position": [1, -2.5]}, "East": {"position": [-1, 1.5]}}},)"
                      : "")},
             {"Assets/Quests/TrialRoom.json", R"({"type": "QuestGraph", "questId": "TrialRoom",
         "level": "Resources/LevelDefs/Level 0", "nodes": [
@@ -113,8 +113,8 @@ TEST(RegionCheck, FollowsWalkersFromWhereTheyArriveToEachExitAndObjective) {
     const std::vector<std::string> checked = {"Assets/Regions/TrialRoom", "Assets/Quests/TrialRoom"};
     const std::string unreachable =
         "nobody who arrives in TrialRoom can walk to [1.5, 10.5] in Scenes/Worlds/TrialRoom, since the Collision "
-        "layer of Maps/Workshop.tmj walls it off: the nearest cell that a path reaches is column 3, row 6 (Tiled "
-        "counts rows from the top), at [3.5, 7.5]; move the marker within {} of it, or clear the cells between";
+        "layer of Maps/Workshop.tmj walls it off: the nearest cell that a path reaches is column 3, row 7 (Tiled "
+        "counts rows from the top), at [3.5, 6.5]; move the marker within {} of it, or clear the cells between";
     {
         HeadlessGame game({.files = filesWith(false)});
         Validator(GetSystem<ContentLibrary>()).Check(checked);
@@ -149,6 +149,63 @@ TEST(RegionCheck, AMapLayerOfTheWrongSizeIsOneFault) {
     EXPECT_EQ(game.TakeErrors(R"(Maps/Workshop.tmj: Collision: the layer is 26 by 14 cells, so "data" needs 364 )"
                               "numbers, 26 to a row, but it holds 338: add the missing cells"),
               1);
+}
+
+TEST(RegionCheck, NamesCellsDrawnAsWallOrWaterThatWalkersCanEnter) {
+    // The grotto's map with three cells of its north wall left bare: the edge of the pool and two corners of rock, the
+    // second of which the cliff steps may hide.
+    std::string map = ReadWholeFile(DefaultContentFolder() / "Maps/Grotto.tmj").value();
+    const std::size_t layer = map.find(R"("name": "Collision")");
+    std::size_t row = map.find("\n", map.find(R"("data": [)", layer));
+    for (int skipped = 0; skipped < 10; ++skipped)
+        row = map.find("\n", row + 1);
+    for (const int column : {24, 25, 27}) {
+        std::size_t cell = row + 1 + map.substr(row + 1).find_first_not_of(' ');
+        for (int skipped = 0; skipped < column; ++skipped)
+            cell = map.find(',', cell) + 1;
+        map.replace(cell, map.find(',', cell) - cell, "0");
+    }
+    const auto filesWith = [&map](bool hasSteps) {
+        return std::map<std::string, std::string>{
+            {"Maps/Grotto.tmj", map},
+            {"Assets/Regions/TrialRoom.json", R"({"type": "RegionDef", "id": "trial-room",
+        "scene": {"sceneName": "Scenes/Worlds/TrialRoom"}})"},
+            {"Scenes/Worlds/TrialRoom.json",
+             fmt::format(
+                 R"({{"type": "Scene", "children": [
+        {{"name": "Region", "template": "Templates/Regions/Grotto"}},
+        {{"name": "Pathfinding", "template": "Templates/World/Pathfinding",
+         "components": {{"AStarGrid": {{"collidableMap": "Region/Grid/Collision", "gridWorldSize": [48, 30]}}}}}},
+        {}
+        {{"name": "default", "position": [26, 17], "components": {{"PositionMarker": {{"labels": ["default"]}}}}}}]}})",
+                 hasSteps
+                     ? R"({"name": "Steps", "template": "Templates/Scenery/CliffSteps", "position": [27.5, 18.6]},)"
+                     : "")}};
+    };
+    const std::string drawnAs = "Maps/Grotto.tmj is drawn as {} where its Collision layer is bare and walkers can "
+                                "reach, so a player walks into what looks solid: paint row 10, {} (Tiled counts rows "
+                                "from the top), or draw open ground there";
+    for (const bool hasSteps : {false, true}) {
+        SCOPED_TRACE(hasSteps ? "with the steps" : "without the steps");
+        HeadlessGame game({.files = filesWith(hasSteps)});
+        Validator(GetSystem<ContentLibrary>()).Check({"Assets/Regions/TrialRoom"});
+        EXPECT_EQ(
+            game.TakeErrors(fmt::format(fmt::runtime(drawnAs), "wall", hasSteps ? "column 25" : "columns 25, 27")), 1);
+        EXPECT_EQ(game.TakeErrors(fmt::format(fmt::runtime(drawnAs), "water", "column 24")), 1);
+        game.TakeErrors("no level lists this region");
+    }
+    // The shipped regions, whose walls are solid, say nothing.
+    HeadlessGame game;
+    Validator(GetSystem<ContentLibrary>()).Check(GetSystem<ContentLibrary>().PathsIn("Assets/Regions"));
+    EXPECT_EQ(game.TakeErrors("where its Collision layer is bare"), 0);
+}
+
+TEST(RegionCheck, ATilesetNamesItsGroundInWordsThatItKnows) {
+    HeadlessGame game({.files = {{"Maps/Trial.tsj", R"({"type": "tileset", "name": "Trial", "tiles": [
+        {"id": 0, "image": "../Art/Tiles/Collision/blocked.svg",
+         "properties": [{"name": "ground", "type": "string", "value": "lava"}]}]})"}}});
+    Validator(GetSystem<ContentLibrary>()).Check({"Maps/Trial.tsj"});
+    EXPECT_EQ(game.TakeErrors(R"(the property "ground" is "lava", but it can be "wall", "water" or "open")"), 1);
 }
 
 TEST(RegionCheck, AMissingArrivalMarkerOrAShortSceneNameIsOneFault) {

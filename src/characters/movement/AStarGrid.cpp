@@ -10,8 +10,6 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Tilemap.h"
 
-#include <map>
-
 namespace Brindlecove {
 
 using namespace Engine;
@@ -40,28 +38,6 @@ std::vector<Cell> CellsUnder(const Tilemap& collision, const Rect& bounds) {
     return cells;
 }
 
-/// "row 5, columns 4 to 6; row 6, column 4", rows as Tiled counts them, from the top.
-std::string CellList(const std::vector<Cell>& cells, int height) {
-    std::map<int, std::vector<int>> rows;
-    for (const Cell& cell : cells)
-        rows[height - 1 - cell.y].push_back(cell.x);
-    std::string text;
-    for (auto& [row, columns] : rows) {
-        std::ranges::sort(columns);
-        const bool isRun = columns.back() - columns.front() + 1 == Count(columns);
-        std::string list;
-        if (columns.size() == 1)
-            list = fmt::format("column {}", columns.front());
-        else if (isRun)
-            list = fmt::format("columns {} to {}", columns.front(), columns.back());
-        else
-            for (const int column : columns)
-                list += fmt::format("{}{}", list.empty() ? "columns " : ", ", column);
-        text += fmt::format("{}row {}, {}", text.empty() ? "" : "; ", row, list);
-    }
-    return text;
-}
-
 /// A fixed part of the region's look that blocks walkers, where the collision map is bare: paths would run through it.
 void CheckScenery(Validator& validator, const Tilemap& collision) {
     const Ref<SceneObject> grid = collision.Owner().Parent();
@@ -77,8 +53,7 @@ void CheckScenery(Validator& validator, const Tilemap& collision) {
         if (!bare.empty())
             validator.Fail(fmt::format("{} stands in the way, but the Collision layer of {} is bare under it, so "
                                        "paths run through it: paint {} (Tiled counts rows from the top)",
-                                       collider->Owner().Path(), collision.map->Path(),
-                                       CellList(bare, collision.CellBounds().max.y)));
+                                       collider->Owner().Path(), collision.map->Path(), collision.CellList(bare)));
     }
 }
 

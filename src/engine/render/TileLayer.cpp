@@ -4,6 +4,12 @@
 
 namespace Brindlecove::Engine {
 
+Vec2 PicturePoint(const PlacedTile& tile, Vec2 corner) {
+    const Vec2 point(tile.flipX ? 1 - corner.x : corner.x, tile.flipY ? 1 - corner.y : corner.y);
+    // Tiled's diagonal runs from the upper left to the lower right.
+    return tile.flipDiagonal ? Vec2(1 - point.y, 1 - point.x) : point;
+}
+
 TileLayer::TileLayer(CellRange range)
     : range(range), cells(static_cast<std::size_t>(range.Size().x) * range.Size().y) {}
 

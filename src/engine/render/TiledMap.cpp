@@ -40,6 +40,28 @@ Ref<T> LoadBeside(const Asset& referrer, const Json& path, FieldReader& reader) 
     return asset;
 }
 
+/// The value of a "ground" property among Tiled's properties, if there is one.
+std::optional<Ground> GroundProperty(const Json& properties, FieldReader& reader) {
+    for (const Json& property : properties.AsArray()) {
+        if (property["name"].AsString() != "ground")
+            continue;
+        const std::string& value = property["value"].AsString();
+        if (value == "wall")
+            return Ground::Wall;
+        if (value == "water")
+            return Ground::Water;
+        if (value == "open")
+            return Ground::Open;
+        reader.Fail(fmt::format(R"(the property "ground" is "{}", but it can be "wall", "water" or "open")", value));
+    }
+    return std::nullopt;
+}
+
+/// The index in `cellCorners` of a corner of the unit square.
+std::size_t CornerIndex(Vec2 corner) {
+    return static_cast<std::size_t>(std::ranges::find(cellCorners, corner) - cellCorners.begin());
+}
+
 /// None after a fault, which names the layer's size and what its cells hold. A tile that no tileset has is named only
 /// when every tileset was read: a missing one has been named already, and its tiles go with it.
 std::optional<TileLayer> ReadTileLayer(const Json& json, const TiledMap::Tiles& tiles, FieldReader& reader) {
@@ -68,9 +90,15 @@ std::optional<TileLayer> ReadTileLayer(const Json& json, const TiledMap::Tiles& 
                 reader.Fail(fmt::format("no tileset has tile {}", number & tileIdBits));
             return std::nullopt;
         }
+        PlacedTile placed{tile->second, (number & flipXBit) != 0, (number & flipYBit) != 0,
+                          (number & flipDiagonalBit) != 0};
+        if (const auto ground = tiles.groundByNumber.find(static_cast<int>(number & tileIdBits));
+            ground != tiles.groundByNumber.end()) {
+            for (std::size_t corner = 0; corner < cellCorners.size(); ++corner)
+                placed.ground[corner] = ground->second[CornerIndex(PicturePoint(placed, cellCorners[corner]))];
+        }
         // Tiled's rows run from the top.
-        layer.Set({index % size.x, size.y - 1 - index / size.x},
-                  {tile->second, (number & flipXBit) != 0, (number & flipYBit) != 0, (number & flipDiagonalBit) != 0});
+        layer.Set({index % size.x, size.y - 1 - index / size.x}, placed);
     }
     return layer;
 }
@@ -81,10 +109,35 @@ void Tileset::LoadFile(const std::filesystem::path& file, FieldReader& reader) {
     const std::optional<Json> json = ParseFile(file, reader);
     if (!json || !reader.Expect(!json->Has("image"), "a collection of pictures, not one sheet"))
         return;
+    ReadTerrains((*json)["wangsets"], reader);
     const FieldReader::Step list(reader, "tiles");
     for (const Json& tile : (*json)["tiles"].AsArray()) {
         const FieldReader::Step item(reader, tiles.size());
         tiles[IntOf(tile["id"])] = LoadBeside<Sprite>(*this, tile["image"], reader);
+        if (const std::optional<Ground> ground = GroundProperty(tile["properties"], reader))
+            grounds[IntOf(tile["id"])].fill(*ground);
+    }
+}
+
+void Tileset::ReadTerrains(const Json& sets, FieldReader& reader) {
+    // Tiled numbers a terrain tile's edges and corners clockwise from its top edge: the corners are 1, the upper right,
+    // to 7, the upper left.
+    constexpr std::array<std::size_t, 4> wangCorners{5, 3, 1, 7};
+    const FieldReader::Step list(reader, "wangsets");
+    for (const Json& set : sets.AsArray()) {
+        const FieldReader::Step item(reader, set["name"].AsString());
+        std::vector<Ground> colors{Ground::None};
+        for (const Json& color : set["colors"].AsArray())
+            colors.push_back(GroundProperty(color["properties"], reader).value_or(Ground::Open));
+        for (const Json& tile : set["wangtiles"].AsArray()) {
+            const Json::Array& wang = tile["wangid"].AsArray();
+            CornerGrounds& ground = grounds[IntOf(tile["tileid"])];
+            for (std::size_t corner = 0; corner < wangCorners.size(); ++corner) {
+                const std::size_t color =
+                    wangCorners[corner] < wang.size() ? static_cast<std::size_t>(IntOf(wang[wangCorners[corner]])) : 0;
+                ground[corner] = color < colors.size() ? colors[color] : Ground::None;
+            }
+        }
     }
 }
 
@@ -105,6 +158,8 @@ void TiledMap::LoadFile(const std::filesystem::path& file, FieldReader& reader) 
         if (const Ref<Tileset> tileset = LoadBeside<Tileset>(*this, entry["source"], reader)) {
             for (const auto& [id, sprite] : tileset->TilesById())
                 tiles.byNumber[IntOf(entry["firstgid"]) + id] = sprite;
+            for (const auto& [id, ground] : tileset->GroundsById())
+                tiles.groundByNumber[IntOf(entry["firstgid"]) + id] = ground;
         } else {
             tiles.isComplete = false;
         }

@@ -10,15 +10,22 @@
 namespace Brindlecove::Engine {
 
 /// A tileset made in Tiled (`.tsj`) that is a collection of SVG pictures.
+/// A tile names its ground with a property "ground" ("wall", "water" or "open") for its whole cell; a tile of a
+/// terrain set takes, at each corner, the property of the terrain there, and is open where the terrain has none.
 class Tileset : public Asset {
 public:
     const std::map<int, Ref<Sprite>>& TilesById() const { return tiles; }
+    /// At the corners of the picture, in the order of `CornerGrounds`; a tile that names no ground is left out.
+    const std::map<int, CornerGrounds>& GroundsById() const { return grounds; }
 
 protected:
     void LoadFile(const std::filesystem::path& file, FieldReader& reader) override;
 
 private:
+    void ReadTerrains(const Json& sets, FieldReader& reader);
+
     std::map<int, Ref<Sprite>> tiles;
+    std::map<int, CornerGrounds> grounds;
 };
 
 /// The tile layers of a map made in Tiled (`.tmj`): orthogonal and finite, with its layers stored as plain arrays and
@@ -33,6 +40,7 @@ public:
     /// The map's tiles by the numbers that its layers hold them by.
     struct Tiles {
         std::map<int, Ref<Sprite>> byNumber;
+        std::map<int, CornerGrounds> groundByNumber;
         /// False when a tileset could not be read.
         bool isComplete = true;
     };

@@ -4,21 +4,17 @@
 #include "engine/content/Validator.h"
 #include "engine/render/DrawList.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace Brindlecove::Engine {
 
 namespace {
 
-constexpr std::array<Vec2, 4> unitSquare{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr std::array squareTriangles{0, 1, 2, 0, 2, 3};
-
-/// The point of the tile's picture that shows at a corner of its cell.
-Vec2 PicturePoint(const PlacedTile& tile, Vec2 corner) {
-    const Vec2 point(tile.flipX ? 1 - corner.x : corner.x, tile.flipY ? 1 - corner.y : corner.y);
-    // Tiled's diagonal runs from the upper left to the lower right.
-    return tile.flipDiagonal ? Vec2(1 - point.y, 1 - point.x) : point;
-}
 
 }
 
@@ -60,8 +56,8 @@ void Tilemap::Draw(DrawList& list) {
             // Neighbours work out a shared corner from the same whole numbers, so not a pixel can fall between them.
             std::array<Vertex, 4> corners;
             for (std::size_t index = 0; index < corners.size(); ++index)
-                corners[index] = {(Vec2(x, y) + unitSquare[index]) * cellSize, color,
-                                  PicturePoint(*tile, unitSquare[index])};
+                corners[index] = {(Vec2(x, y) + cellCorners[index]) * cellSize, color,
+                                  PicturePoint(*tile, cellCorners[index])};
             list.AddTriangles(picture, corners, squareTriangles);
         }
     }
@@ -74,6 +70,11 @@ Rect Tilemap::Bounds() const {
 
 bool Tilemap::HasTile(Cell cell) const {
     return Tiles().Find(cell) != nullptr;
+}
+
+CornerGrounds Tilemap::GroundAt(Cell cell) const {
+    const PlacedTile* tile = Tiles().Find(cell);
+    return tile ? tile->ground : CornerGrounds{};
 }
 
 Ref<Tile> Tilemap::GetTile(Cell cell) const {
@@ -112,6 +113,28 @@ Vec3 Tilemap::CellToWorld(Cell cell) const {
 
 Vec3 Tilemap::CellCenterToWorld(Cell cell) const {
     return Owner().TransformPoint(Vec3((Vec2(cell) + 0.5f) * CellSize(), 0));
+}
+
+std::string Tilemap::CellList(const std::vector<Cell>& cells) const {
+    const int height = CellBounds().max.y;
+    std::map<int, std::vector<int>> rows;
+    for (const Cell& cell : cells)
+        rows[height - 1 - cell.y].push_back(cell.x);
+    std::string text;
+    for (auto& [row, columns] : rows) {
+        std::ranges::sort(columns);
+        const bool isRun = columns.back() - columns.front() + 1 == std::ssize(columns);
+        std::string list;
+        if (columns.size() == 1)
+            list = fmt::format("column {}", columns.front());
+        else if (isRun)
+            list = fmt::format("columns {} to {}", columns.front(), columns.back());
+        else
+            for (const int column : columns)
+                list += fmt::format("{}{}", list.empty() ? "columns " : ", ", column);
+        text += fmt::format("{}row {}, {}", text.empty() ? "" : "; ", row, list);
+    }
+    return text;
 }
 
 TileLayer& Tilemap::Tiles() const {

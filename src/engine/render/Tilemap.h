@@ -27,6 +27,8 @@ public:
     bool HasFaultyLayer() const { return map && map->IsFaulty(layer); }
     bool HasTile(Cell cell) const;
     Ref<Tile> GetTile(Cell cell) const;
+    /// What the tile there shows at the cell's corners, as its tileset says; all `Ground::None` for a painted tile.
+    CornerGrounds GroundAt(Cell cell) const;
     /// Paints any cell, also outside `CellBounds`. None clears it.
     void SetTile(Cell cell, Ref<Tile> tile);
     void ClearAllTiles();
@@ -41,6 +43,8 @@ public:
     /// The cell's lower-left corner.
     Vec3 CellToWorld(Cell cell) const;
     Vec3 CellCenterToWorld(Cell cell) const;
+    /// "row 5, columns 4 to 6; row 6, column 4", rows as Tiled counts them, from the top of the map.
+    std::string CellList(const std::vector<Cell>& cells) const;
 
     Ref<TiledMap> map;
     std::string layer;

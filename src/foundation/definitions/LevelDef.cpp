@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "foundation/scenes/IWayAcross.h"
 #include "foundation/scenes/PositionMarker.h"
@@ -210,6 +211,81 @@ float DistanceTo(const Rect& box, Vec2 point) {
     return Distance(point, glm::clamp(point, box.min, box.max));
 }
 
+/// The tile layers drawn on the collision map's grid, from the lowest to the highest.
+std::vector<Ref<Tilemap>> DrawnLayers(Scene& world, const Tilemap& collision) {
+    std::vector<Ref<Tilemap>> drawn;
+    for (const Ref<Tilemap>& tiles : world.Root().GetComponentsInChildren<Tilemap>()) {
+        if (&*tiles != &collision && tiles->Enabled() && tiles->map && !tiles->HasFaultyLayer() &&
+            tiles->Owner().Parent() == collision.Owner().Parent())
+            drawn.push_back(tiles);
+    }
+    std::ranges::stable_sort(
+        drawn, {}, [](const Ref<Tilemap>& tiles) { return std::pair(tiles->sortingLayer, tiles->sortingOrder); });
+    return drawn;
+}
+
+/// The part of a picture laid flat over the ground, such as steps cut into a cliff, that hides the tiles beneath it.
+struct Decal {
+    Ref<SpriteRenderer> renderer;
+    /// In the picture's pixels, from its upper-left corner.
+    Rect opaque;
+    Vec2 pictureSize;
+
+    bool Hides(Vec2 world) const {
+        const Rect area = renderer->LocalBounds();
+        const Vec2 local(renderer->Owner().InverseTransformPoint(Vec3(world, renderer->Owner().Position().z)));
+        Vec2 point = (local - area.min) / area.Size();
+        if (renderer->flipX)
+            point.x = 1 - point.x;
+        if (!renderer->flipY)
+            point.y = 1 - point.y;
+        return opaque.Contains(point * pictureSize);
+    }
+};
+
+/// The decals of the region that cover any of the cells, each with the largest part of it that nothing shows through.
+std::vector<Decal> DecalsOver(Scene& world, const Tilemap& collision, const std::vector<Cell>& cells) {
+    // Enough to find the solid part of a decal to a sixteenth of a cell.
+    constexpr float pixelsPerUnit = 16;
+    std::vector<Decal> decals;
+    for (const Ref<SpriteRenderer>& renderer : world.Root().GetComponentsInChildren<SpriteRenderer>()) {
+        if (renderer->sortingLayer != SortingLayer::Named("Decals") || !renderer->sprite || !renderer->Enabled() ||
+            renderer->drawMode != SpriteDrawMode::Simple)
+            continue;
+        const Rect bounds = renderer->Bounds();
+        if (std::ranges::none_of(cells, [&](Cell cell) { return bounds.Overlaps(CellRect(collision, cell)); }))
+            continue;
+        const Vec2i size = glm::max(Vec2i(glm::round(renderer->sprite->Size() * pixelsPerUnit)), Vec2i(1));
+        const Bitmap picture = renderer->sprite->Rasterise(size.x, size.y);
+        if (!picture.IsEmpty())
+            decals.push_back({renderer, picture.LargestOpaqueRect(), Vec2(size)});
+    }
+    return decals;
+}
+
+/// Wall if the uppermost ground at some corner of the cell is wall, else water if some is water, else open. The
+/// corner's ground shows over the quarter of the cell round it, unless a decal hides the middle of that quarter.
+Ground DrawnGround(const std::vector<Ref<Tilemap>>& layers, const std::vector<Decal>& decals, const Tilemap& collision,
+                   Cell cell) {
+    CornerGrounds shown{};
+    for (const Ref<Tilemap>& layer : layers) {
+        const CornerGrounds ground = layer->GroundAt(cell);
+        for (std::size_t corner = 0; corner < shown.size(); ++corner) {
+            if (ground[corner] != Ground::None)
+                shown[corner] = ground[corner];
+        }
+    }
+    for (std::size_t corner = 0; corner < shown.size(); ++corner) {
+        const Vec2 quarter(collision.Owner().TransformPoint(
+            Vec3((Vec2(cell) + 0.25f + cellCorners[corner] * 0.5f) * collision.CellSize(), 0)));
+        if (std::ranges::any_of(decals, [quarter](const Decal& decal) { return decal.Hides(quarter); }))
+            shown[corner] = Ground::Open;
+    }
+    if (std::ranges::find(shown, Ground::Wall) != shown.end())
+        return Ground::Wall;
+    return std::ranges::find(shown, Ground::Water) != shown.end() ? Ground::Water : Ground::Open;
+}
+
 /// In play, a scene with any light is dark but for its lights, unless it has an ambient light of its own.
 bool IsLitOnlyByLamps(Scene& world) {
     const std::vector<Ref<Light2D>> lights = world.Root().GetComponentsInChildren<Light2D>();
@@ -276,6 +352,44 @@ std::string RegionDef::UnreachableFault(Vec2 centre, float radius) const {
                        cellCentre.x, cellCentre.y, radius);
 }
 
+void RegionDef::CheckDrawnGround(Validator& validator) const {
+    const Reach reach = ReachOf(*this);
+    const Ref<Scene> world = Scenes::Find(scene.sceneName);
+    if (!reach.collision || !world)
+        return;
+    const Tilemap& collision = *reach.collision;
+    const std::vector<Ref<Tilemap>> layers = DrawnLayers(*world, collision);
+    std::vector<Cell> drawnSolid;
+    for (int y = reach.range.min.y; y < reach.range.max.y; ++y) {
+        for (int x = reach.range.min.x; x < reach.range.max.x; ++x) {
+            if (reach.Has({x, y}) && !collision.HasTile({x, y}) &&
+                DrawnGround(layers, {}, collision, {x, y}) != Ground::Open)
+                drawnSolid.emplace_back(x, y);
+        }
+    }
+    // Only where the tiles look solid is it worth drawing the decals over them.
+    const std::vector<Decal> decals =
+        drawnSolid.empty() ? std::vector<Decal>() : DecalsOver(*world, collision, drawnSolid);
+    std::vector<Cell> wall;
+    std::vector<Cell> water;
+    for (const Cell& cell : drawnSolid) {
+        const Ground ground = DrawnGround(layers, decals, collision, cell);
+        if (ground == Ground::Wall)
+            wall.push_back(cell);
+        else if (ground == Ground::Water)
+            water.push_back(cell);
+    }
+    const auto fail = [&](const std::vector<Cell>& cells, std::string_view kind) {
+        if (!cells.empty())
+            validator.Fail(fmt::format("{} is drawn as {} where its Collision layer is bare and walkers can reach, so "
+                                       "a player walks into what looks solid: paint {} (Tiled counts rows from the "
+                                       "top), or draw open ground there",
+                                       collision.map->Path(), kind, collision.CellList(cells)));
+    };
+    fail(wall, "wall");
+    fail(water, "water");
+}
+
 bool RegionDef::HasMarker(std::string_view label) const {
     return std::ranges::any_of(MarkersOf(*this),
                                [label](const Ref<PositionMarker>& marker) { return marker->HasLabel(label); });
@@ -299,6 +413,7 @@ void RegionDef::Validate(Validator& validator) const {
                         "an object with {{\"Light2D\": {{\"lightType\": \"Global\", \"color\": \"#c4bcd4\"}}}} to the "
                         "scene or to its region's template, as Templates/Regions/Hall.json has it",
                         scene.sceneName));
+    CheckDrawnGround(validator);
     for (const RegionTransitionDef& transition : transitions) {
         const auto requireMarker = [&](const RegionDef& region, std::string_view field, std::string_view label) {
             if (!region.HasMarker(label))

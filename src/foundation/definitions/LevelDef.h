@@ -64,6 +64,8 @@ public:
 private:
     /// That the exit can be walked to and that nobody arrives inside it.
     void CheckExit(Engine::Validator& validator, const RegionTransitionDef& transition) const;
+    /// That no cell drawn as wall or water lets walkers in.
+    void CheckDrawnGround(Engine::Validator& validator) const;
 };
 
 /// A level: a handful of regions, the first of which is where it starts.
