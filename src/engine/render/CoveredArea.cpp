@@ -109,6 +109,22 @@ void CoveredArea::Add(const Rect& rectangle) {
             }
 }
 
+bool CoveredArea::TakesMore(const Rect& box) const {
+    const Rect onScreen = Intersection(box, screen);
+    if (open == 0 || IsEmpty(onScreen))
+        return false;
+    Vec2i first;
+    Vec2i end;
+    BucketsOf(onScreen, first, end);
+    for (int y = first.y; y < end.y; ++y)
+        for (int x = first.x; x < end.x; ++x)
+            if (const Bucket& bucket = buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) +
+                                               static_cast<std::size_t>(x)];
+                !bucket.IsFull() && !bucket.IsCrowded())
+                return true;
+    return false;
+}
+
 bool CoveredArea::Covers(const Rect& box) {
     return !IsEmpty(Intersection(box, screen)) && IsEmpty(Uncovered(box));
 }

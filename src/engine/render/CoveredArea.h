@@ -27,6 +27,9 @@ public:
     void Add(const Rect& rectangle);
     /// Whether adding a rectangle can still change anything: false once every bucket is full or crowded.
     bool TakesMore() const { return open > 0; }
+    /// Whether adding a rectangle within the box can still change anything: false once each bucket that the part of
+    /// the box on the screen reaches is full or crowded.
+    bool TakesMore(const Rect& box) const;
     /// Whether the part of the box on the screen is covered; false where that part is empty.
     bool Covers(const Rect& box);
     /// The box around what the rectangles leave uncovered of the part of `box` on the screen; empty where they cover
