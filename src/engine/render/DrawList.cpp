@@ -151,16 +151,16 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
 }
 
 bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, const Rect& box, Color color) {
-    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0)
+    // A sprite that fits on a shared page is served by its steps, however much of it lies on the screen: the whole
+    // pixels around its part there reach less than a pixel beyond the box on either side.
+    constexpr float pixelsBeyond = 2;
+    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0 ||
+        std::max(box.Width(), box.Height()) + pixelsBeyond <= Atlas::largestShared)
         return false;
     // Whole pixels of the screen, from its lower-left corner, and where they lie on the sprite: (0, 0) is its
     // lower-left corner and (1, 1) its upper-right, as for a vertex.
     const Vec2 first = glm::floor(glm::max(box.min, Vec2(0)));
     const Vec2 last = glm::ceil(glm::min(box.max, screenSize));
-    const Vec2i size(glm::round(last - first));
-    // A sprite that fits on a shared page is served by its steps, however much of it lies on the screen.
-    if (std::max(size.x, size.y) <= Atlas::largestShared)
-        return false;
     const Vec2 scale(xAxis.x, yAxis.y);
     const auto toLocal = [&](Vec2 screen) { return (screen - origin) / scale; };
     const Vec2 uvFirst = (toLocal(first) - area.min) / area.Size();
@@ -169,7 +169,7 @@ bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, const Rec
     const Vec2 uvMax = glm::max(uvFirst, uvLast);
     const Rect part{{uvMin.x, 1 - uvMax.y}, {uvMax.x, 1 - uvMin.y}};
 
-    const auto picture = atlas.OnScreenPartOf(sprite, size, part, Vec2i(screenSize));
+    const auto picture = atlas.OnScreenPartOf(sprite, Vec2i(glm::round(last - first)), part, Vec2i(screenSize));
     if (!picture)
         return false;
     // The part's bitmap is not mirrored, so a mirrored sprite shows it from the other side.
