@@ -572,6 +572,18 @@ TEST(SpriteRenderer, ASkyThatFillsTheScreenKeepsItsTintAndItsChanges) {
     EXPECT_EQ(studio.ColorsAt({{-7.9f, 4.9f}, {0, 0}, {7.9f, -4.9f}}), "RRR");
 }
 
+TEST(Atlas, AnswersAQuestionAskedAgainInAFrameWithWhatItLearntMeanwhile) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    atlas.BeginFrame();
+    const Picture booked = atlas.PictureOf(sprite, 1);
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).page, booked.page);
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).opaquePart, (Rect{Vec2(0), Vec2(0)})) << "clear until it is rasterised";
+    atlas.RasteriseWaiting();
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).opaquePart, (Rect{Vec2(0), Vec2(1)}));
+}
+
 TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
     const Bitmap bitmap(1000, 1000);
     Atlas atlas(3 * 1002 * 1002);
