@@ -81,6 +81,7 @@ void CoveredArea::Reset(Vec2 size) {
 
     open = 0;
     full = 0;
+    isAnyCrowded = false;
     for (int y = 0; y < count.y; ++y)
         for (int x = 0; x < count.x; ++x) {
             const Vec2 corner = Vec2(x, y) * bucketSize;
@@ -106,6 +107,7 @@ void CoveredArea::Add(const Rect& rectangle) {
                 bucket.Add(onScreen);
                 full += bucket.IsFull() ? 1 : 0;
                 open -= bucket.IsFull() || bucket.IsCrowded() ? 1 : 0;
+                isAnyCrowded = isAnyCrowded || bucket.IsCrowded();
             }
 }
 
@@ -113,6 +115,8 @@ bool CoveredArea::TakesMore(const Rect& box) const {
     const Rect onScreen = Intersection(box, screen);
     if (open == 0 || IsEmpty(onScreen))
         return false;
+    if (!isAnyCrowded)
+        return true;
     Vec2i first;
     Vec2i end;
     BucketsOf(onScreen, first, end);
