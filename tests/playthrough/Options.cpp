@@ -43,6 +43,8 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             options.contentFolder = reader.TakeValue();
         else if (reader.Is("--shots"))
             options.shotsFolder = reader.TakeValue();
+        else if (reader.Is("--paint-hidden"))
+            options.paintsHidden = true;
         else if (reader.Is("--checksums"))
             options.checksumsFile = reader.TakeValue();
         else if (reader.Is("--saves"))

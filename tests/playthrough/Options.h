@@ -19,6 +19,7 @@ Plays the real game without a window, from the title to the closing comic, throu
   --data-dir DIR       where the game is saved; it must hold no save yet (default: a temporary folder)
   --content DIR        plays the content in that folder, such as a copy being worked on (default: the shipped one)
   --shots DIR          writes a picture of every region, page, comic, minigame and boss phase
+  --paint-hidden       paints what opaque pictures hide as well, so that its shots can be set beside a usual run's
   --checksums FILE     writes each frame's checksum, so that diff finds where two runs part
   --saves DIR          keeps a save from every stage of the campaign; the monkey starts from those that it finds there
   --resume-everywhere  saves, quits and resumes at every objective, fight and save point
@@ -31,6 +32,7 @@ Plays the real game without a window, from the title to the closing comic, throu
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
     std::filesystem::path shotsFolder;
+    bool paintsHidden = false;
     std::filesystem::path checksumsFile;
     std::filesystem::path savesFolder;
     bool resumeEverywhere = false;

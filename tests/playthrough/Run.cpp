@@ -4,6 +4,7 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Scenes.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "playthrough/Situation.h"
@@ -53,6 +54,7 @@ Launch& Run::Relaunch(const std::optional<std::string>& save) {
     if (save)
         GetSystem<Preferences>().SetString(FirstSlotKey(), *save);
     launch->game.afterFrame = [this] { AfterFrame(); };
+    GetSystem<RenderSystem>().leavesOutHidden = !options.paintsHidden;
     launch->game.LoadScene("TitleScreen");
     launch->game.Run(1);
     return *launch;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -150,6 +151,8 @@ void Atlas::BeginFrame(Quality quality) {
     DropHiddenParts();
     KeepToBudget();
     ++frame;
+    // An answer marked its page as used in the frame that it was given in.
+    Forget();
     pixelsLeftToRasterise = quality == Quality::Exact ? std::numeric_limits<std::int64_t>::max() : pixelsPerFrame;
 }
 
@@ -163,10 +166,24 @@ std::optional<Picture> Atlas::Find(PictureKey key) {
 }
 
 Picture Atlas::Add(PictureKey key, const Bitmap& bitmap) {
+    Forget();
     return (entries[key] = Place(bitmap, std::max(bitmap.width, bitmap.height) > largestShared)).picture;
 }
 
 Picture Atlas::PictureOf(const Sprite& sprite, float scale) {
+    const std::uint64_t source = sprite.PictureSourceId();
+    constexpr std::uint64_t spread = 0x9e3779b97f4a7c15;
+    constexpr int indexBits = std::countr_zero(answerCount);
+    Answer& answer = answers[((source ^ std::bit_cast<std::uint32_t>(scale)) * spread) >>
+                             (std::numeric_limits<std::uint64_t>::digits - indexBits)];
+    if (answer.valid == answersValid && answer.source == source && answer.scale == scale)
+        return answer.picture;
+    const Picture picture = SearchPictureOf(sprite, scale);
+    answer = {source, scale, answersValid, picture};
+    return picture;
+}
+
+Picture Atlas::SearchPictureOf(const Sprite& sprite, float scale) {
     const auto keyAt = [&](int step) { return PictureKey{sprite.PictureSourceId(), static_cast<std::uint64_t>(step)}; };
     const int wanted = StepFor(scale);
 
@@ -227,6 +244,7 @@ void Atlas::DropUnusedSteps(const Sprite& sprite) {
 }
 
 Picture Atlas::Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part) {
+    Forget();
     pixelsLeftToRasterise -= Area(size);
     Vec2i corner;
     const Entry& entry = entries[key] = Book(size, std::max(size.x, size.y) > largestShared, corner);
@@ -295,8 +313,10 @@ void Atlas::RasteriseAll(std::span<const Waiting> batch) {
         if (bitmap.IsEmpty())
             bitmap = Bitmap(sprite.size.x, sprite.size.y);
         if (const auto entry = entries.find(sprite.key);
-            entry != entries.end() && entry->second.picture.page == sprite.page)
+            entry != entries.end() && entry->second.picture.page == sprite.page) {
             entry->second.picture.opaquePart = OpaquePart(bitmap);
+            Forget();
+        }
         Put(pages.at(sprite.page), sprite.corner, std::exchange(bitmap, {}));
     }
 }
@@ -313,6 +333,7 @@ Picture Atlas::PictureOf(const LiveBitmap& live) {
         // Placing it can drop its old page, and the entry with it.
         const Entry placed = Place(bitmap, true);
         entries[key] = placed;
+        Forget();
     }
     Entry& entry = entries[key];
     if (entry.version != live.Version()) {
@@ -401,6 +422,7 @@ Atlas::Entry Atlas::Place(const Bitmap& bitmap, bool alone) {
 }
 
 void Atlas::Drop(int page) {
+    Forget();
     std::erase_if(entries, [&](const auto& entry) { return entry.second.picture.page == page; });
     pages.erase(page);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Svg.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -124,6 +125,8 @@ private:
     Entry Book(Vec2i size, bool alone, Vec2i& corner);
     void Put(Page& page, Vec2i corner, Bitmap bitmap);
     Entry Place(const Bitmap& bitmap, bool alone);
+    /// `PictureOf` without the answers given before.
+    Picture SearchPictureOf(const Sprite& sprite, float scale);
     /// Books the sprite's part for rasterising.
     Picture Wait(PictureKey key, const Sprite& sprite, Vec2i size, const Rect& part);
     /// Lets go of the sprite's bitmaps on pages of their own that this frame does not draw.
@@ -133,6 +136,18 @@ private:
     void RasteriseAll(std::span<const Waiting> batch);
     void Drop(int page);
     void KeepToBudget();
+    /// Whatever `PictureOf` answered before no longer holds.
+    void Forget() { ++answersValid; }
+
+    /// What `PictureOf` answered for a sprite at a scale, while no entry has changed since: a frame draws the same
+    /// pictures many times over, each tile of a map and each of a crowd, and the search costs more than the drawing.
+    struct Answer {
+        std::uint64_t source = 0;
+        float scale = 0;
+        std::uint64_t valid = 0;
+        Picture picture;
+    };
+    static constexpr std::size_t answerCount = 256;
 
     std::int64_t pixelBudget;
     std::int64_t pixelsLeftToRasterise = 0;
@@ -143,6 +158,8 @@ private:
     std::vector<Waiting> waiting;
     std::unordered_map<std::uint64_t, ScreenPart> screenParts;
     std::function<void(Page&)> uploader;
+    std::array<Answer, answerCount> answers{};
+    std::uint64_t answersValid = 1;
 };
 
 }

@@ -81,6 +81,7 @@ void CoveredArea::Reset(Vec2 size) {
 
     open = 0;
     full = 0;
+    isAnyCrowded = false;
     for (int y = 0; y < count.y; ++y)
         for (int x = 0; x < count.x; ++x) {
             const Vec2 corner = Vec2(x, y) * bucketSize;
@@ -106,7 +107,26 @@ void CoveredArea::Add(const Rect& rectangle) {
                 bucket.Add(onScreen);
                 full += bucket.IsFull() ? 1 : 0;
                 open -= bucket.IsFull() || bucket.IsCrowded() ? 1 : 0;
+                isAnyCrowded = isAnyCrowded || bucket.IsCrowded();
             }
+}
+
+bool CoveredArea::TakesMore(const Rect& box) const {
+    const Rect onScreen = Intersection(box, screen);
+    if (open == 0 || IsEmpty(onScreen))
+        return false;
+    if (!isAnyCrowded)
+        return true;
+    Vec2i first;
+    Vec2i end;
+    BucketsOf(onScreen, first, end);
+    for (int y = first.y; y < end.y; ++y)
+        for (int x = first.x; x < end.x; ++x)
+            if (const Bucket& bucket = buckets[static_cast<std::size_t>(y) * static_cast<std::size_t>(count.x) +
+                                               static_cast<std::size_t>(x)];
+                !bucket.IsFull() && !bucket.IsCrowded())
+                return true;
+    return false;
 }
 
 bool CoveredArea::Covers(const Rect& box) {

@@ -27,6 +27,10 @@ public:
     void Add(const Rect& rectangle);
     /// Whether adding a rectangle can still change anything: false once every bucket is full or crowded.
     bool TakesMore() const { return open > 0; }
+    /// Whether adding a rectangle within the box may still change anything: false once each bucket that the part of
+    /// the box on the screen reaches is full or crowded. Until some bucket is crowded it answers yes without looking,
+    /// which costs less: a box in full buckets alone is covered already, so its cover is seldom offered.
+    bool TakesMore(const Rect& box) const;
     /// Whether the part of the box on the screen is covered; false where that part is empty.
     bool Covers(const Rect& box);
     /// The box around what the rectangles leave uncovered of the part of `box` on the screen; empty where they cover
@@ -90,6 +94,8 @@ private:
     /// How many buckets are neither full nor crowded, and how many are full.
     int open = 0;
     int full = 0;
+    /// Whether some bucket has given up.
+    bool isAnyCrowded = false;
 };
 
 }

@@ -111,7 +111,10 @@ float DrawList::PixelsPerUnit() const {
 }
 
 bool DrawList::IsVisible(const Rect& local) const {
-    const Rect box = ScreenBox(local);
+    return IsOnScreen(ScreenBox(local));
+}
+
+bool DrawList::IsOnScreen(const Rect& box) const {
     const Vec2 min = glm::max(box.min, clips.empty() ? Vec2(0) : clips.back().min);
     const Vec2 max = glm::min(box.max, clips.empty() ? screenSize : clips.back().max);
     return min.x < max.x && min.y < max.y;
@@ -141,16 +144,21 @@ Picture DrawList::PictureOf(const LiveBitmap& bitmap) {
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
-    if (color.a * tint.a > 0 && IsVisible(area) && !AddOnScreenPart(sprite, area, color))
+    if (color.a * tint.a <= 0)
+        return;
+    if (const Rect box = ScreenBox(area); IsOnScreen(box) && !AddOnScreenPart(sprite, area, box, color))
         AddPicture(PictureOf(sprite, area.Size()), area, color);
 }
 
-bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color) {
-    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0)
+bool DrawList::AddOnScreenPart(const Sprite& sprite, const Rect& area, const Rect& box, Color color) {
+    // A sprite that fits on a shared page is served by its steps, however much of it lies on the screen: the whole
+    // pixels around its part there reach less than a pixel beyond the box on either side.
+    constexpr float pixelsBeyond = 2;
+    if (xAxis.y != 0 || yAxis.x != 0 || area.Width() == 0 || area.Height() == 0 ||
+        std::max(box.Width(), box.Height()) + pixelsBeyond <= Atlas::largestShared)
         return false;
     // Whole pixels of the screen, from its lower-left corner, and where they lie on the sprite: (0, 0) is its
     // lower-left corner and (1, 1) its upper-right, as for a vertex.
-    const Rect box = ScreenBox(area);
     const Vec2 first = glm::floor(glm::max(box.min, Vec2(0)));
     const Vec2 last = glm::ceil(glm::min(box.max, screenSize));
     const Vec2 scale(xAxis.x, yAxis.y);
@@ -258,30 +266,35 @@ DrawList::Batch& DrawList::BatchFor(int page) {
 }
 
 void DrawList::Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles) {
-    if (triangles.empty())
+    if (triangles.empty() || corners.empty())
         return;
     Batch& batch = BatchFor(picture.page);
     const auto firstIndex = static_cast<int>(indices.size());
     const auto firstVertex = static_cast<int>(vertices.size());
     for (const int corner : triangles)
         indices.push_back(batch.vertexCount + corner);
-    for (const Vertex& corner : corners) {
+    // Corners mostly share a colour: it is made a pixel once.
+    Pixel color = ToPixel(corners.front().color * tint);
+    Rect box;
+    for (std::size_t at = 0; at < corners.size(); ++at) {
+        const Vertex& corner = corners[at];
+        if (at > 0 && corner.color != corners[at - 1].color)
+            color = ToPixel(corner.color * tint);
         const Vec2 point = ToScreen(corner.position);
+        const Vec2 placed(point.x, screenSize.y - point.y);
+        box = at == 0 ? Rect{placed, placed} : Rect{glm::min(box.min, placed), glm::max(box.max, placed)};
         // A point off the page would make the card refuse the whole batch.
         const Vec2 uv = picture.uvOrigin + picture.uvSize * glm::clamp(corner.uv, 0.0f, 1.0f);
-        vertices.push_back({{point.x, screenSize.y - point.y}, ToPixel(corner.color * tint), uv});
+        vertices.push_back({placed, color, uv});
     }
     batch.vertexCount += static_cast<int>(corners.size());
     batch.indexCount += static_cast<int>(triangles.size());
     const bool isQuad = corners.size() == 4 && std::ranges::equal(triangles, quadTriangles);
-    AddPiece(isQuad ? picture : Picture(), corners, firstIndex, firstVertex);
+    AddPiece(isQuad ? picture : Picture(), corners, box, firstIndex, firstVertex);
 }
 
-void DrawList::AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex) {
-    const auto placed = std::span(vertices).subspan(static_cast<std::size_t>(firstVertex));
-    Rect box{placed.front().position, placed.front().position};
-    for (const ScreenVertex& corner : placed)
-        box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+void DrawList::AddPiece(const Picture& picture, std::span<const Vertex> corners, const Rect& box, int firstIndex,
+                        int firstVertex) {
     pieces.push_back({static_cast<int>(batches.size()) - 1, firstIndex, static_cast<int>(indices.size()) - firstIndex,
                       firstVertex, box, box});
     const Rect& part = picture.opaquePart;
@@ -335,7 +348,7 @@ void DrawList::LeaveOutHidden() {
         piece.isHidden = IsEmpty(piece.seen) &&
                          !IsEmpty(Rect{glm::max(piece.box.min, Vec2(0)), glm::min(piece.box.max, screenSize)});
         isAnyHidden = isAnyHidden || piece.isHidden;
-        if (const auto& source = coverSources[index]; source && !piece.isHidden && covered.TakesMore())
+        if (const auto& source = coverSources[index]; source && !piece.isHidden && covered.TakesMore(piece.box))
             if (const std::optional<Rect> cover = CoverOf(piece, *source))
                 covered.Add(*cover);
     }

@@ -127,12 +127,17 @@ public:
 
 private:
     Rect ScreenBox(const Rect& local) const;
-    /// Adds only the part of a large upright sprite that lies on the screen, when the atlas has it pixel for pixel.
-    bool AddOnScreenPart(const Sprite& sprite, const Rect& area, Color color);
+    /// Adds only the part of a large upright sprite that lies on the screen, when the atlas has it pixel for pixel;
+    /// `box` is the sprite's on the screen.
+    bool AddOnScreenPart(const Sprite& sprite, const Rect& area, const Rect& box, Color color);
+    /// Whether any of a screen box can be seen.
+    bool IsOnScreen(const Rect& box) const;
     Picture PlainColor() const;
     Batch& BatchFor(int page);
     void Append(const Picture& picture, std::span<const Vertex> corners, std::span<const int> triangles);
-    void AddPiece(const Picture& picture, std::span<const Vertex> corners, int firstIndex, int firstVertex);
+    /// `box` is the one around the corners, which are already placed on the screen.
+    void AddPiece(const Picture& picture, std::span<const Vertex> corners, const Rect& box, int firstIndex,
+                  int firstVertex);
     /// What tells where a piece paints over all beneath it: the picture's opaque part, and where the piece's first,
     /// second and fourth corners lie on the picture. Worked out only while the covered area can take more.
     struct CoverSource {

@@ -5,6 +5,7 @@
 #include "engine/render/SortingGroup.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -15,9 +16,28 @@ namespace {
 constexpr std::string_view firstUnlitLayerName = "WorldUI";
 constexpr int overlayLayer = std::numeric_limits<int>::max();
 
-/// A position that is not a number must not upset the sort.
-float Reversed(float coordinate) {
-    return std::isnan(coordinate) ? 0 : -coordinate;
+constexpr std::uint32_t signBit = std::uint32_t{1} << 31;
+constexpr int halfWord = 32;
+
+/// A whole number as an unsigned one in the same order.
+std::uint32_t Ordered(int number) {
+    return static_cast<std::uint32_t>(number) ^ signBit;
+}
+
+int FromOrdered(std::uint32_t number) {
+    return static_cast<int>(number ^ signBit);
+}
+
+/// The coordinate reversed, as an unsigned number in the same order. A position that is not a number must not upset
+/// the sort, and both zeros are the same.
+std::uint32_t Reversed(float coordinate) {
+    const float reversed = std::isnan(coordinate) ? 0.f : -coordinate + 0.f;
+    const auto bits = std::bit_cast<std::uint32_t>(reversed);
+    return (bits & signBit) != 0 ? ~bits : bits | signBit;
+}
+
+std::uint64_t Pair(std::uint32_t high, std::uint32_t low) {
+    return std::uint64_t{high} << halfWord | low;
 }
 
 }
@@ -34,8 +54,8 @@ std::span<const DrawOrder::Step> DrawOrder::Sort(std::span<Renderer* const> rend
         groupOnObject[&groups[index]->Owner()] = index;
 
     const auto add = [&](const Component& member, int parentGroup, int layer, int order, Vec3 position) {
-        items.push_back({parentGroup, layer, order, Reversed(position.y), Reversed(position.z), member.Serial(),
-                         static_cast<int>(items.size())});
+        items.push_back({Pair(Ordered(parentGroup), Ordered(layer)), Pair(Ordered(order), Reversed(position.y)),
+                         Reversed(position.z), static_cast<int>(items.size()), member.Serial()});
     };
     for (const SortingGroup* group : groups) {
         const SceneObject& object = group->Owner();
@@ -56,7 +76,17 @@ std::span<const DrawOrder::Step> DrawOrder::Sort(std::span<Renderer* const> rend
     return steps;
 }
 
+int DrawOrder::Item::ParentGroup() const {
+    return FromOrdered(static_cast<std::uint32_t>(groupAndLayer >> halfWord));
+}
+
+int DrawOrder::Item::Layer() const {
+    return FromOrdered(static_cast<std::uint32_t>(groupAndLayer));
+}
+
 int DrawOrder::GroupAround(const SceneObject* object) const {
+    if (groupOnObject.empty())
+        return noGroup;
     for (; object; object = object->Parent().Get())
         if (const auto found = groupOnObject.find(object); found != groupOnObject.end())
             return found->second;
@@ -64,9 +94,9 @@ int DrawOrder::GroupAround(const SceneObject* object) const {
 }
 
 void DrawOrder::AddMembers(int group, bool isLit, std::span<Renderer* const> renderers, int groupCount) {
-    for (const Item& item : std::ranges::equal_range(items, group, {}, &Item::parentGroup)) {
+    for (const Item& item : std::ranges::equal_range(items, group, {}, &Item::ParentGroup)) {
         if (group == noGroup)
-            isLit = item.layer < firstUnlitLayer;
+            isLit = item.Layer() < firstUnlitLayer;
         if (item.index < groupCount)
             AddMembers(item.index, isLit, renderers, groupCount);
         else

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -27,17 +26,29 @@ public:
 private:
     static constexpr int noGroup = -1;
 
-    /// A renderer or a group, with what it sorts by in order of importance.
+    /// A renderer or a group, with what it sorts by in order of importance: its parent group and sorting layer, its
+    /// order and how low it stands, how near it is, and its age. Each becomes an unsigned number in the same order, so
+    /// that comparing two is a few comparisons of whole numbers.
     struct Item {
-        int parentGroup;
-        int layer;
-        int order;
-        float lowness;
-        float nearness;
-        std::uint64_t serial;
+        std::uint64_t groupAndLayer;
+        std::uint64_t orderAndLowness;
+        std::uint32_t nearness;
         int index; ///< Among the groups, and after them among the renderers.
+        std::uint64_t serial;
 
-        auto operator<=>(const Item&) const = default;
+        int ParentGroup() const;
+        int Layer() const;
+        bool operator<(const Item& other) const {
+            if (groupAndLayer != other.groupAndLayer)
+                return groupAndLayer < other.groupAndLayer;
+            if (orderAndLowness != other.orderAndLowness)
+                return orderAndLowness < other.orderAndLowness;
+            if (nearness != other.nearness)
+                return nearness < other.nearness;
+            if (serial != other.serial)
+                return serial < other.serial;
+            return index < other.index;
+        }
     };
 
     int GroupAround(const SceneObject* object) const;

@@ -92,8 +92,10 @@ const Frame& RenderSystem::BuildFrame(Atlas::Quality quality) {
     for (const auto& [renderer, isLit] : order.Sort(renderers, groups))
         if (camera || renderer->IsOverlay())
             Draw(*renderer, isLit ? frame.lit : frame.unlit);
-    frame.lit.LeaveOutHidden();
-    frame.unlit.LeaveOutHidden();
+    if (leavesOutHidden) {
+        frame.lit.LeaveOutHidden();
+        frame.unlit.LeaveOutHidden();
+    }
     frame.ambientLight.reset();
     if (camera && !lights.empty())
         frame.ambientLight = DrawLights(frame.lights, lights, shadowCasters);

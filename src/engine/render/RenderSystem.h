@@ -42,6 +42,9 @@ public:
     std::vector<SortingGroup*> groups;
     std::vector<Light2D*> lights;
     std::vector<ShadowCaster2D*> shadowCasters;
+    /// Whether a frame leaves out what opaque pictures painted after it hide wholly. A check turns it off to see that
+    /// no picture changes.
+    bool leavesOutHidden = true;
 
 private:
     Painter& GetPainter();

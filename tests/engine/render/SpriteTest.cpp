@@ -116,6 +116,32 @@ TEST(DrawOrder, AGroupSortsAsOne) {
     EXPECT_EQ(studio.ColorsAt({{-.5f, -.5f}, {.5f, -.5f}}), "BG");
 }
 
+TEST(DrawOrder, ComparesOrdersAndHeightsOfEitherSignAndBreaksTiesByAge) {
+    Studio studio;
+    struct Case {
+        char name;
+        int order;
+        float y;
+    };
+    // In the order in which they are made. A position that is not a number counts as 0.
+    const Case cases[] = {{'a', 1, 0},     {'b', 1, 5},      {'c', -2, 0},
+                          {'d', 1, -3},    {'e', 1, 0},      {'f', 0, std::nanf("")},
+                          {'g', 0, 1e30f}, {'h', 0, -1e-30f}};
+    std::map<const Renderer*, char> names;
+    for (const auto& [name, order, y] : cases) {
+        const Ref<SpriteRenderer> renderer = studio.Add("white");
+        renderer->Owner().SetPosition(Vec3(0, y, 0));
+        renderer->sortingOrder = order;
+        names[renderer.Get()] = name;
+    }
+
+    std::string painted;
+    DrawOrder order;
+    for (const DrawOrder::Step& step : order.Sort(GetSystem<RenderSystem>().renderers, {}))
+        painted += names[step.renderer];
+    EXPECT_EQ(painted, "cgfhbaed") << "by order, then from the top down, then the older first";
+}
+
 TEST(Material, IsSharedUntilARendererTakesItsOwn) {
     Studio studio(
         Studio::Files{{"Test/Glow.json", R"({"type": "Material", "color": "#00ff00", "blend": "Additive"})"}});
@@ -544,6 +570,18 @@ TEST(SpriteRenderer, ASkyThatFillsTheScreenKeepsItsTintAndItsChanges) {
         EXPECT_EQ(studio.ColorsAt({{-7.9f, 4.9f}, {0, 0}, {7.9f, -4.9f}}), "GGG") << frame;
     sky->color = Studio::red;
     EXPECT_EQ(studio.ColorsAt({{-7.9f, 4.9f}, {0, 0}, {7.9f, -4.9f}}), "RRR");
+}
+
+TEST(Atlas, AnswersAQuestionAskedAgainInAFrameWithWhatItLearntMeanwhile) {
+    Studio studio;
+    const Sprite& sprite = *Content::Load<Sprite>("Test/white.svg");
+    Atlas atlas;
+    atlas.BeginFrame();
+    const Picture booked = atlas.PictureOf(sprite, 1);
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).page, booked.page);
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).opaquePart, (Rect{Vec2(0), Vec2(0)})) << "clear until it is rasterised";
+    atlas.RasteriseWaiting();
+    EXPECT_EQ(atlas.PictureOf(sprite, 1).opaquePart, (Rect{Vec2(0), Vec2(1)}));
 }
 
 TEST(Atlas, StalePagesMakeRoomWithinTheFrameThatNeedsIt) {
