@@ -412,6 +412,13 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
         EXPECT_TRUE((!place.person && !place.beside) ||
                     (place.beside && Distance(*place.beside, place.position) >= place.ring + 2 * bodyRadius))
             << "the player ends on top of the person at " << Describe(place.position);
+        // And on open ground, where nothing stands inside the ring.
+        if (place.beside) {
+            for (const Ref<Collider2D>& hit : Physics::OverlapCircle(place.position, place.ring)) {
+                EXPECT_FALSE(IsInTheWayNow(*hit))
+                    << hit->Owner().Name() << " stands in the ring beside the person at " << Describe(place.position);
+            }
+        }
 
         view.orthographicSize = standingViewSize;
         const std::vector<Vec2> viewpoints = room.Around(place.position, place.radius, headingDistance);
