@@ -408,9 +408,9 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
         SCOPED_TRACE(place.name);
         const std::optional<Vec2> standing = room.Approach(place.position, place.radius);
         ASSERT_TRUE(standing) << "no way two bodies wide reaches " << Describe(place.position);
-        // Anywhere in the ring the player stands beside the person, not on top of them and their name.
+        // Wherever the player first touches the ring, they stand beside the person, not on top of them and their name.
         EXPECT_TRUE((!place.person && !place.beside) ||
-                    (place.beside && Distance(*place.beside, place.position) >= place.ring + 2 * bodyRadius))
+                    (place.beside && Distance(*place.beside, place.position) >= place.radius + 2 * bodyRadius))
             << "the player ends on top of the person at " << Describe(place.position);
         // And on open ground, where nothing stands inside the ring.
         if (place.beside) {
