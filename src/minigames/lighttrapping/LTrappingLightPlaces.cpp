@@ -72,11 +72,15 @@ bool LTrappingLightPlaces::LeadsOnward(const CursorTarget& place) const {
 void LTrappingLightPlaces::OnFrame() {
     const LTrappingAnimalController& animal = *GetComponent<LTrappingAnimalController>();
     const bool waits = !animal.saved && animal.timeToMove < 0;
-    // Another animal that runs off or comes to rest may have stood in the way of a light, or come to stand in it.
+    // Another animal that runs off or comes to rest may have stood in the way of a light, or come to stand in it. Only
+    // one near enough to be lit by a light offered here, or to stand between it and this one, can.
+    const Vec2 at = Owner().Position2D();
+    const float near = 2 * (reach + GetComponent<CircleCollider2D>()->Radius());
     const int othersWaiting = static_cast<int>(
         std::ranges::count_if(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
             const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-            return &other != &animal && !other.saved && other.timeToMove < 0;
+            return &other != &animal && !other.saved && other.timeToMove < 0 &&
+                   Distance(object->Position2D(), at) < near;
         }));
     if (waits && (!std::exchange(wasWaiting, true) || othersWaiting != othersThatWaited))
         Settle(animal);
@@ -186,9 +190,41 @@ LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 
     const Camera& camera = *Camera::Main();
     const float lightHeight = camera.ScreenToWorldPoint(Vec3(0, 0, camera.nearClipPlane)).z;
 
-    std::optional<Light> best;
+    const auto missWhenSeen = [&](Vec2 spot, float seen) {
+        const Vec2 impulse =
+            LTrappingAnimalController::FlightImpulse(Vec3(from, Owner().Position().z), Vec3(spot, lightHeight), seen);
+        return std::abs(animal.FlightLength(impulse) - run);
+    };
+    // Where the light is seen from matters to the run only by whether it frightens the animal more. So what a light at
+    // each distance could cost at the least is known before any look along the sight lines, which can only add to it
+    // or rule the light out; the lights are looked at from the least, until none left could cost less.
+    struct Candidate {
+        float distance;
+        float leastCost;
+    };
+    std::vector<Candidate> candidates;
     // A light on the edge of its body, which meets it at once, nudges out an animal that is wedged against the rock.
     for (float distance = standsThere ? onItsEdge : nearest; distance < reach + body; distance += distanceStep) {
+        const Vec2 spot = from - away * distance;
+        float least = tolerance;
+        if (standsThere) {
+            for (const float seen : {LTrappingAnimalController::panicWithin, 0.f})
+                least = std::min(least, missWhenSeen(spot, seen));
+        } else if (const float seen = distance - body;
+                   seen < reach && std::abs(seen - LTrappingAnimalController::panicWithin) >= frightMargin) {
+            least = missWhenSeen(spot, seen);
+        }
+        if (least < tolerance)
+            candidates.push_back({distance, least + awayFromComfortable * std::abs(distance - comfortable)});
+    }
+    std::ranges::stable_sort(candidates, {}, &Candidate::leastCost);
+
+    std::optional<Light> best;
+    float bestDistance = 0;
+    for (const Candidate& candidate : candidates) {
+        if (best && candidate.leastCost > best->cost)
+            break;
+        const float distance = candidate.distance;
         const Vec2 spot = from - away * distance;
         float seen = distance - body;
         if (standsThere) {
@@ -198,19 +234,22 @@ LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 
                 !std::ranges::all_of(besideASpot, [&](Vec2 shift) { return Sees(spot + shift, animal); }))
                 continue;
             seen = hit->distance;
+            if (seen >= reach || std::abs(seen - LTrappingAnimalController::panicWithin) < frightMargin)
+                continue;
         } else if (!IsClear(spot, from, landing) || InTheRock(spot) ||
                    std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); })) {
             continue;
         }
-        if (seen >= reach || std::abs(seen - LTrappingAnimalController::panicWithin) < frightMargin)
+        const float miss = missWhenSeen(spot, seen);
+        if (miss >= tolerance)
             continue;
-        const Vec2 impulse =
-            LTrappingAnimalController::FlightImpulse(Vec3(from, Owner().Position().z), Vec3(spot, lightHeight), seen);
-        const float miss = std::abs(animal.FlightLength(impulse) - run);
         const float cost = miss + (standsThere && StartlesAnother(spot, animal) ? startlePenalty : 0) +
                            awayFromComfortable * std::abs(distance - comfortable);
-        if (miss < tolerance && (!best || cost < best->cost))
+        // Of lights that cost the same, the nearest.
+        if (!best || cost < best->cost || (cost == best->cost && distance < bestDistance)) {
             best = Light{spot, cost};
+            bestDistance = distance;
+        }
     }
     return best;
 }
@@ -234,6 +273,9 @@ void LTrappingLightPlaces::Surround(const LTrappingAnimalController& animal) {
 void LTrappingLightPlaces::Follow() {
     const Vec3 centre = Owner().Position();
     for (const Place& place : places) {
+        // A place not offered is neither shown nor jumped to, and is set where it belongs when it is offered.
+        if (!place.target->Enabled())
+            continue;
         SceneObject& object = place.target->Owner();
         object.SetPosition(centre + Vec3(place.offset, 0));
         // The onward mark points the way that the animal will run, whichever way the animal faces.
