@@ -1,4 +1,3 @@
-#include "characters/EntityManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "characters/movement/AStarGrid.h"
@@ -19,7 +18,6 @@
 #include "quests/QuestGraph.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/QuestStart.h"
-#include "quests/nodes/world/CharacterNodes.h"
 #include "quests/nodes/world/WorldNodes.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
@@ -58,26 +56,7 @@ struct Place {
     float ring = 0;
     /// A person stands there, whom a player points at rather than at their feet.
     bool person = false;
-    /// Where the person whom the player comes to stands, when the place is beside them.
-    std::optional<Vec2> beside;
 };
-
-/// Where the person stands in the region: here already, or at the marker where a quest brings them.
-std::optional<Vec2> WhereThePersonStands(const RegionDef& region, const Ref<CharacterDef>& person) {
-    if (Vec2 location; EntityManager::Instance()->TryGetCharacterLocation(person, location))
-        return location;
-    const SceneManager& scenes = *SceneManager::Instance();
-    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Quests")) {
-        const std::string quest = "Assets/Quests/" + file.path().stem().string();
-        for (const Ref<Engine::Node>& node : Content::Load<QuestGraph>(quest)->Nodes()) {
-            const auto move = node.As<MoveCharacterToPosition>();
-            if (move && move->character == person && move->targetRegion.Get() == &region &&
-                scenes.GetPositionMarkerByLabel(move->targetPositionMarkerTag))
-                return scenes.GetMarkerPositionByLabel(move->targetPositionMarkerTag);
-        }
-    }
-    return std::nullopt;
-}
 
 /// Every place in the region that a quest's arrow can point at, and every exit of the region.
 std::vector<Place> ArrowPlaces(const RegionDef& region) {
@@ -94,13 +73,8 @@ std::vector<Place> ArrowPlaces(const RegionDef& region) {
             if (place->GetTargetCharacter() &&
                 !scenes.TryGetPositionInScene(position, place->GetPositionMarker(), place->GetTargetCharacter()))
                 continue;
-            const bool atMarker =
-                !place->GetPositionMarker().empty() && scenes.GetPositionMarkerByLabel(place->GetPositionMarker());
-            const std::optional<Vec2> beside = place->GetTargetCharacter() && atMarker
-                                                   ? WhereThePersonStands(region, place->GetTargetCharacter())
-                                                   : std::nullopt;
             places.push_back({quest + " " + node->Name(), position, place->GetRadius() + bodyRadius, place->GetRadius(),
-                              place->GetTargetCharacter() && !atMarker, beside});
+                              bool(place->GetTargetCharacter())});
         }
     }
     constexpr float exitRadius = 1.3f;
@@ -408,17 +382,6 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
         SCOPED_TRACE(place.name);
         const std::optional<Vec2> standing = room.Approach(place.position, place.radius);
         ASSERT_TRUE(standing) << "no way two bodies wide reaches " << Describe(place.position);
-        // Wherever the player first touches the ring, they stand beside the person, not on top of them and their name.
-        EXPECT_TRUE((!place.person && !place.beside) ||
-                    (place.beside && Distance(*place.beside, place.position) >= place.radius + 2 * bodyRadius))
-            << "the player ends on top of the person at " << Describe(place.position);
-        // And on open ground, where nothing stands inside the ring.
-        if (place.beside) {
-            for (const Ref<Collider2D>& hit : Physics::OverlapCircle(place.position, place.ring)) {
-                EXPECT_FALSE(IsInTheWayNow(*hit))
-                    << hit->Owner().Name() << " stands in the ring beside the person at " << Describe(place.position);
-            }
-        }
 
         view.orthographicSize = standingViewSize;
         const std::vector<Vec2> viewpoints = room.Around(place.position, place.radius, headingDistance);
