@@ -8,14 +8,19 @@
 #include "engine/content/Scenes.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "foundation/inventory/ItemContainer.h"
 #include "foundation/scenes/SceneManager.h"
 #include "playthrough/Situation.h"
 #include "quests/QuestManager.h"
 #include "quests/pointers/ObjectivePointer.h"
 #include "support/players/HubPlayer.h"
+#include "support/players/HudPlayer.h"
 #include "support/players/MenuPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/popups/ItemPopupPages.h"
@@ -237,7 +242,7 @@ bool CampaignPlayer::GoForLeftTreasure() {
     const auto target = std::ranges::find_if(
         regionsLeft, [this](const Ref<RegionDef>& region) { return !regionsGivenUp.contains(region->Name()); });
     if (target == regionsLeft.end())
-        return false;
+        return ClaimLeftReward();
     if (std::exchange(tourTarget, *target) != *target)
         triedFor.clear();
     if ((*target)->level != scenes.currentLevel) {
@@ -280,13 +285,35 @@ bool CampaignPlayer::AttendToPrize() {
         if (!selected || !selected->IsInside(page->Owner()))
             continue;
         MenuPlayer menus(seat);
+        const Ref<ItemDetailsPage> details = page.As<ItemDetailsPage>();
         if (page.As<AllCollectablesFoundPage>())
             menus.Choose("Claim reward");
+        else if (details && details->ClaimButton()->Owner().ActiveInHierarchy())
+            menus.Choose(page->Owner().Name() + "/Panel/Claim");
         else
             menus.Choose(page->Owner().Name() + "/Panel/Exit");
         break;
     }
     return true;
+}
+
+bool CampaignPlayer::ClaimLeftReward() {
+    const auto claimed = DataManager::Instance()->GetClaimedRewards();
+    for (const ItemSlot& slot : InventoryManager::Instance()->collectablesInventory->slots) {
+        const Ref<CollectableItemDef> set = slot.itemDef.As<CollectableItemDef>();
+        if (!set || !set->Reward() || slot.stackSize < set->maxStackSize || Contains(claimed, set->Reward()))
+            continue;
+        if (setsOpenedToClaim.insert(set->Name()).second) {
+            // The details page, the reward page over it and the details again; then the hotbar that the use left open.
+            HudPlayer hud(seat);
+            hud.UseItem(*set);
+            for (int pages = 0; pages < 4 && AttendToPrize(); ++pages) {
+            }
+            hud.CloseHotbar();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CampaignPlayer::BreakOut() {

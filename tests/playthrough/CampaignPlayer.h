@@ -37,6 +37,9 @@ private:
     void Break(const BreakableProp& prop);
     /// Says whether there was a popup about a prize to close, or its reward to claim.
     bool AttendToPrize();
+    /// Opens from the hotbar a complete set whose reward is still unclaimed, as one whose last piece's page was left
+    /// without its congratulation; says whether there was one it had not opened yet.
+    bool ClaimLeftReward();
 
     Seat seat;
     QuestPlayer quests;
@@ -49,6 +52,8 @@ private:
     /// Regions in which it has gone back to where they start, to try again from there.
     std::set<std::string> regionsRestarted;
     bool isTouring = false;
+    /// Sets whose details it has opened to claim their reward.
+    std::set<std::string> setsOpenedToClaim;
     Engine::Ref<RegionDef> tourTarget;
 };
 
