@@ -25,8 +25,12 @@ public:
 
     void MakeMove() override {
         const LTrappingManager& manager = *LTrappingManager::Instance();
-        const auto animal = FirstWhere(FindComponents<LTrappingAnimalController>(),
-                                       [](const auto& candidate) { return !candidate->saved; });
+        std::vector<Ref<LTrappingAnimalController>> unsaved = FindComponents<LTrappingAnimalController>();
+        std::erase_if(unsaved, [](const auto& candidate) { return candidate->saved; });
+        // One that only goes to and fro may have another in its way, which is moved on first.
+        const Ref<LTrappingAnimalController> animal =
+            unsaved.empty() ? nullptr
+                            : unsaved[static_cast<std::size_t>(triesInVain / goldTriesInVain) % unsaved.size()];
         if (!animal || animal->timeToMove >= 0 || !manager.HasLightLeft())
             return;
 
@@ -49,16 +53,19 @@ private:
         std::erase_if(places, [](const Ref<CursorTarget>& place) { return !place->IsActiveAndEnabled(); });
         if (places.empty())
             return;
-        const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
-        if (const auto onward = FirstWhere(places, [&](const auto& place) { return marks.LeadsOnward(*place); })) {
-            return cursor.Click(Camera::Main()->WorldToScreenPoint(onward->Owner().Position2D()));
-        }
         const Vec2 position = animal.Owner().Position2D();
         // Back where it was, or where it was the time before: it went nowhere, or to and fro.
         const bool inVain =
             std::ranges::any_of(lastLit, [&](Vec2 before) { return Distance(position, before) < noHeadway; });
         triesInVain = inVain ? triesInVain + 1 : 0;
         lastLit = {position, lastLit[0]};
+        // The gold place is followed until it only sends the animal to and fro, as when another animal stands where
+        // the light for the doorway would have to be.
+        const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
+        if (const auto onward = FirstWhere(places, [&](const auto& place) { return marks.LeadsOnward(*place); });
+            onward && triesInVain < goldTriesInVain) {
+            return cursor.Click(Camera::Main()->WorldToScreenPoint(onward->Owner().Position2D()));
+        }
         std::ranges::sort(places, std::greater{}, [&](const Ref<CursorTarget>& place) {
             return glm::dot(Normalized(position - place->Owner().Position2D()), Normalized(run));
         });
@@ -69,6 +76,7 @@ private:
     /// Where the animal stood when it was last lit, and the time before.
     std::array<Vec2, 2> lastLit{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
     int triesInVain = 0;
+    static constexpr int goldTriesInVain = 3;
 
     /// A light startles only an animal that it sees, and a light in the rock sees nothing. One that sits by a wall is
     /// lit from nearer, or from aside, and one that is stuck in a corner from on top of itself, which nudges it out.
