@@ -161,7 +161,7 @@ TEST_F(ObjectivePointerTest, TheArrowFadesOnTheFaceOfThePersonItLooksFor) {
     EXPECT_GT(onHerFace, 0);
 }
 
-TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStay) {
+TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStayReadable) {
     Enter("near");
     const Ref<ObjectivePointer> pointer = Pointers().at(0);
     SceneObject& banner = *FindOnScreen("Controls/Objective");
@@ -171,15 +171,24 @@ TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPo
     banner.GetComponent<UI::ObjectiveNotification>()->Show("Find Tansy", "Talk to the apothecary at the purple stall.");
     game.Run(1);
     const Vec2 underBanner = Camera::Main()->ScreenToWorldPoint(RectTransform::Of(banner).ScreenRect().Center());
-    for (const auto& [place, share] : {std::pair(underBanner + Vec2(0, 2), 0.3f),
-                                       {underBanner + Vec2(0, -1), 0.3f},
+    constexpr float leastPaper = 0.45f;
+    const Color paperColor = *Color::FromHex("#fff8e7");
+    for (const auto& [place, share] : {std::pair(underBanner + Vec2(0, 2), leastPaper),
+                                       {underBanner + Vec2(0, -1), leastPaper},
                                        {underBanner + Vec2(0, -8), 1.f}}) {
         pointer->pointTowardsPosition = Vec3(place, 0);
-        game.Run(0.5f);
+        // On every frame of the fade the dark words stand whole, each letter ringed in paper, over whatever shows.
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+            ASSERT_GE(paper.GetColor().a, solid * leastPaper - 1e-4f);
+            EXPECT_FLOAT_EQ(CanvasGroup::StateOf(banner).alpha, 1);
+            for (const Ref<Text>& words : {objective.Title(), objective.Description()}) {
+                EXPECT_FLOAT_EQ(words->GetColor().a, 1);
+                EXPECT_GT(words->outlineWidth, 0);
+                EXPECT_EQ(words->outlineColor, paperColor);
+            }
+        }
         EXPECT_FLOAT_EQ(paper.GetColor().a, solid * share);
-        EXPECT_FLOAT_EQ(CanvasGroup::StateOf(banner).alpha, 1);
-        for (const Ref<Text>& words : {objective.Title(), objective.Description()})
-            EXPECT_FLOAT_EQ(words->GetColor().a, 1);
     }
 }
 

@@ -63,8 +63,8 @@ void ObjectiveNotification::OnCreated() {
 }
 
 void ObjectiveNotification::OnLateFrame() {
-    // Enough paper stays to lighten what lies beneath the dark words.
-    constexpr float seeThrough = 0.3f;
+    // Enough paper stays to calm what lies beneath; the words' own paper outline keeps them readable over it.
+    constexpr float seeThrough = 0.45f;
     constexpr float fadesPerSecond = 4;
     constexpr float appearsPerSecond = 5;
     if (canvasGroup && isShown)

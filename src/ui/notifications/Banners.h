@@ -34,8 +34,9 @@ private:
 };
 
 /// The banner that says what to do next. It fades in where it stands as it nudges into place, so it is never seen cut
-/// off at the screen's edge, and it goes at once. Its paper turns see-through while the place that the golden arrow
-/// points to, or the character standing there, is behind it; its words stay as they are, to be read over what shows.
+/// off at the screen's edge, and it goes at once. Its paper thins while the place that the golden arrow points to, or
+/// the character standing there, is behind it; its words stay whole, ringed in paper by their outline, to be read over
+/// whatever shows through.
 class ObjectiveNotification : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
