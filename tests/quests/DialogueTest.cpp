@@ -1,5 +1,6 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
+#include "characters/animation/Tween2D.h"
 #include "characters/entities/Character.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Utf8.h"
@@ -49,8 +50,11 @@ protected:
         box.StartDialogue();
     }
 
+    /// Until the box stands still with its line half typed.
     bool AwaitTyping() {
-        return game.RunUntil([this] { return !Shown().empty() && box.typeWriter->isTypeWriting; });
+        return game.RunUntil([this] {
+            return !Shown().empty() && box.typeWriter->isTypeWriting && !box.dialogueTween->IsTweenPlaying();
+        });
     }
 
     /// Each text that the label shows on the way to the whole line.
@@ -179,11 +183,22 @@ TEST_F(Dialogue, TheAnswerUnderTheMouseLightsAndTheKeysGoOnFromIt) {
     EXPECT_TRUE(box.choiceButtons[1]->Find("Highlight")->ActiveSelf());
 }
 
-TEST_F(Dialogue, AnOpeningBoxStartsItsLineBeforeItCanBeSeenEmpty) {
-    const float openedAt = Time::UnscaledNow();
-    Say("Maren", "Ahoy!");
-    ASSERT_TRUE(game.RunUntil([this] { return !Shown().empty(); }, 1));
-    EXPECT_LT(Time::UnscaledNow() - openedAt, 0.3f);
+TEST_F(Dialogue, TheBoxIsNeverSeenWithoutItsLine) {
+    const Rect screen{{0, 0}, Vec2(Screen::Size())};
+    const auto boxIsSeen = [this, &screen] {
+        return screen.Overlaps(RectTransform::Of(*box.typeWriter->Owner().Parent()).ScreenRect());
+    };
+    // As it slides up, and when a second line follows the first in the open box.
+    for (const char* line : {"Ahoy!", "Mind the stairs."}) {
+        Say("Maren", line);
+        int framesSeen = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_TRUE(!boxIsSeen() || !Shown().empty()) << line << ", frame " << frame;
+            framesSeen += boxIsSeen() ? 1 : 0;
+            game.Step();
+        }
+        EXPECT_GT(framesSeen, 0) << line;
+    }
 }
 
 TEST_F(Dialogue, TypesWholeCharactersAndListedTagsInOneStep) {

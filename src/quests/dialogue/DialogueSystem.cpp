@@ -207,14 +207,13 @@ void DialogueSystem::Show() {
     AddOnce(input.ControlSchemeChangedEvent, this, &DialogueSystem::RefreshButtonIcons);
     input.SetCurrentActionMap(input.Controls().UI());
     confirmationButton->Select();
-    if (isOpen) {
-        OnShown();
-        return;
+    if (!isOpen) {
+        RunFromStart(*dialogueTween);
+        isOpen = true;
+        SceneManager::Instance()->AutoFocusAroundPlayer(boxShareOfScreen);
     }
-    RunFromStart(*dialogueTween);
-    AddOnce(dialogueTween->OnTweenEnd, this, &DialogueSystem::OnShown);
-    isOpen = true;
-    SceneManager::Instance()->AutoFocusAroundPlayer(boxShareOfScreen);
+    // Typed from the first frame in which the box shows, also while it slides up, so it is never seen empty.
+    StartTyping();
 }
 
 void DialogueSystem::RefreshButtonIcons() {
@@ -226,8 +225,7 @@ void DialogueSystem::SetButtonIcons(const Services::UIButtonIconSet& icons) {
     confirmationButton->GetImage()->SetSprite(icons.Confirm().primary);
 }
 
-void DialogueSystem::OnShown() {
-    dialogueTween->OnTweenEnd.Remove(this, &DialogueSystem::OnShown);
+void DialogueSystem::StartTyping() {
     AddOnce(typeWriter->onFinishedEvent, this, &DialogueSystem::OnTyped);
     typeWriter->StartTypeWriteText();
 }

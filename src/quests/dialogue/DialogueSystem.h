@@ -39,7 +39,7 @@ public:
     void StartDialogue();
 
     void Refresh() override;
-    /// Takes the input. Typing starts once the box has opened.
+    /// Takes the input, and types the line at once, also while the box slides up.
     void Show() override;
     /// Gives the input to the player's character and the camera back to exploration.
     void Hide() override;
@@ -108,7 +108,7 @@ private:
     void CreatePortrait(const std::string& name);
     void TurnBystanders() const;
     void RefreshButtonIcons();
-    void OnShown();
+    void StartTyping();
     void OnTyped();
 
     Engine::Ref<Engine::CanvasGroup> _choicesCanvasGroup;

@@ -63,16 +63,19 @@ void TypeWriterText::ClearTypeWriteText() {
 Routine TypeWriterText::TypeWrite() {
     const std::u32string text = Utf8::Decode(targetString);
     const auto speed = static_cast<float>(charactersPerSecond);
-    float progress = 0;
+    // The first character shows at once, so that a line's label is never drawn empty.
+    float progress = 1;
     while (_currentChar < text.size()) {
-        co_await Seconds(1 / speed);
-        progress += Time::Delta() * speed;
         // A tag that appeared whole has run ahead of the progress, and nothing is due until that has caught up.
         const std::size_t due = std::min(static_cast<std::size_t>(progress), text.size());
-        if (due <= _currentChar)
-            continue;
-        _currentChar = Advance(text, due - _currentChar);
-        _textLabel->SetText(Utf8::Encode(text.substr(0, _currentChar)));
+        if (due > _currentChar) {
+            _currentChar = Advance(text, due - _currentChar);
+            _textLabel->SetText(Utf8::Encode(text.substr(0, _currentChar)));
+        }
+        if (_currentChar >= text.size())
+            break;
+        co_await Seconds(1 / speed);
+        progress += Time::Delta() * speed;
     }
     FinishTypeWriteText();
 }
