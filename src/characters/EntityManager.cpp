@@ -211,6 +211,16 @@ Vec2 EntityManager::PlayerPosition() const {
     return playerCharacter->Owner().Position2D();
 }
 
+std::optional<Rect> EntityManager::PlayerBody() const {
+    if (!playerCharacter)
+        return std::nullopt;
+    const SceneObject& player = playerCharacter->Owner();
+    const Vec2 at = player.Position2D();
+    if (player.LocalScale().x >= 0)
+        return Rect{at + playerBounds.min, at + playerBounds.max};
+    return Rect{at + Vec2(-playerBounds.max.x, playerBounds.min.y), at + Vec2(-playerBounds.min.x, playerBounds.max.y)};
+}
+
 Ref<Character> EntityManager::FindPlayer() {
     const Ref<EntityManager> entities = Instance();
     return entities ? entities->playerCharacter : nullptr;

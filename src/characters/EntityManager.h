@@ -66,6 +66,9 @@ public:
     bool TryGetCharacterLocation(const Engine::Ref<CharacterDef>& def, Engine::Vec2& location) const;
     bool IsCharacterInstantiated(const Engine::Ref<CharacterDef>& def) const;
     Engine::Vec2 PlayerPosition() const;
+    /// Where the player's picture stands in the world, from the feet to the top of the head, facing as it faces; none
+    /// without a player.
+    std::optional<Engine::Rect> PlayerBody() const;
     /// The player character, or none while there is no entity manager or no player in the scene.
     static Engine::Ref<Character> FindPlayer();
 

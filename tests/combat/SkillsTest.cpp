@@ -240,7 +240,8 @@ TEST(CoinMagnet, DrawsInTheCoinsWithinTheRangeThatItHadAsItBegan) {
     };
     for (const auto& [skills, distance, isDrawnIn] : cases) {
         SkillGame game(skills);
-        const Ref<SceneObject> coin = PlaceNearPlayer("Templates/Loot/Coin", {0, distance});
+        // Below the feet, where the picture adds nothing to the reach.
+        const Ref<SceneObject> coin = PlaceNearPlayer("Templates/Loot/Coin", {0, -distance});
         game.Run(3);
         EXPECT_EQ(!coin, isDrawnIn) << skills.front() << " " << distance;
     }

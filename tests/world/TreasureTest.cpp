@@ -15,6 +15,8 @@
 #include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
 #include "support/players/Walker.h"
+#include "ui/UIManager.h"
+#include "ui/popups/ItemPopupsController.h"
 #include "world/loot/CurrencyDropEntity.h"
 #include "world/loot/EntityItemDrops.h"
 #include "world/loot/ItemDrop.h"
@@ -161,6 +163,11 @@ TEST(Treasure, TheGardenOpensToAPushedCrateAndItsChestStaysLooted) {
     EXPECT_TRUE(game.RunUntil([&glint] { return glint->ActiveSelf(); }, 1));
     game.Run(1.5f);
     EXPECT_FALSE(glint->ActiveSelf());
+    // The model ship's piece lands just behind the player, over their picture, and is taken; its page is closed.
+    const Ref<UI::Menus::ItemPopupsController> popups = UIManager::Instance()->ItemDetails();
+    ASSERT_TRUE(popups->IsOpen());
+    game.hands.Tap(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&popups] { return !popups->IsOpen(); }, 1));
     const int coins = Count(FindComponents<CurrencyDropEntity>());
     ASSERT_GT(coins, 0);
 
@@ -276,6 +283,76 @@ TEST(Treasure, TheCoinMagnetPullsCoinsThatComeNear) {
     const int purse = StartedGame::Data().currency;
     ASSERT_TRUE(game.RunUntil([&coin] { return !coin; }, 3));
     EXPECT_EQ(StartedGame::Data().currency, purse + 1);
+}
+
+namespace {
+
+/// A coin lying this far beside the middle of the player's picture, where its top, bottom or side is at `from`.
+Ref<SceneObject> LayCoin(HeadlessGame& game, Vec2 from, Vec2 offset) {
+    const Ref<SceneObject> coin = game.Spawn("Templates/Loot/Coin");
+    coin->GetComponent<CurrencyDropEntity>()->SetItemData(Content::Load<ItemDrop>("Assets/Drops/Coin"));
+    coin->SetPosition(Vec3(from + offset, 0));
+    return coin;
+}
+
+Rect Body() {
+    return *EntityManager::Instance()->PlayerBody();
+}
+
+}
+
+TEST(Treasure, ACoinIsPickedUpWhereverItLiesOverThePlayersPictureAndNotBesideIt) {
+    SkillGame game({"nanoblaster"});
+    game.Run(0.5f);
+    const Rect body = Body();
+    EXPECT_GT(body.Height(), 1.5f) << "the picture stands from the feet to the top of the head";
+    const Vec2 middle = body.Center();
+    struct Case {
+        const char* where;
+        Vec2 place;
+        bool isPickedUp;
+    };
+    const std::vector<Case> cases = {
+        {"on the chest", middle, true},
+        {"on the head", {middle.x, body.max.y - 0.2f}, true},
+        {"at the feet", {middle.x, body.min.y + 0.1f}, true},
+        {"above the head", {middle.x, body.max.y + 0.6f}, false},
+        {"beside the chest", {body.max.x + 0.6f, middle.y}, false},
+    };
+    for (const auto& [where, place, isPickedUp] : cases) {
+        const Ref<SceneObject> coin = LayCoin(game, place, {0, 0});
+        game.Run(0.5f);
+        EXPECT_EQ(!coin, isPickedUp) << where;
+        if (coin)
+            Destroy(*coin);
+    }
+}
+
+TEST(Treasure, TheCoinMagnetGathersEveryCoinWithinTwoStepsOfThePlayersPicture) {
+    SkillGame game({"coinmagnet"});
+    game.Run(0.5f);
+    const Rect body = Body();
+    const Vec2 middle = body.Center();
+    const int purse = StartedGame::Data().currency;
+    // A step and a half out from the head, the side, the feet and a corner: all hop into the pocket.
+    constexpr float near = 1.5f;
+    std::vector<Ref<SceneObject>> coins = {
+        LayCoin(game, {middle.x, body.max.y}, {0, near}),
+        LayCoin(game, {body.max.x, middle.y}, {near, 0}),
+        LayCoin(game, {body.min.x, body.max.y}, Vec2(-near, near) / std::sqrt(2.f)),
+        LayCoin(game, {middle.x, body.min.y}, {0, -near}),
+    };
+    const auto allGone = [&coins] {
+        return std::ranges::none_of(coins, [](const Ref<SceneObject>& coin) { return static_cast<bool>(coin); });
+    };
+    ASSERT_TRUE(game.RunUntil(allGone, 4));
+    EXPECT_EQ(StartedGame::Data().currency, purse + 4);
+    // Out of reach, it stays where it lies.
+    const Ref<SceneObject> far = LayCoin(game, {middle.x, body.max.y}, {0, 3});
+    const Vec3 lies = far->Position();
+    game.Run(2);
+    ASSERT_TRUE(far);
+    EXPECT_EQ(far->Position(), lies);
 }
 
 TEST(Treasure, ABrokenCrateStaysAwayForItsRespawnTime) {

@@ -39,6 +39,8 @@ struct Rect {
     bool Overlaps(const Rect& other) const {
         return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
     }
+    /// The point of the rectangle, edge or inside, that lies nearest to the given one.
+    Vec2 ClosestPoint(Vec2 point) const { return glm::clamp(point, min, max); }
     bool operator==(const Rect&) const = default;
 };
 

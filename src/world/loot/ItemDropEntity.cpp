@@ -56,6 +56,7 @@ void ItemDropEntity::Validate(Validator& validator) const {
 
 void ItemDropEntity::OnCreated() {
     landingSpot = Owner().Position2D();
+    area = GetComponent<Collider2D>();
 }
 
 void ItemDropEntity::OnBegin() {
@@ -84,6 +85,18 @@ void ItemDropEntity::LaunchFromOrigin(float delay) {
 void ItemDropEntity::OnAreaEntered(Collider2D& other) {
     const Ref<Character> visitor = other.GetComponent<Character>();
     if (visitor && visitor == EntityManager::Instance()->playerCharacter)
+        PickUp();
+}
+
+void ItemDropEntity::OnLateFrame() {
+    // In flight it passes over whoever stands by, and it is caught only by the feet.
+    if (!settled || !area)
+        return;
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const std::optional<Rect> body = entities ? entities->PlayerBody() : std::nullopt;
+    // The drop counts as round, as wide as its area.
+    const Rect drop = area->Bounds();
+    if (body && Distance(body->ClosestPoint(drop.Center()), drop.Center()) <= drop.Width() / 2)
         PickUp();
 }
 

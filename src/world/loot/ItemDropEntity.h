@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 namespace Brindlecove::Engine {
+class Collider2D;
 class SpriteRenderer;
 }
 
@@ -10,7 +11,8 @@ namespace Brindlecove {
 
 class ItemDrop;
 
-/// Loot that flies out of whatever dropped it and lies on the ground until the player touches it.
+/// Loot that flies out of whatever dropped it and lies on the ground until the player touches it: with the feet, or,
+/// once it lies still, anywhere on the picture of their body, as a drop drawn over the player's head is taken too.
 class ItemDropEntity : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -38,12 +40,16 @@ protected:
     void OnCreated() override;
     /// Chooses the picture.
     void OnBegin() override;
+    /// After the drop has moved, so that it is judged where it is drawn.
+    void OnLateFrame() override;
 
 private:
     bool settled = true;
     Engine::Vec2 landingSpot{0};
     Engine::Ref<ItemDrop> itemData;
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
+    /// The trigger that the player's feet walk into.
+    Engine::Ref<Engine::Collider2D> area;
 };
 
 }
