@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
 #include "foundation/scenes/SceneManager.h"
@@ -62,6 +64,42 @@ TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
         EXPECT_THAT(lockedOption->LockNote()->GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("travels"));
         game.Run(3.5f);
         EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());
+    }
+}
+
+TEST(CharacterEditor, TheArrowsGoAlongARowAndStopAtItsEndAndFromRowToRowInOrder) {
+    StartedGame game({.region = "Yard"});
+    Enter(game, "CharacterEditor");
+    const auto selected = [] {
+        const Ref<SceneObject> control = EventSystem::Current().Selected();
+        return control ? control->Parent()->Name() + "/" + control->Name() : std::string();
+    };
+    // The face tab as a new player has it: two of the face things are padlocked, at the right end of their row.
+    struct Case {
+        const char* from;
+        Key key;
+        const char* to;
+    };
+    const std::vector<Case> cases = {
+        {"Skin/Sand", Key::RightArrow, "Skin/Honey"},
+        {"Skin/Cocoa", Key::RightArrow, "Skin/Cocoa"},
+        {"FaceGear/Spectacles", Key::RightArrow, "FaceGear/Spectacles"},
+        {"EyesStyle/Keen", Key::RightArrow, "EyesStyle/Keen"},
+        {"EyesStyle/Round", Key::LeftArrow, "EyesStyle/Round"},
+        {"Skin/Umber", Key::DownArrow, "EyesStyle/Keen"},
+        {"Skin/Sand", Key::DownArrow, "EyesStyle/Lashes"},
+        {"EyesStyle/Keen", Key::DownArrow, "EyesColour/Green"},
+        {"EyesColour/Violet", Key::UpArrow, "EyesStyle/Keen"},
+        {"FaceGear/Spectacles", Key::UpArrow, "EyesColour/Violet"},
+        {"FaceGear/Plaster", Key::DownArrow, "Panel/Done"},
+        {"Skin/Shell", Key::UpArrow, "Tabs/Face"},
+    };
+    for (const auto& [from, key, to] : cases) {
+        FindOnScreen(from)->GetComponent<Selectable>()->Select();
+        game.Step();
+        game.hands.Tap(key);
+        game.Step();
+        EXPECT_EQ(selected(), to) << from << " " << EnumName(key);
     }
 }
 

@@ -83,6 +83,8 @@ private:
     template <class T>
     void Connect(const std::vector<Engine::Ref<T>>& options, void (CharacterEditorManager::*handler)());
     void SelectFirstOption();
+    /// Ties each option to its neighbours in its row and in the rows above and below it.
+    void LinkRows();
     /// A menu such as the lost gamepad's page is open over the editor, and the keys are its own.
     bool IsCoveredByMenu() const;
     bool IsConfirmingExit() const;
