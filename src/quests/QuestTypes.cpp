@@ -6,6 +6,7 @@
 #include "quests/ObjectiveTrigger.h"
 #include "quests/QuestManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/comics/ComicPlayerFigure.h"
 #include "quests/comics/CutsceneUnit.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/flow/Conditions.h"
@@ -75,7 +76,7 @@ void RegisterQuestTypes(Engine::TypeRegistry& types) {
     types.Add<AddSceneState, RemoveSceneState, RemoveTempSceneState, SetCombatAIStandby, SetPlayerLight>();
     types.Add<LevelUnlock, SetStartingRegion, TeleportToPosition, UnlockQuest>();
     types.Add<ObjectivePointer>();
-    types.Add<ComicCutsceneSystem, CutsceneUnit>();
+    types.Add<ComicCutsceneSystem, ComicPlayerFigure, CutsceneUnit>();
     types.Add<DialogueSystem, TypeWriterText>();
 }
 

@@ -1,8 +1,16 @@
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
 #include "characters/animation/Tween2D.h"
+#include "characters/outfits/CharacterMapResolver.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
+#include "foundation/data/DataManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"
+#include "quests/comics/ComicPlayerFigure.h"
 #include "quests/comics/CutsceneUnit.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
@@ -23,6 +31,9 @@ std::string PageWith(const std::string& settings) {
 
 class Comic : public testing::Test {
 protected:
+    // As the quest node that plays a comic, which puts the controls away first.
+    Comic() { CharacterInputManager::Instance()->AddInputHideRequest(&comics); }
+
     static Ref<Template> Page(const std::string& name) { return Content::Load<Template>("Templates/Comics/" + name); }
 
     RoutineHandle Start(ComicCutsceneSystem::Pages pages) {
@@ -100,6 +111,39 @@ TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflows) {
     EXPECT_TRUE(sequence.IsRunning());
     SecondsUntil([&] { return !sequence.IsRunning(); });
     EXPECT_EQ(comics.container->LocalScale().x, 0);
+}
+
+TEST_F(Comic, TheOpeningsApprenticeIsThePlayerAsTheyAreDressed) {
+    StartedGame::Data().selectedCharacterMaps = {"skin_cocoa",          "eyes_keen_green", "hair_plaits_ginger",
+                                                 "facegear_spectacles", "shirt_stripes",   "pants_rolled"};
+    const EntityManager::Maps outfit = DataManager::Instance()->GetSelectedCharacterMaps();
+    ASSERT_EQ(outfit.size(), 6u);
+    Start({Page("Opening/Page2")});
+    game.Step(2);
+    const Ref<ComicPlayerFigure> figure = FindComponent<ComicPlayerFigure>();
+    ASSERT_TRUE(figure && figure->Rig());
+    EXPECT_EQ(figure->Rig()->GetComponentInChildren<CharacterMapResolver>()->characterMaps, outfit);
+    const auto parts = figure->Rig()->GetComponentsInChildren<SpriteRenderer>();
+    const auto alphaOfParts = [&parts] {
+        return std::ranges::max(parts, {}, [](const auto& part) { return part->color.a; })->color.a;
+    };
+    EXPECT_EQ(alphaOfParts(), 0) << "unseen before its panel";
+
+    AwaitContinue();
+    EXPECT_EQ(alphaOfParts(), 1);
+    const Rect panel = RectTransform::Of(*figure->Owner().Parent()).ScreenRect();
+    const Camera& camera = *Camera::Main();
+    for (const Ref<SpriteRenderer>& part : parts) {
+        const Rect drawn = part->Bounds();
+        EXPECT_TRUE(panel.Contains(camera.WorldToScreenPoint(drawn.min)) &&
+                    panel.Contains(camera.WorldToScreenPoint(drawn.max)))
+            << part->Owner().Path();
+    }
+    const Ref<SceneObject> rig = figure->Rig();
+    game.hands.Tap(Key::Enter);
+    game.Step(2);
+    EXPECT_FALSE(figure);
+    EXPECT_FALSE(rig) << "the figure goes with its page";
 }
 
 TEST_F(Comic, UnattendedPagesTurnByThemselves) {
