@@ -80,13 +80,13 @@ class Novice {
 public:
     Novice(StartedGame& game, Hand hand) : game(game), hand(hand) {}
 
-    /// Heads for the ground. Keys steer; a pointer is held on the ring, a step beyond its middle, since the player
-    /// stops a step short of where a pointer is held.
+    /// Heads for the ground. Keys steer towards it; a pointer is held still on the screen where the ring showed when
+    /// it was first pressed, a step beyond its middle, since the player stops a step short of a held pointer.
     void WalkTowards(Vec2 ground) {
         constexpr float stepBeyond = 1;
         heading = Normalized(ground - StartedGame::Player().Owner().Position2D());
-        held = ground + stepBeyond * heading;
-        isWalking = true;
+        if (!std::exchange(isWalking, true))
+            held = Camera::Main()->WorldToScreenPoint(ground + stepBeyond * heading);
         KeepWalking();
     }
 
@@ -97,9 +97,9 @@ public:
         if (hand == Hand::Keys)
             keys.Steer(heading);
         else if (hand == Hand::Mouse)
-            game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(held));
+            game.hands.PressMouse(held);
         else
-            game.hands.PutFinger(Camera::Main()->WorldToScreenPoint(held));
+            game.hands.PutFinger(held);
     }
 
     void StandStill() {
@@ -233,7 +233,7 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
 
 // Every try of a few is won by standing and holding, and the health bar never reads empty while the player lives.
 TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
-    constexpr int tries = 4;
+    constexpr int tries = 6;
     for (std::uint64_t seed = 1; seed <= tries; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         const Outcome outcome = Play(GetParam(), seed);
