@@ -80,17 +80,18 @@ class Novice {
 public:
     Novice(StartedGame& game, Hand hand) : game(game), hand(hand) {}
 
-    /// Heads for the ground. Keys steer towards it; a pointer is held still on the screen where the ring showed when
-    /// it was first pressed, a step beyond its middle, since the player stops a step short of a held pointer.
+    /// Heads for the ground. Keys steer towards it; a pointer is held on the ring, a step beyond its middle, since the
+    /// player stops a step short of a held pointer.
     void WalkTowards(Vec2 ground) {
         constexpr float stepBeyond = 1;
         heading = Normalized(ground - StartedGame::Player().Owner().Position2D());
-        if (!std::exchange(isWalking, true))
-            held = Camera::Main()->WorldToScreenPoint(ground + stepBeyond * heading);
+        held = Camera::Main()->WorldToScreenPoint(ground + stepBeyond * heading);
+        isWalking = true;
         KeepWalking();
     }
 
-    /// Goes on as before, as a beginner does until they see what has changed. Once stopped, they stay.
+    /// Goes on as before, as a beginner does until they see what has changed: the keys stay down, and the hand on the
+    /// pointer stays still while the view moves under it. Once stopped, they stay.
     void KeepWalking() {
         if (!isWalking)
             return;
@@ -243,6 +244,30 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
         EXPECT_GT(outcome.lowest, 0.5f) << "the lowest share of health in the fight";
         EXPECT_GT(outcome.emptiestBar, 0.f) << "the emptiest that the health bar read while the player lived";
     }
+}
+
+// A child who holds the mouse on the ring as soon as it shows keeps it still once the crabs come, while the view moves
+// to frame the fight. The player stays by the ring, rather than walking on to the edge of the fight.
+TEST(FirstFight, AMouseHeldOnTheRingAsTheFightBeginsLeavesThePlayerByIt) {
+    const FirstFight green{"Market", "OilForTheLamp", "to-the-green", "bottle-stall"};
+    StartedGame game(ArrivingAt(green));
+    const Vec2 ground =
+        SceneManager::Instance()->GetMarkerPositionByLabel(ArrivalOf(green).As<IWorldPosition>()->GetPositionMarker());
+    constexpr float inView = 8;
+    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil([&] {
+        return Distance(StartedGame::Player().Owner().Position2D(), ground) < inView;
+    }));
+    const Vec2 held = Camera::Main()->WorldToScreenPoint(ground);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            game.hands.PressMouse(held);
+            return IsFighting();
+        },
+        10));
+    game.Run(2);
+    game.hands.ReleaseMouse();
+    constexpr float byTheRing = 2.5f;
+    EXPECT_LT(Distance(StartedGame::Player().Owner().Position2D(), ground), byTheRing);
 }
 
 /// Every region's first fight, played by each hand.
