@@ -2,6 +2,7 @@
 
 #include "foundation/managers/Manager.h"
 
+#include <optional>
 #include <vector>
 
 namespace Brindlecove::Services {
@@ -57,10 +58,14 @@ public:
 
     // Walking
 
+    /// By the keys or a stick. Walking this way drops the pointer's aim.
     void MovePlayer(Engine::Vec2 direction);
     /// Walks towards a held touch, and rests once it is reached until the finger moves well away. Call it each frame
-    /// with its previous result, false at first.
+    /// with its previous result, false at first. The touch, or the mouse, also aims there.
     bool TapToMove(Engine::Vec2 target, bool enteredDeadzone);
+    /// The world point that a finger or the mouse last held, for as long as the player has not walked by other means
+    /// since; a skill used with a pointer aims at it.
+    std::optional<Engine::Vec2> PointerAim() const { return pointerAim; }
 
     // The context button and the hotbar
 
@@ -102,6 +107,8 @@ protected:
     void OnDeactivated() override;
 
 private:
+    /// Walks the player and steers the camera's look-ahead.
+    void Steer(Engine::Vec2 direction);
     bool IsPlayerMapCurrent() const;
     void AddRequest(std::vector<Requester>& requesters, const Requester& requester);
     void UpdateSoftwareCursor();
@@ -113,6 +120,7 @@ private:
     Engine::Ref<SkillDef> ResumedSkill() const;
 
     Engine::Ref<Skill> _contextSkill;
+    std::optional<Engine::Vec2> pointerAim;
     std::vector<Requester> inputLockRequesters;
     std::vector<Requester> inputHideRequesters;
     Engine::Ref<Services::PlayerControlsInputService> _inputService;

@@ -48,6 +48,12 @@ void CharacterInputManager::SetCameraControlEnabled(bool isEnabled) {
 }
 
 void CharacterInputManager::MovePlayer(Vec2 direction) {
+    if (!MobileObject::IsAtRest(direction))
+        pointerAim.reset();
+    Steer(direction);
+}
+
+void CharacterInputManager::Steer(Vec2 direction) {
     if (!playerMovement)
         return;
     if (cam && cameraControl) {
@@ -59,21 +65,22 @@ void CharacterInputManager::MovePlayer(Vec2 direction) {
 
 bool CharacterInputManager::TapToMove(Vec2 target, bool enteredDeadzone) {
     if (IsInputLocked() || !playerCharacter) {
-        MovePlayer(Vec2(0));
+        Steer(Vec2(0));
         return true;
     }
+    pointerAim = target;
     const Vec2 body = playerCharacter->Owner().Position2D();
     const Vec2 origin = playerCharacter->actionOrigin ? playerCharacter->actionOrigin->Position2D() : body;
     Vec2 way = target - origin;
     if (enteredDeadzone) {
-        MovePlayer(Vec2(0));
+        Steer(Vec2(0));
         return glm::length(way) <= wakeDistance;
     }
     if (glm::length(way) < reachDistance && !IsAttackLooping())
         return true;
     if (IsJustBehind(way.x, origin.x >= body.x))
         way.x = 0;
-    MovePlayer(Normalized(way));
+    Steer(Normalized(way));
     return false;
 }
 

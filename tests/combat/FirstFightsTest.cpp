@@ -1,12 +1,17 @@
 #include "characters/CharacterInputManager.h"
 #include "combat/FightGame.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
+#include "quests/nodes/objectives/CombatObjectives.h"
 #include "support/ScreenPoints.h"
+#include "support/players/Walker.h"
 #include "ui/UIManager.h"
+#include "ui/hud/LifeBar.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +20,8 @@ namespace {
 
 using namespace Engine;
 
-/// The first fight that a region holds: the quest, the objective that leads to it, and where the player comes from.
+/// The first fight that a region holds: the quest, the objective that leads to it, and the marker near which the story
+/// leaves the player before it.
 struct FirstFight {
     std::string region;
     std::string quest;
@@ -23,119 +29,268 @@ struct FirstFight {
     std::string from = "default";
 };
 
-void PrintTo(const FirstFight& fight, std::ostream* out) {
-    *out << fight.region;
+/// What a beginner holds the action button with.
+enum class Hand { Keys, Mouse, Touch };
+
+struct Beginner {
+    FirstFight fight;
+    Hand hand;
+};
+
+void PrintTo(const Beginner& beginner, std::ostream* out) {
+    constexpr std::array hands = {"keys", "mouse", "touch"};
+    *out << beginner.fight.region << " by " << hands[static_cast<int>(beginner.hand)];
 }
 
-class FirstFights : public testing::TestWithParam<FirstFight> {};
+class FirstFights : public testing::TestWithParam<Beginner> {};
+
+Ref<Node> ArrivalOf(const FirstFight& fight) {
+    const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
+    return *std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
+}
 
 SaveSetup ArrivingAt(const FirstFight& fight) {
     const auto resume = [fight](SerializablePlayerData& data) {
         const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
-        const auto arrival =
-            std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
         data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster"};
         data.levelsUnlocked = {"Level 0", "Level 1", "Level 2"};
         data.questsAvailable = {fight.quest};
         data.currentQuest = fight.quest;
-        data.currentQuestNodes = {static_cast<int>(arrival - nodes.begin())};
+        data.currentQuestNodes = {static_cast<int>(std::ranges::find(nodes, ArrivalOf(fight)) - nodes.begin())};
     };
     return {fight.region, fight.from, resume};
 }
 
-constexpr float fightTimeLimit = 120;
-/// How long a beginner takes to read a line, and to find the action button once the fight is theirs.
+constexpr float fightTimeLimit = 180;
+/// How long a beginner takes to read a line, to see that the ring is gone and the crabs are there, and then to find the
+/// action button.
 constexpr float readingTime = 1;
+constexpr float noticingTime = 0.5f;
 constexpr float reactionTime = 1;
 
-/// Follows the arrow until the fight's ground is in sight, and then holds the mouse a little beyond the middle of it,
-/// where the arrow points, as a beginner does, until the crabs come and a line stops the player.
-void WalkOntoTheFightingGround(StartedGame& game, const FirstFight& fight) {
-    constexpr float inSight = 4;
-    constexpr float beyond = 2;
-    constexpr float longestLanding = 3;
-    const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
-    const auto arrival = std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
+bool IsFighting() {
+    return std::ranges::any_of(QuestManager::Instance()->activeQuestNodes, [](const Ref<QuestEventNode>& node) {
+        return static_cast<bool>(node.As<CombatObjective>());
+    });
+}
+
+/// A beginner with one device: walks to the ring where the arrow points, and once the crabs come, stands still and
+/// holds the action button, letting go only to read a line.
+class Novice {
+public:
+    Novice(StartedGame& game, Hand hand) : game(game), hand(hand) {}
+
+    /// Heads for the ground. Keys steer towards it; a pointer is held on the ring, a step beyond its middle, since the
+    /// player stops a step short of a held pointer.
+    void WalkTowards(Vec2 ground) {
+        constexpr float stepBeyond = 1;
+        heading = Normalized(ground - StartedGame::Player().Owner().Position2D());
+        held = Camera::Main()->WorldToScreenPoint(ground + stepBeyond * heading);
+        isWalking = true;
+        KeepWalking();
+    }
+
+    /// Goes on as before, as a beginner does until they see what has changed: the keys stay down, and the hand on the
+    /// pointer stays still while the view moves under it. Once stopped, they stay.
+    void KeepWalking() {
+        if (!isWalking)
+            return;
+        if (hand == Hand::Keys)
+            keys.Steer(heading);
+        else if (hand == Hand::Mouse)
+            game.hands.PressMouse(held);
+        else
+            game.hands.PutFinger(held);
+    }
+
+    void StandStill() {
+        if (!std::exchange(isWalking, false))
+            return;
+        if (hand == Hand::Keys)
+            keys.Steer(Vec2(0));
+        else if (hand == Hand::Mouse)
+            game.hands.ReleaseMouse();
+        else
+            game.hands.LiftFinger();
+    }
+
+    void HoldAction() {
+        StandStill();
+        if (hand == Hand::Keys)
+            game.hands.Press(Key::Z);
+        else if (hand == Hand::Mouse)
+            game.hands.PressMouse(ScreenPointOf("Controls/Action"));
+        else
+            game.hands.PutFinger(ScreenPointOf("Controls/Action"));
+        isHolding = true;
+    }
+
+    void LetGo() {
+        StandStill();
+        if (!std::exchange(isHolding, false))
+            return;
+        if (hand == Hand::Keys)
+            game.hands.Release(Key::Z);
+        else if (hand == Hand::Mouse)
+            game.hands.ReleaseMouse();
+        else
+            game.hands.LiftFinger();
+    }
+
+    void ReadOn(const SceneObject& confirmation) {
+        if (hand == Hand::Keys)
+            game.hands.Tap(Key::Enter);
+        else if (hand == Hand::Mouse)
+            game.hands.Click(ScreenPointOf(confirmation));
+        else
+            game.hands.Touch(ScreenPointOf(confirmation));
+    }
+
+    bool IsHolding() const { return isHolding; }
+
+private:
+    StartedGame& game;
+    Hand hand;
+    Walker keys{game, game.hands, WalkBy::Keys};
+    Vec2 heading{0};
+    Vec2 held{0};
+    bool isWalking = false;
+    bool isHolding = false;
+};
+
+/// What became of the beginner in one fight.
+struct Outcome {
+    bool hasBegun = false;
+    bool isOver = false;
+    int falls = 0;
+    /// The lowest share of health, and the emptiest that the health bar read while the player lived.
+    float lowest = 1;
+    float emptiestBar = 1;
+};
+
+/// Walks into the ring where the arrow points, then stands still and holds the action button until every wave of the
+/// fight is beaten, letting go only to read a line.
+Outcome Play(const Beginner& beginner, std::uint64_t seed) {
+    const auto& [fight, hand] = beginner;
+    StartedGame game(ArrivingAt(fight),
+                     {.platform = hand == Hand::Touch ? Platform::Android : Platform::Desktop, .seed = seed});
     const Vec2 ground =
-        SceneManager::Instance()->GetMarkerPositionByLabel(arrival->As<IWorldPosition>()->GetPositionMarker());
-    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard)
-                    .PlayUntil(
-                        [&] {
-                            return Distance(StartedGame::Player().Owner().Position2D(), ground) < inSight ||
-                                   !FightGame::Enemies().empty();
-                        },
-                        120));
-    const Vec2 held = ground + glm::normalize(ground - game.Player().Owner().Position2D()) * beyond;
-    const float until = Time::Now() + longestLanding;
-    while (Time::Now() < until && (FightGame::Enemies().empty() || !CharacterInputManager::Instance()->IsInputLocked()))
-        game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(held));
-    game.hands.ReleaseMouse();
-    ASSERT_FALSE(FightGame::Enemies().empty());
-}
+        SceneManager::Instance()->GetMarkerPositionByLabel(ArrivalOf(fight).As<IWorldPosition>()->GetPositionMarker());
+    constexpr float inSight = 5;
+    Outcome outcome;
+    if (!QuestPlayer(game, hand == Hand::Touch ? Device::Touch : Device::Keyboard)
+             .PlayUntil([&] { return Distance(StartedGame::Player().Owner().Position2D(), ground) < inSight; }, 120))
+        return outcome;
 
-/// Holds the action down by the key, or by the mouse on the on-screen button.
-void HoldAction(StartedGame& game, bool mouse) {
-    if (mouse)
-        game.hands.PressMouse(ScreenPointOf("Controls/Action"));
-    else
-        game.hands.Press(Key::Z);
-}
-
-void LetGoOfAction(StartedGame& game, bool mouse) {
-    if (mouse)
-        game.hands.ReleaseMouse();
-    else
-        game.hands.Release(Key::Z);
-}
-
-// A beginner walks onto the ground where the arrow points, then stands still and holds the action button until the
-// fight ends, letting go only to read a line.
-TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
-    for (const bool mouse : {false, true}) {
-        SCOPED_TRACE(mouse ? "mouse" : "keys");
-        StartedGame game(ArrivingAt(GetParam()));
-        WalkOntoTheFightingGround(game, GetParam());
-        const float start = Time::Now();
-        const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
-        float lowest = 1;
-        // Runs the game for a while, and notes the lowest health in every frame of it.
-        const auto wait = [&game, &lowest](float seconds) {
-            const float until = Time::Now() + seconds;
-            do {
-                game.Step();
-                const EntityStats& stats = *StartedGame::Player().Stats();
-                lowest = std::min(lowest, static_cast<float>(stats.Health()) / static_cast<float>(stats.MaxHealth()));
-            } while (Time::Now() < until);
-        };
-        bool holding = false;
-        while (!game.Player().destroyed && !FightGame::Enemies().empty() && Time::Now() - start < fightTimeLimit) {
-            if (dialogue.confirmationButton->Owner().ActiveInHierarchy()) {
-                if (holding)
-                    LetGoOfAction(game, mouse);
-                holding = false;
-                wait(readingTime);
-                game.hands.Tap(Key::Enter);
-            } else if (!holding && !CharacterInputManager::Instance()->IsInputLocked()) {
-                wait(reactionTime);
-                HoldAction(game, mouse);
-                holding = true;
-            } else {
-                wait(0);
-            }
+    const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
+    const Image& bar = *UIManager::Instance()->onScreenControlsSystem->lifeBar->fillBar;
+    Novice novice(game, hand);
+    bool wasDown = false;
+    // Runs the game for a while, and notes the health and the bar in every frame of it.
+    const auto wait = [&](float seconds) {
+        const float until = Time::Now() + seconds;
+        do {
+            game.Step();
+            const Character& player = StartedGame::Player();
+            const EntityStats& stats = *player.Stats();
+            const float share = static_cast<float>(stats.Health()) / static_cast<float>(stats.MaxHealth());
+            outcome.lowest = std::min(outcome.lowest, share);
+            if (!player.destroyed)
+                outcome.emptiestBar = std::min(outcome.emptiestBar, bar.FillAmount());
+            outcome.falls += !std::exchange(wasDown, player.destroyed) && player.destroyed;
+        } while (Time::Now() < until);
+    };
+    const float start = Time::Now();
+    float noticedAt = 0;
+    float holdAt = 0;
+    while (Time::Now() - start < fightTimeLimit && (!outcome.hasBegun || IsFighting())) {
+        if (!outcome.hasBegun && IsFighting()) {
+            outcome.hasBegun = true;
+            noticedAt = Time::Now() + noticingTime;
+            holdAt = noticedAt + reactionTime;
         }
-        EXPECT_FALSE(game.Player().destroyed);
-        EXPECT_TRUE(FightGame::Enemies().empty());
-        EXPECT_GT(lowest, 0.5f) << "the lowest share of health in the fight";
+        if (dialogue.confirmationButton->Owner().ActiveInHierarchy()) {
+            novice.LetGo();
+            wait(readingTime);
+            novice.ReadOn(dialogue.confirmationButton->Owner());
+            holdAt = Time::Now() + reactionTime;
+            continue;
+        }
+        const bool mayAct = !CharacterInputManager::Instance()->IsInputLocked();
+        if (!outcome.hasBegun && mayAct)
+            novice.WalkTowards(ground);
+        else if (Time::Now() < noticedAt && mayAct)
+            novice.KeepWalking();
+        else if (Time::Now() >= noticedAt && Time::Now() < holdAt)
+            novice.StandStill();
+        else if (Time::Now() >= holdAt && !novice.IsHolding() && mayAct)
+            novice.HoldAction();
+        wait(0);
+    }
+    novice.LetGo();
+    outcome.isOver = outcome.hasBegun && !IsFighting();
+    return outcome;
+}
+
+// Every try of a few is won by standing and holding, and the health bar never reads empty while the player lives.
+TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
+    constexpr int tries = 6;
+    for (std::uint64_t seed = 1; seed <= tries; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const Outcome outcome = Play(GetParam(), seed);
+        ASSERT_TRUE(outcome.hasBegun);
+        EXPECT_TRUE(outcome.isOver) << "the fight is still on after " << fightTimeLimit << " s";
+        EXPECT_EQ(outcome.falls, 0) << "times the player fell";
+        EXPECT_GT(outcome.lowest, 0.5f) << "the lowest share of health in the fight";
+        EXPECT_GT(outcome.emptiestBar, 0.f) << "the emptiest that the health bar read while the player lived";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFights,
-                         testing::Values(FirstFight{"Quay", "CrabsOnTheQuay", "to-the-mosaic"},
-                                         FirstFight{"Market", "OilForTheLamp", "to-the-green", "market-gate"},
-                                         FirstFight{"Dunes", "OilForTheLamp", "follow-the-tracks"},
-                                         FirstFight{"Grotto", "IntoTheDark", "up-the-tunnel"},
-                                         FirstFight{"Wreck", "TheDredger", "to-the-wreck", "wreck-gate"}),
-                         [](const auto& info) { return info.param.region; });
+// A child who holds the mouse on the ring as soon as it shows keeps it still once the crabs come, while the view moves
+// to frame the fight. The player stays by the ring, rather than walking on to the edge of the fight.
+TEST(FirstFight, AMouseHeldOnTheRingAsTheFightBeginsLeavesThePlayerByIt) {
+    const FirstFight green{"Market", "OilForTheLamp", "to-the-green", "bottle-stall"};
+    StartedGame game(ArrivingAt(green));
+    const Vec2 ground =
+        SceneManager::Instance()->GetMarkerPositionByLabel(ArrivalOf(green).As<IWorldPosition>()->GetPositionMarker());
+    constexpr float inView = 8;
+    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil([&] {
+        return Distance(StartedGame::Player().Owner().Position2D(), ground) < inView;
+    }));
+    const Vec2 held = Camera::Main()->WorldToScreenPoint(ground);
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            game.hands.PressMouse(held);
+            return IsFighting();
+        },
+        10));
+    game.Run(2);
+    game.hands.ReleaseMouse();
+    constexpr float byTheRing = 2.5f;
+    EXPECT_LT(Distance(StartedGame::Player().Owner().Position2D(), ground), byTheRing);
+}
+
+/// Every region's first fight, played by each hand.
+std::vector<Beginner> Beginners() {
+    const std::vector<FirstFight> fights = {{"Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"},
+                                            {"Market", "OilForTheLamp", "to-the-green", "bottle-stall"},
+                                            {"Dunes", "OilForTheLamp", "follow-the-tracks", "flag"},
+                                            {"Grotto", "IntoTheDark", "up-the-tunnel"},
+                                            {"Wreck", "TheDredger", "to-the-wreck", "wreck-gate"}};
+    std::vector<Beginner> beginners;
+    for (const FirstFight& fight : fights) {
+        for (const Hand hand : {Hand::Keys, Hand::Mouse, Hand::Touch})
+            beginners.push_back({fight, hand});
+    }
+    return beginners;
+}
+
+std::string NameOf(const testing::TestParamInfo<Beginner>& info) {
+    constexpr std::array names = {"ByKeys", "ByMouse", "ByTouch"};
+    return info.param.fight.region + names[static_cast<int>(info.param.hand)];
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFights, testing::ValuesIn(Beginners()), NameOf);
 
 }
 }

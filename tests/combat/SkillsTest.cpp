@@ -7,6 +7,7 @@
 #include "combat/skills/RopeSnareSkill.h"
 #include "combat/skills/RopeSnareSpot.h"
 #include "engine/content/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "support/ScreenPoints.h"
 #include "support/players/Wayfinder.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
@@ -207,6 +209,41 @@ TEST(GravityGun, PushesOnlyWhatIsAheadAndWithTheGoldMagnetWorksGoldAllAround) {
         EXPECT_EQ(lever->isActivated, hasGoldMagnet);
         // A coin that the magnet marks flies to the player and is picked up.
         EXPECT_EQ(!coin, hasGoldMagnet);
+    }
+}
+
+// A press just behind the player's hand does not turn them, so only the aim tells the gun where the mouse or the finger
+// pointed. A walk by the keys since then leaves the gun to the way the player faces.
+TEST(GravityGun, WithAPointerAimsWhereItLastPressed) {
+    enum class Then { FiresByMouse, FiresByFinger, WalksByKeysAndFires };
+    constexpr std::array names = {"fires by mouse", "fires by finger", "walks by the keys and fires"};
+    for (const Then then : {Then::FiresByMouse, Then::FiresByFinger, Then::WalksByKeysAndFires}) {
+        SCOPED_TRACE(names[static_cast<int>(then)]);
+        const bool byFinger = then == Then::FiresByFinger;
+        SkillGame game({"gravitygun"}, {.region = "Quay", .marker = "fight-a"},
+                       {.platform = byFinger ? Platform::Android : Platform::Desktop});
+        game.hands.Hold(Key::D, 0.1f);
+        // Up and a little behind the body: less than a step behind the hand, which is before the body.
+        const Ref<SceneObject> pointedAt = PlaceNearPlayer("Templates/Props/PushCrate", {-0.15f, 3.3f});
+        const Ref<SceneObject> ahead = PlaceNearPlayer("Templates/Props/PushCrate", {2.5f, 0});
+        game.Step();
+        const Vec2 pointedFrom = pointedAt->Position2D();
+        const Vec2 aheadFrom = ahead->Position2D();
+
+        const Vec2 pointer = Camera::Main()->WorldToScreenPoint(pointedFrom);
+        byFinger ? game.hands.Touch(pointer) : game.hands.Click(pointer);
+        ASSERT_GT(game.Player().Owner().LocalScale().x, 0) << "the press turned the player";
+        if (then == Then::WalksByKeysAndFires) {
+            game.hands.Hold(Key::D, 0.05f);
+            game.hands.Tap(game.skillKey);
+        } else {
+            byFinger ? game.hands.Touch(ScreenPointOf("Controls/Skill"))
+                     : game.hands.Click(ScreenPointOf("Controls/Skill"));
+        }
+        game.Run(1.5f);
+        const bool aimed = then != Then::WalksByKeysAndFires;
+        EXPECT_EQ(Distance(pointedAt->Position2D(), pointedFrom) > 1, aimed);
+        EXPECT_EQ(Distance(ahead->Position2D(), aheadFrom) > 1, !aimed);
     }
 }
 

@@ -137,12 +137,16 @@ void Character::OnArrived() {
 void Character::StartAttack() {
     if (!canAttack || !targeting || !targeting->target || !stateResolver->IsStateAllowed(CharacterStateIds::attack))
         return;
-    const bool targetIsToTheRight = Owner().Position().x < targeting->target->Owner().Position().x;
-    const Vec2 scale = Owner().LocalScale();
-    Owner().SetLocalScale(Vec2(std::abs(scale.x) * (targetIsToTheRight ? 1.f : -1.f), scale.y));
-    // Only a control vector sets this otherwise, so an enemy would send every projectile to the right.
-    characterMovement->facingDirection = Normalized(targeting->target->Owner().Position2D() - Owner().Position2D());
+    FaceTowards(targeting->target->Owner().Position2D());
     stateResolver->AddState(CharacterStateIds::attack);
+}
+
+void Character::FaceTowards(Vec2 point) {
+    const bool isToTheRight = Owner().Position().x < point.x;
+    const Vec2 scale = Owner().LocalScale();
+    Owner().SetLocalScale(Vec2(std::abs(scale.x) * (isToTheRight ? 1.f : -1.f), scale.y));
+    // Only a control vector sets this otherwise, so an enemy would send every projectile to the right.
+    characterMovement->facingDirection = Normalized(point - Owner().Position2D());
 }
 
 void Character::StartAttackLoop() {

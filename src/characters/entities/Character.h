@@ -43,6 +43,8 @@ public:
     void StartAttack();
     /// Attacks again and again, until the state is removed.
     void StartAttackLoop();
+    /// Faces left or right towards the point, and sends what it shoots that way.
+    void FaceTowards(Engine::Vec2 point);
     /// Handles the rig's animation events: "attack" spawns a copy of `attackTemplate`.
     void Attack(const std::string& tag);
 

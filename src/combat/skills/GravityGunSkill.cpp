@@ -1,5 +1,6 @@
 #include "combat/skills/GravityGunSkill.h"
 
+#include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
 #include "characters/states/AnimationEventBroadcaster.h"
 #include "characters/states/CharacterStateResolver.h"
@@ -64,6 +65,9 @@ void GravityGunSkill::ListenForPush() {
 }
 
 Routine GravityGunSkill::SkillEffect() {
+    // A player who points cannot see which way the character faces, so the gun turns to where they pointed.
+    if (const std::optional<Vec2> aim = CharacterInputManager::Instance()->PointerAim())
+        character->FaceTowards(*aim);
     AudioManager::Instance()->Play("sfx-combat-nanoblasterfire");
     AudioManager::Instance()->Play("sfx-combat-moolamagnet");
     animTrigger = false;

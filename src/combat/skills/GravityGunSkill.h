@@ -9,7 +9,8 @@ namespace Brindlecove {
 class AnimationEventBroadcaster;
 
 /// Sends the pushable props in front of the player sliding. With the gold magnet it also toggles the gold levers and
-/// pulls the coins all around. The push happens at the "push" event of its animation.
+/// pulls the coins all around. The push happens at the "push" event of its animation. A player who last pointed with
+/// the mouse or a finger is first turned towards where they pointed.
 class GravityGunSkill : public Skill {
 public:
     bool IsUseable() override;

@@ -44,6 +44,11 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
 }
 
 void TouchTracker::OnFrame() {
+    // When a fight takes the camera off the player, the view jumps, and the ground under a pointer held still with it:
+    // the hold ends there, and the next press walks again.
+    const bool cameraFollowsPlayer = CharacterInputManager::Instance()->cameraControl;
+    if (std::exchange(cameraFollowedPlayer, cameraFollowsPlayer) && !cameraFollowsPlayer && isHolding)
+        OnPointerUp({});
     const Ref<Camera> camera = Camera::Main();
     if (isHolding && camera)
         enteredDeadzone =

@@ -9,7 +9,8 @@ class InputActionMap;
 
 namespace Brindlecove::UI::OnScreenControls {
 
-/// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it.
+/// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it. A hold
+/// ends when a fight takes the camera off the player.
 class TouchTracker : public Engine::Component,
                      public Engine::IPointerDownHandler,
                      public Engine::IPointerUpHandler,
@@ -34,6 +35,7 @@ private:
     Engine::Vec2 position{0};
     bool enteredDeadzone = false;
     bool acceptsPresses = false;
+    bool cameraFollowedPlayer = true;
 };
 
 }
