@@ -4,6 +4,7 @@
 #include "characters/states/CharacterStateResolver.h"
 #include "combat/damage/Projectile.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
@@ -116,6 +117,47 @@ TEST(Rings, EveryRingLiesWithinTheReachOfItsObjective) {
                     break;
                 }
             }
+        }
+    }
+}
+
+}
+}
+
+namespace Brindlecove::Testing {
+namespace {
+
+// A pointer held still on the ring, or on the person who stands in it, walks the player into the ring and stops them
+// there, though the camera leads the walk and so slides the world under the pointer.
+TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
+    for (const bool touch : {false, true}) {
+        for (const float above : {0.f, 1.2f}) {
+            SCOPED_TRACE(fmt::format("{} held {} above the feet", touch ? "a finger" : "the mouse", above));
+            QuestGame game(TalkToBram(), armedOnTheQuay);
+            game.Run(0.5f);
+            const Vec2 middle = BramsFeet();
+            SceneObject& player = game.Player().Owner();
+            player.SetPosition(Vec3(middle + Vec2(5, 0), 0));
+            game.Run(0.5f);
+            game.Begin();
+            game.Run(1);
+            const Vec2 held = Camera::Main()->WorldToScreenPoint(middle + Vec2(0, above));
+            if (touch)
+                game.hands.PutFinger(held);
+            else
+                game.hands.PressMouse(held);
+            game.Run(4);
+            EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger) << "the player is not in the ring";
+            const Vec2 standing = player.Position2D();
+            EXPECT_LT(Distance(standing, middle), 1.3f)
+                << fmt::format("the player stopped at ({:.2f}, {:.2f})", standing.x, standing.y);
+            const Vec2 before = standing;
+            game.Run(1);
+            EXPECT_LT(Distance(player.Position2D(), before), 0.1f) << "the player did not stop";
+            if (touch)
+                game.hands.LiftFinger();
+            else
+                game.hands.ReleaseMouse();
         }
     }
 }
