@@ -35,8 +35,16 @@ bool IsJustBehind(float touchOffset, bool facesRight) {
 void CharacterInputManager::BindCamera() {
     const Ref<Camera> camera = Camera::Main();
     cam = camera ? camera->GetComponent<CameraController2D>() : nullptr;
-    if (cam)
-        cam->ScrollDelay = cameraDelay;
+    if (!cam)
+        return;
+    cam->ScrollDelay = cameraDelay;
+    // A player who has just come in is seen as one who stands, with the camera on the body rather than the feet; else
+    // the view would rise at the first step, and it opens with the people at the back of a room under the region's
+    // name.
+    if (cameraControl) {
+        cam->Offset = Vec2(0, lookAbove);
+        cam->Owner().SetPosition(cam->Owner().Position() + Vec3(0, lookAbove, 0));
+    }
 }
 
 void CharacterInputManager::SetCameraControlEnabled(bool isEnabled) {
