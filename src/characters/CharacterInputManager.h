@@ -58,6 +58,9 @@ public:
     // Walking
 
     void MovePlayer(Engine::Vec2 direction);
+    /// Moves the camera on from where the walk leads it, as far as it takes for the places that the arrows lead to to
+    /// show clear of the on-screen controls.
+    void KeepWayOnClear();
     /// Walks towards a held touch, and rests once it is reached until the finger moves well away. Call it each frame
     /// with its previous result, false at first.
     bool TapToMove(Engine::Vec2 target, bool enteredDeadzone);
