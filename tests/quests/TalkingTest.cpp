@@ -162,5 +162,42 @@ TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
     }
 }
 
+// Each press that opens, hurries, goes on with or closes a conversation is held for half a second; none of them becomes
+// a shot, the last one neither, and the next press fires.
+TEST(Talking, APressHeldThroughAConversationNeverFires) {
+    QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                       "targetCharacter": "Resources/CharacterDefs/Bram", "radius": 1.3, "exit": "answer"},
+                      {"name": "answer", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                       "text": "Ahoy! The crabs went that way, all of them, with my painting.", "exit": "more"},
+                      {"name": "more", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                       "text": "Mind them, they pinch."})",
+                   armedOnTheQuay);
+    game.Run(0.5f);
+    game.Player().Owner().SetPosition(Vec3(BramsFeet() + Vec2(0.8f, 0), 0));
+    game.Run(0.5f);
+    game.Begin();
+    game.Run(0.5f);
+    const auto fires = [] {
+        return StartedGame::Player().stateResolver->HasState(CharacterStateIds::attackLoop) ||
+               !FindComponents<Projectile>().empty();
+    };
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    int presses = 0;
+    while (presses < 6 && (presses == 0 || box.isOpen)) {
+        game.hands.Press(Key::Z);
+        game.Run(0.5f);
+        EXPECT_FALSE(fires()) << "press " << presses;
+        game.hands.Release(Key::Z);
+        game.Run(0.2f);
+        ++presses;
+    }
+    ASSERT_FALSE(box.isOpen);
+    EXPECT_GE(presses, 3) << "the conversation was not opened, hurried and closed";
+    game.hands.Press(Key::Z);
+    game.Run(0.2f);
+    EXPECT_TRUE(fires()) << "a new press after the conversation does not fire";
+    game.hands.Release(Key::Z);
+}
+
 }
 }
