@@ -50,6 +50,7 @@ void CharacterInputManager::OnDeactivated() {
 
 void CharacterInputManager::OnFrame() {
     CheckAttackAvailable();
+    KeepWayOnClear();
 }
 
 void CharacterInputManager::BindToCharacter(const Ref<Character>& character) {

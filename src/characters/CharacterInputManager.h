@@ -60,6 +60,9 @@ public:
 
     /// By the keys or a stick. Walking this way drops the pointer's aim.
     void MovePlayer(Engine::Vec2 direction);
+    /// Moves the camera on from where the walk leads it, as far as it takes for the places that the arrows lead to to
+    /// show clear of the on-screen controls.
+    void KeepWayOnClear();
     /// Walks towards a held touch, and rests once it is reached until the finger moves well away. Call it each frame
     /// with its previous result, false at first. The touch, or the mouse, also aims there.
     bool TapToMove(Engine::Vec2 target, bool enteredDeadzone);

@@ -1,16 +1,27 @@
 #include "characters/CharacterInputManager.h"
 
 #include "characters/camera/CameraController2D.h"
+#include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
 #include "characters/movement/MobileObject.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "quests/IWorldPosition.h"
+#include "quests/QuestEventNode.h"
+#include "quests/pointers/ObjectivePointer.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 
 namespace Brindlecove {
 
 using namespace Engine;
 
 namespace {
+
+OnScreenControlsSystem& Hud() {
+    return *UIManager::Instance()->onScreenControlsSystem;
+}
 
 constexpr float cameraDelay = 0.15f;
 constexpr float restingScale = 5;
@@ -22,6 +33,23 @@ constexpr float lookAbove = 1;
 /// A touch nearer than this has been reached, and must then go further than `wakeDistance` to be followed again.
 constexpr float reachDistance = 1;
 constexpr float wakeDistance = 2.5f;
+
+/// The places that the arrows lead to, as the points that a player aims for there. An exit has no ring to show.
+std::vector<std::vector<Vec2>> WayOnPlaces() {
+    std::vector<std::vector<Vec2>> places;
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui || !ui->questPointersRoot)
+        return places;
+    for (const Ref<ObjectivePointer>& pointer : ui->questPointersRoot->GetComponentsInChildren<ObjectivePointer>()) {
+        const auto place = pointer->nodeReference.As<IWorldPosition>();
+        if (!place)
+            continue;
+        const bool here = pointer->isInTargetRegion;
+        places.push_back(WayOnView::AimsAt(Vec2(pointer->pointTowardsPosition), here ? place->GetRadius() : 0,
+                                           here && place->GetTargetCharacter()));
+    }
+    return places;
+}
 
 /// Turning around moves the action origin to the body's other side, so turning towards a touch just behind it would
 /// make the player turn again in every frame.
@@ -35,8 +63,16 @@ bool IsJustBehind(float touchOffset, bool facesRight) {
 void CharacterInputManager::BindCamera() {
     const Ref<Camera> camera = Camera::Main();
     cam = camera ? camera->GetComponent<CameraController2D>() : nullptr;
-    if (cam)
-        cam->ScrollDelay = cameraDelay;
+    if (!cam)
+        return;
+    cam->ScrollDelay = cameraDelay;
+    // A player who has just come in is seen as one who stands, with the camera on the body rather than the feet; else
+    // the view would rise at the first step, and it opens with the people at the back of a room under the region's
+    // name.
+    if (cameraControl) {
+        cam->Offset = Vec2(0, lookAbove);
+        cam->Owner().SetPosition(cam->Owner().Position() + Vec3(0, lookAbove, 0));
+    }
 }
 
 void CharacterInputManager::SetCameraControlEnabled(bool isEnabled) {
@@ -61,6 +97,27 @@ void CharacterInputManager::Steer(Vec2 direction) {
         cam->SetTargetScale(MobileObject::IsAtRest(direction) ? restingScale : walkingScale);
     }
     playerMovement->SimulateControl(direction);
+}
+
+void CharacterInputManager::KeepWayOnClear() {
+    if (!cam)
+        return;
+    Vec2 shift(0);
+    const Ref<Camera> camera = Camera::Main();
+    const bool explores = cameraControl && !IsInputLocked() && playerCharacter && camera &&
+                          cam->CameraScrollTo == CameraController2D::ScrollTo::FollowTarget &&
+                          cam->TargetScrollTransform() == &playerCharacter->Owner();
+    if (explores) {
+        const Vec2 halfView = camera->orthographicSize * Vec2(camera->Aspect(), 1);
+        const Rect bounds = Rect::FromCenter(cam->BoundsOrigin, {cam->BoundsWidth, cam->BoundsHeight});
+        const WayOnView::View view{
+            .centre = WayOnView::KeepInside(playerCharacter->Owner().Position2D() + cam->Offset, bounds, halfView),
+            .pixelsPerUnit = camera->PixelsPerUnit(),
+            .screenSize = Screen::Size(),
+            .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
+        shift = WayOnView::ClearingShift(view, WayOnPlaces(), Hud().ButtonRects());
+    }
+    cam->Clearance = shift;
 }
 
 bool CharacterInputManager::TapToMove(Vec2 target, bool enteredDeadzone) {

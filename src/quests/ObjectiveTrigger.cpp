@@ -79,6 +79,16 @@ void ObjectiveTrigger::OnAreaEntered(Collider2D& other) {
         CharacterInputManager::Instance()->SetTargetObjectiveTrigger(this);
 }
 
+void ObjectiveTrigger::OnAreaStayed(Collider2D& other) {
+    // Walking in must not meet an objective underfoot, but the action asked for here needs a press, and a press in the
+    // ring must do what the ring offers, not fire.
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    if (actionType == ObjectiveActionType::None || !ReactsTo(other) || input->currentObjectiveTrigger ||
+        input->IsInputLocked())
+        return;
+    input->SetTargetObjectiveTrigger(this);
+}
+
 void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
     if (!ReactsTo(other) || actionType == ObjectiveActionType::None)
         return;

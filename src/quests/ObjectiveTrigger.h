@@ -30,6 +30,9 @@ public:
     void Dismiss();
 
     void OnAreaEntered(Engine::Collider2D& other) override;
+    /// A player who already stood here when the trigger was armed is taken as inside, once nothing else is their
+    /// target.
+    void OnAreaStayed(Engine::Collider2D& other) override;
     void OnAreaExited(Engine::Collider2D& other) override;
 
     Engine::Ref<QuestEventNode> questNode;

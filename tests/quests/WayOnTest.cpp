@@ -1,4 +1,5 @@
 #include "characters/camera/CameraController2D.h"
+#include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
 #include "characters/movement/AStarGrid.h"
 #include "combat/skills/RopeSnareSpot.h"
@@ -9,12 +10,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
+#include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/QuestStart.h"
@@ -329,18 +332,43 @@ std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch) {
     return controls;
 }
 
-/// Where the camera looks while the player stands at that point, kept inside the region as the camera keeps itself.
-Vec2 ViewCentreFor(Vec2 player, const CameraController2D& camera, float aspect) {
-    const Vec2 half{standingViewSize * aspect, standingViewSize};
-    const Vec2 low{camera.BoundsLeft() + half.x, camera.BoundsBottom() + half.y};
-    const Vec2 high{camera.BoundsRight() - half.x, camera.BoundsTop() - half.y};
-    const Vec2 wanted = player + Vec2(0, viewLift);
-    return {low.x > high.x ? camera.BoundsOrigin.x : std::clamp(wanted.x, low.x, high.x),
-            low.y > high.y ? camera.BoundsOrigin.y : std::clamp(wanted.y, low.y, high.y)};
+/// What a player aims for at a place, as the camera sees it.
+std::vector<Vec2> AimsAt(const Place& place) {
+    return WayOnView::AimsAt(place.position, place.ring, place.person);
+}
+
+/// Where the camera looks while the player stands at that point and the arrow leads to the place: kept inside the
+/// region as the camera keeps itself, and moved on as far as it takes for the place to show clear of the controls.
+Vec2 ViewCentreFor(Vec2 player, const Place& place, const CameraController2D& camera,
+                   const std::vector<std::pair<std::string, Rect>>& controls) {
+    const Camera& view = *Camera::Main();
+    const Vec2 half{standingViewSize * view.Aspect(), standingViewSize};
+    const Rect bounds{{camera.BoundsLeft(), camera.BoundsBottom()}, {camera.BoundsRight(), camera.BoundsTop()}};
+    std::vector<Rect> rects;
+    for (const auto& [name, rect] : controls)
+        rects.push_back(rect);
+    const WayOnView::View standing{.centre = WayOnView::KeepInside(player + Vec2(0, viewLift), bounds, half),
+                                   .pixelsPerUnit = Screen::Size().y / (2 * standingViewSize),
+                                   .screenSize = Screen::Size(),
+                                   .allowedCentres = WayOnView::AllowedCentres(bounds, half)};
+    return standing.centre + WayOnView::ClearingShift(standing, {AimsAt(place)}, rects);
 }
 
 std::string Describe(Vec2 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
+/// The control that covers something that the player aims for at the place, in the view as it is now; empty when none
+/// does.
+std::string CoveringControl(const Place& place, const std::vector<std::pair<std::string, Rect>>& controls) {
+    const Camera& view = *Camera::Main();
+    for (const Vec2& aim : AimsAt(place)) {
+        for (const auto& [name, rect] : controls) {
+            if (rect.Contains(view.WorldToScreenPoint(aim)))
+                return name + " at " + Describe(aim);
+        }
+    }
+    return {};
 }
 
 struct Shipped {
@@ -384,24 +412,13 @@ TEST_P(WayOn, EveryPlaceThatAnArrowLeadsToIsWideOpenAndClearOfTheControls) {
         ASSERT_TRUE(standing) << "no way two bodies wide reaches " << Describe(place.position);
 
         view.orthographicSize = standingViewSize;
-        const std::vector<Vec2> viewpoints = room.Around(place.position, place.radius, headingDistance);
-        int covered = 0;
+        // From the last few steps towards it, and from inside its ring.
+        const std::vector<Vec2> viewpoints = room.Around(place.position, 0, headingDistance);
         for (const Vec2& player : viewpoints) {
-            view.Owner().SetPosition(Vec3(ViewCentreFor(player, camera, view.Aspect()), kept.z));
-            // The place itself and the whole of its ring, which the player aims for as much as its middle.
-            std::vector<Vec2> aims{place.position};
-            constexpr int ringPoints = 16;
-            for (int step = 0; place.ring > 0 && step < ringPoints; ++step) {
-                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / ringPoints;
-                aims.push_back(place.position + place.ring * Vec2(std::cos(angle), std::sin(angle)));
-            }
-            for (const Vec2& aim : aims) {
-                const Vec2 onScreen = view.WorldToScreenPoint(aim);
-                for (const auto& [name, rect] : controls) {
-                    if (rect.Contains(onScreen) && covered++ < 1)
-                        ADD_FAILURE() << name << " covers it at " << Describe(aim) << ", seen from "
-                                      << Describe(player);
-                }
+            view.Owner().SetPosition(Vec3(ViewCentreFor(player, place, camera, controls), kept.z));
+            if (const std::string control = CoveringControl(place, controls); !control.empty()) {
+                ADD_FAILURE() << control << " covers it, seen from " << Describe(player);
+                break;
             }
         }
     }
@@ -536,6 +553,35 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
     return legs;
 }
 
+// When the arrow first points at a place that the player can see, nothing that the player would aim for there lies
+// under an on-screen control.
+TEST_P(WayOn, APlaceInSightWhenTheArrowFirstPointsAtItIsClearOfTheControls) {
+    StartedGame game(SaveSetup{.region = GetParam().region, .marker = "default"},
+                     GameSetup{.platform = GetParam().platform});
+    game.Run(1);
+    const bool touch = GetParam().platform == Platform::Android;
+    if (touch) {
+        game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+        game.Run(1);
+    }
+    const RegionDef& region = *SceneManager::Instance()->currentRegion;
+    const CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize, clearance);
+    Explore(room, Entrances(region));
+    const auto controls = ControlsOnScreen(touch);
+    Camera& view = *Camera::Main();
+    const Vec3 kept = view.Owner().Position();
+    const float keptSize = view.orthographicSize;
+    view.orthographicSize = standingViewSize;
+    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
+        SCOPED_TRACE(leg.to.name + ", " + leg.name);
+        view.Owner().SetPosition(Vec3(ViewCentreFor(leg.from, leg.to, camera, controls), kept.z));
+        EXPECT_EQ(CoveringControl(leg.to, controls), "") << "seen from " << Describe(leg.from);
+    }
+    view.orthographicSize = keptSize;
+    view.Owner().SetPosition(kept);
+}
+
 /// How a walk with the pointer held on the way ended.
 struct Ending {
     bool arrived = false;
@@ -559,24 +605,6 @@ bool InClearSight(const RoomToWalk& sight, Vec2 from, Vec2 to) {
             return false;
     }
     return true;
-}
-
-/// The control that covers the place, or a point of its ring, in the view as it is now; empty when none does.
-std::string CoveringControl(const Place& place, const std::vector<std::pair<std::string, Rect>>& controls) {
-    const Camera& view = *Camera::Main();
-    std::vector<Vec2> aims{place.position};
-    constexpr int ringPoints = 16;
-    for (int step = 0; place.ring > 0 && step < ringPoints; ++step) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / ringPoints;
-        aims.push_back(place.position + place.ring * Vec2(std::cos(angle), std::sin(angle)));
-    }
-    for (const Vec2& aim : aims) {
-        for (const auto& [name, rect] : controls) {
-            if (rect.Contains(view.WorldToScreenPoint(aim)))
-                return name;
-        }
-    }
-    return {};
 }
 
 /// The way to the place, for a child who points along it when the place itself lies behind something.
@@ -749,6 +777,31 @@ TEST_P(WayOn, HoldingThePointerOnTheWayBringsThePlayerThere) {
         EXPECT_TRUE(ending.arrived) << "the player stopped at " << Describe(ending.where) << " after " << ending.seconds
                                     << " s";
         EXPECT_EQ(ending.covering, "") << "covers the place, seen from " << Describe(ending.where);
+    }
+}
+
+// The camera turns towards a place that the arrow leads to while an on-screen control would cover it: the lighthouse's
+// doorstep, under the bag as the player stands at the top of the yard's steps, shows clear once the view has settled,
+// on the phone's layout too.
+TEST(WayOnInTheYard, TheCameraTurnsTowardsThePlaceThatAControlWouldCover) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        SCOPED_TRACE(platform == Platform::Android ? "by touch" : "by mouse");
+        QuestGame game(R"({"name": "first", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard",
+                          "positionMarker": "doorstep", "radius": 0.8})",
+                       SaveSetup{.region = "Yard"}, GameSetup{.platform = platform});
+        game.Run(0.5f);
+        if (platform == Platform::Android) {
+            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+            game.Run(0.5f);
+        }
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(24.1f, 9.9f, 0));
+        Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+        game.Begin();
+        game.Run(2);
+        const Place doorstep{"the doorstep", SceneManager::Instance()->GetMarkerPositionByLabel("doorstep"), 0.8f,
+                             0.8f};
+        EXPECT_EQ(CoveringControl(doorstep, ControlsOnScreen(platform == Platform::Android)), "");
     }
 }
 

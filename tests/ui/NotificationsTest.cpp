@@ -1,7 +1,13 @@
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
 #include "engine/content/Scenes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGraph.h"
@@ -10,6 +16,7 @@
 #include "support/StartedGame.h"
 #include "support/players/HudPlayer.h"
 #include "ui/UIManager.h"
+#include "ui/hud/Nametag.h"
 #include "ui/notifications/Banners.h"
 #include "ui/notifications/NotificationPages.h"
 #include "ui/notifications/NotificationsController.h"
@@ -223,6 +230,48 @@ TEST_F(NotificationsTest, BannersComeIntoViewAndGoAgainAndTheObjectiveIsNeverCut
     EXPECT_FALSE(isInView(objective));
     game.Run(4);
     EXPECT_FALSE(isInView(*menu.LevelNameBanner()));
+}
+
+// Coming into a region by any way in, the player sees the faces and names of the people there, clear of the banner that
+// names the region.
+TEST(RegionBanner, CoversNoOnesFaceOrNameOnArrival) {
+    constexpr float faceHeight = 1.6f;
+    for (const char* region : {"Workshop", "Yard", "Quay", "Market", "Dunes", "Grotto", "Wreck", "Hall"}) {
+        std::vector<std::string> entrances{"default"};
+        {
+            StartedGame game(SaveSetup{.region = region});
+            const RegionDef& here = *SceneManager::Instance()->currentRegion;
+            for (const Ref<RegionDef>& other : here.level->regions) {
+                for (const RegionTransitionDef& way : other->transitions) {
+                    if (way.targetRegion.Get() == &here && here.HasMarker(way.targetSpawnPointName))
+                        entrances.push_back(way.targetSpawnPointName);
+                }
+            }
+        }
+        for (const std::string& entrance : entrances) {
+            SCOPED_TRACE(std::string(region) + " from " + entrance);
+            StartedGame game(SaveSetup{.region = region, .marker = entrance});
+            game.Run(1.5f);
+            const Component& banner = *UIManager::Instance()->notifications->LevelNameBanner();
+            ASSERT_GT(CanvasGroup::StateOf(banner.Owner()).alpha, 0);
+            const Rect covered = RectTransform::Of(banner.Owner()).ScreenRect();
+            for (const Ref<Character>& character : EntityManager::Instance()->characters) {
+                if (!character || character == &StartedGame::Player() || !character->nametag ||
+                    !character->nametag->Owner().ActiveInHierarchy())
+                    continue;
+                const Camera& view = *Camera::Main();
+                const Vec2 feet = view.WorldToScreenPoint(character->Owner().Position2D());
+                const Vec2 face = view.WorldToScreenPoint(character->Owner().Position2D() + Vec2(0, faceHeight));
+                const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+                if (!screen.Contains(feet))
+                    continue;
+                const std::string& name = character->characterDef->displayName;
+                EXPECT_TRUE(screen.Contains(face)) << name << "'s face is off the screen";
+                EXPECT_FALSE(covered.Overlaps(character->nametag->ScreenRect()) || covered.Contains(face))
+                    << name << " is under the banner";
+            }
+        }
+    }
 }
 
 }

@@ -162,7 +162,7 @@ void CameraController2D::MatchActionMapToMode() const {
 
 void CameraController2D::Scroll() {
     if (CameraScrollTo == ScrollTo::FollowTarget && _targetScrollTransform)
-        _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset);
+        _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset + Clearance);
     else if (CameraScrollTo == ScrollTo::Position)
         _stepTowardPosition(_targetScrollPosition + Offset);
 }

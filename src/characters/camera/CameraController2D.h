@@ -73,6 +73,8 @@ public:
     ScrollTo CameraScrollTo = ScrollTo::Nothing;
     /// Added to the followed object's position or to the target point.
     Engine::Vec2 Offset{0};
+    /// Added to the followed object's position as well, so that the way on shows clear of the on-screen controls.
+    Engine::Vec2 Clearance{0};
     float ScrollDelay = 0.01f;
     float ScaleDelay = 0.1f;
     Engine::Ref<Engine::Camera> Cam;

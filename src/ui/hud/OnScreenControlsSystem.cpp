@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
@@ -100,6 +101,22 @@ void OnScreenControlsSystem::OnFrame() {
 void OnScreenControlsSystem::OnInputShown() {
     if (isInUse && _canvasGroup->Alpha() == 0)
         Show();
+}
+
+std::vector<Rect> OnScreenControlsSystem::ButtonRects() const {
+    std::vector<Rect> rects;
+    if (!_canvasGroup || _canvasGroup->Alpha() <= 0)
+        return rects;
+    for (const char* path : {"Controls/Action", "Controls/Skill", "Controls/Switch", "Controls/Save", "Controls/Pause",
+                             "Controls/Stick"}) {
+        const Ref<SceneObject> button = Owner().Find(path);
+        if (button && button->ActiveInHierarchy())
+            rects.push_back(RectTransform::Of(*button).ScreenRect());
+    }
+    const Ref<SceneObject> bag = Owner().Find("Hotbar/Bag");
+    if (bag && bag->ActiveInHierarchy() && _hotbarCanvasGroup && _hotbarCanvasGroup->Alpha() > 0)
+        rects.push_back(RectTransform::Of(*bag).ScreenRect());
+    return rects;
 }
 
 void OnScreenControlsSystem::Show() {

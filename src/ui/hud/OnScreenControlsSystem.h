@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "ui/framework/IUserInterface.h"
 
+#include <vector>
+
 namespace Brindlecove::Engine {
 class Button;
 class CanvasGroup;
@@ -74,6 +76,8 @@ public:
     void ExpandHotbarOn(const Engine::Ref<ItemDef>& item);
     /// Closes the bag and gives the player's map back, but not from under a menu, whose map it is then.
     void ShrinkHotbar();
+    /// Where the buttons that a press on the world could land on instead are on the screen, while they show.
+    std::vector<Engine::Rect> ButtonRects() const;
 
     /// Shows the icon of the contexts None and Attack, and leaves that of the others.
     void SetActionIcon();

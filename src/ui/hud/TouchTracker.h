@@ -3,14 +3,20 @@
 #include "engine/core/Component.h"
 #include "engine/ui/events/Handlers.h"
 
+namespace Brindlecove {
+class ObjectiveTrigger;
+}
+
 namespace Brindlecove::Engine {
 class InputActionMap;
 }
 
 namespace Brindlecove::UI::OnScreenControls {
 
-/// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it. A hold
-/// ends when a fight takes the camera off the player.
+/// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it. Held on
+/// an objective's ring, or on whoever stands in it, it walks the player into the ring and stops them there, wherever
+/// the camera's lead slides the world under the pointer meanwhile. A hold ends when a fight takes the camera off the
+/// player.
 class TouchTracker : public Engine::Component,
                      public Engine::IPointerDownHandler,
                      public Engine::IPointerUpHandler,
@@ -30,12 +36,20 @@ protected:
 
 private:
     void OnActionMapChanged(Engine::InputActionMap* map);
+    /// Holds the walk on the ring under the pointer, if there is one; else the walk follows the pointer.
+    void AimAt(Engine::Vec2 screenPoint);
+    /// Walks into the held ring, and stops once inside or once its objective has been met.
+    void WalkIntoHeldPlace();
 
     bool isHolding = false;
     Engine::Vec2 position{0};
     bool enteredDeadzone = false;
     bool acceptsPresses = false;
     bool cameraFollowedPlayer = true;
+    Engine::Ref<ObjectiveTrigger> heldPlace;
+    bool holdsPlace = false;
+    /// Where the pointer was when it took hold of the place.
+    Engine::Vec2 heldFrom{0};
 };
 
 }

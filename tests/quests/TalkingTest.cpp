@@ -1,0 +1,203 @@
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "characters/states/CharacterStateResolver.h"
+#include "combat/damage/Projectile.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "foundation/definitions/CharacterDef.h"
+#include "quests/QuestGame.h"
+#include "quests/QuestGraph.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "quests/nodes/objectives/QuestPlace.h"
+#include "ui/UIManager.h"
+
+#include <numbers>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+/// The ring drawn round a place: an ellipse of these half-axes, breathing out to a little larger.
+constexpr Vec2 ringHalfAxes{0.88f, 0.44f};
+constexpr float ringBreath = 1.12f;
+
+const SaveSetup armedOnTheQuay{.region = "Quay", .edit = [](SerializablePlayerData& data) {
+                                   data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster"};
+                               }};
+
+/// An objective to talk to Bram, who answers at once.
+std::string TalkToBram() {
+    return R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+               "targetCharacter": "Resources/CharacterDefs/Bram", "radius": 1.3, "exit": "answer"},
+              {"name": "answer", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+               "text": "Ahoy!"})";
+}
+
+Vec2 BramsFeet() {
+    return EntityManager::Instance()
+        ->GetCharacterByDef(Content::Load<CharacterDef>("Resources/CharacterDefs/Bram"))
+        ->Owner()
+        .Position2D();
+}
+
+bool IsInsideTheRing(Vec2 point, Vec2 middle, float part = 1) {
+    const Vec2 scaled = (point - middle) / (part * ringHalfAxes * ringBreath);
+    return glm::dot(scaled, scaled) <= 1;
+}
+
+// Wherever in the ring the player stands, however they came there, the action button talks and never fires: also when
+// the ring appeared round a player who already stood in it.
+TEST(Talking, TheActionButtonTalksAnywhereInTheRingAndNeverFires) {
+    constexpr int ringPoints = 8;
+    int tried = 0;
+    for (const bool alreadyThere : {true, false}) {
+        for (const float part : {0.5f, 1.f}) {
+            for (int point = 0; point < ringPoints; ++point) {
+                QuestGame game(TalkToBram(), armedOnTheQuay);
+                game.Run(0.5f);
+                const Vec2 middle = BramsFeet();
+                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / ringPoints;
+                const Vec2 onTheRing =
+                    middle + part * ringBreath * ringHalfAxes * Vec2(std::cos(angle), std::sin(angle));
+                SceneObject& player = game.Player().Owner();
+                if (alreadyThere) {
+                    player.SetPosition(Vec3(onTheRing, 0));
+                    game.Run(0.5f);
+                    game.Begin();
+                } else {
+                    // Comes from well outside, walking straight at the spot with a stick.
+                    game.Begin();
+                    const Vec2 heading = Normalized(onTheRing - middle);
+                    player.SetPosition(Vec3(onTheRing + 3.f * heading, 0));
+                    game.Run(0.5f);
+                    Gamepad& pad = game.hands.PlugInGamepad();
+                    game.hands.Tilt(pad.leftStick, -heading);
+                    // Stops as soon as the feet are in the ring, and comes to rest a little further in.
+                    game.RunUntil([&] { return IsInsideTheRing(player.Position2D(), middle, part); }, 3);
+                    game.hands.Tilt(pad.leftStick, Vec2(0));
+                }
+                game.Run(0.3f);
+                const Vec2 standing = player.Position2D();
+                // Bram, the stall or a wall may keep the player out of that part of the ring.
+                if (!IsInsideTheRing(standing, middle))
+                    continue;
+                SCOPED_TRACE(fmt::format("{} at ({:.2f}, {:.2f})", alreadyThere ? "standing" : "walked in", standing.x,
+                                         standing.y));
+                ++tried;
+                game.hands.Tap(Key::Z);
+                game.Run(0.3f);
+                EXPECT_TRUE(UIManager::Instance()->dialogueSystem->isOpen);
+                EXPECT_FALSE(game.Player().stateResolver->HasState(CharacterStateIds::attackLoop));
+                EXPECT_TRUE(FindComponents<Projectile>().empty());
+            }
+        }
+    }
+    EXPECT_GE(tried, 2 * ringPoints) << "too few spots of the ring were tried";
+}
+
+// Every ring that a quest draws lies wholly within its objective's reach: a player whose feet stand on it is inside.
+TEST(Rings, EveryRingLiesWithinTheReachOfItsObjective) {
+    StartedGame game;
+    const auto& body = *game.Player().GetComponent<CircleCollider2D>();
+    constexpr int ringPoints = 32;
+    for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Quests")) {
+        const std::string quest = "Assets/Quests/" + file.path().stem().string();
+        for (const Ref<Engine::Node>& node : Content::Load<QuestGraph>(quest)->Nodes()) {
+            const auto* place = dynamic_cast<const QuestPlace*>(node.Get());
+            if (!place || !place->regionDef)
+                continue;
+            for (int point = 0; point < ringPoints; ++point) {
+                const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(point) / ringPoints;
+                const Vec2 feet = ringBreath * ringHalfAxes * Vec2(std::cos(angle), std::sin(angle));
+                if (Distance(feet + body.Offset(), Vec2(0)) >= place->radius + body.Radius()) {
+                    ADD_FAILURE() << quest << " " << node->Name() << ": a player standing on the ring at "
+                                  << fmt::format("({:.2f}, {:.2f})", feet.x, feet.y) << " is out of reach";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}
+}
+
+namespace Brindlecove::Testing {
+namespace {
+
+// A pointer held still on the ring, or on the person who stands in it, walks the player into the ring and stops them
+// there, though the camera leads the walk and so slides the world under the pointer.
+TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
+    for (const bool touch : {false, true}) {
+        for (const float above : {0.f, 1.2f}) {
+            SCOPED_TRACE(fmt::format("{} held {} above the feet", touch ? "a finger" : "the mouse", above));
+            QuestGame game(TalkToBram(), armedOnTheQuay);
+            game.Run(0.5f);
+            const Vec2 middle = BramsFeet();
+            SceneObject& player = game.Player().Owner();
+            player.SetPosition(Vec3(middle + Vec2(5, 0), 0));
+            game.Run(0.5f);
+            game.Begin();
+            game.Run(1);
+            const Vec2 held = Camera::Main()->WorldToScreenPoint(middle + Vec2(0, above));
+            if (touch)
+                game.hands.PutFinger(held);
+            else
+                game.hands.PressMouse(held);
+            game.Run(4);
+            EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger) << "the player is not in the ring";
+            const Vec2 standing = player.Position2D();
+            EXPECT_LT(Distance(standing, middle), 1.3f)
+                << fmt::format("the player stopped at ({:.2f}, {:.2f})", standing.x, standing.y);
+            const Vec2 before = standing;
+            game.Run(1);
+            EXPECT_LT(Distance(player.Position2D(), before), 0.1f) << "the player did not stop";
+            if (touch)
+                game.hands.LiftFinger();
+            else
+                game.hands.ReleaseMouse();
+        }
+    }
+}
+
+// Each press that opens, hurries, goes on with or closes a conversation is held for half a second; none of them becomes
+// a shot, the last one neither, and the next press fires.
+TEST(Talking, APressHeldThroughAConversationNeverFires) {
+    QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                       "targetCharacter": "Resources/CharacterDefs/Bram", "radius": 1.3, "exit": "answer"},
+                      {"name": "answer", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                       "text": "Ahoy! The crabs went that way, all of them, with my painting.", "exit": "more"},
+                      {"name": "more", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                       "text": "Mind them, they pinch."})",
+                   armedOnTheQuay);
+    game.Run(0.5f);
+    game.Player().Owner().SetPosition(Vec3(BramsFeet() + Vec2(0.8f, 0), 0));
+    game.Run(0.5f);
+    game.Begin();
+    game.Run(0.5f);
+    const auto fires = [] {
+        return StartedGame::Player().stateResolver->HasState(CharacterStateIds::attackLoop) ||
+               !FindComponents<Projectile>().empty();
+    };
+    DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+    int presses = 0;
+    while (presses < 6 && (presses == 0 || box.isOpen)) {
+        game.hands.Press(Key::Z);
+        game.Run(0.5f);
+        EXPECT_FALSE(fires()) << "press " << presses;
+        game.hands.Release(Key::Z);
+        game.Run(0.2f);
+        ++presses;
+    }
+    ASSERT_FALSE(box.isOpen);
+    EXPECT_GE(presses, 3) << "the conversation was not opened, hurried and closed";
+    game.hands.Press(Key::Z);
+    game.Run(0.2f);
+    EXPECT_TRUE(fires()) << "a new press after the conversation does not fire";
+    game.hands.Release(Key::Z);
+}
+
+}
+}
