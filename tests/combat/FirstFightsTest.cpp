@@ -1,6 +1,7 @@
 #include "characters/CharacterInputManager.h"
 #include "combat/FightGame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "quests/IWorldPosition.h"
@@ -246,18 +247,25 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
     }
 }
 
-// A child who holds the mouse on the ring as soon as it shows keeps it still once the crabs come, while the view moves
+// A child who holds the mouse by the ring as soon as it shows keeps it still once the crabs come, while the view moves
 // to frame the fight. The player stays by the ring, rather than walking on to the edge of the fight.
-TEST(FirstFight, AMouseHeldOnTheRingAsTheFightBeginsLeavesThePlayerByIt) {
+TEST(FirstFight, AMouseHeldByTheRingAsTheFightBeginsLeavesThePlayerByIt) {
     const FirstFight green{"Market", "OilForTheLamp", "to-the-green", "bottle-stall"};
     StartedGame game(ArrivingAt(green));
     const Vec2 ground =
         SceneManager::Instance()->GetMarkerPositionByLabel(ArrivalOf(green).As<IWorldPosition>()->GetPositionMarker());
-    constexpr float inView = 8;
-    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil([&] {
-        return Distance(StartedGame::Player().Owner().Position2D(), ground) < inView;
-    }));
-    const Vec2 held = Camera::Main()->WorldToScreenPoint(ground);
+    // Well inside the picture, where a child sees the ring and not at its edge.
+    const auto shows = [&] {
+        const Vec2 point = Camera::Main()->WorldToScreenPoint(ground);
+        const Vec2 margin = Vec2(static_cast<float>(Screen::Height()) * 0.15f);
+        const Vec2 size(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
+        return point.x > margin.x && point.y > margin.y && point.x < size.x - margin.x && point.y < size.y - margin.y;
+    };
+    ASSERT_TRUE(QuestPlayer(game, Device::Keyboard).PlayUntil(shows));
+    // Held on the ring itself, the walk stops in it; a hold just past it walks on through the ring into the fight.
+    constexpr float pastTheRing = 2;
+    const Vec2 way = Normalized(ground - StartedGame::Player().Owner().Position2D());
+    const Vec2 held = Camera::Main()->WorldToScreenPoint(ground + way * pastTheRing);
     ASSERT_TRUE(game.RunUntil(
         [&] {
             game.hands.PressMouse(held);
