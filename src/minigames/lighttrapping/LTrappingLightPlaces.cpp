@@ -41,6 +41,13 @@ constexpr float startlePenalty = 1;
 constexpr float comfortable = 1.2f;
 constexpr float awayFromComfortable = 0.15f;
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.f, 1.f) : 0;
+    return Distance(point, from + along * share);
+}
+
 }
 
 void LTrappingLightPlaces::Describe(Fields& fields) {
@@ -237,7 +244,8 @@ LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 
             if (seen >= reach || std::abs(seen - LTrappingAnimalController::panicWithin) < frightMargin)
                 continue;
         } else if (!IsClear(spot, from, landing) || InTheRock(spot) ||
-                   std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); })) {
+                   std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); }) ||
+                   HiddenByAnother(spot, from, animal)) {
             continue;
         }
         const float miss = missWhenSeen(spot, seen);
@@ -287,6 +295,22 @@ void LTrappingLightPlaces::Follow() {
 bool LTrappingLightPlaces::Sees(Vec2 from, const LTrappingAnimalController& animal) const {
     const std::optional<RayHit> hit = LTrappingLightSpot::SightLine(from, animal.colliderPosition->Position2D(), sight);
     return hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal;
+}
+
+bool LTrappingLightPlaces::HiddenByAnother(Vec2 spot, Vec2 stop, const LTrappingAnimalController& animal) const {
+    // Where a light looks at it once it stands there. The others wait where they are, round as their bodies.
+    const Vec2 seen = stop + animal.colliderPosition->Position2D() - Owner().Position2D();
+    return std::ranges::any_of(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
+        const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
+        if (&other == &animal || other.saved)
+            return false;
+        const Vec2 scale = glm::abs(Vec2(object->WorldScale()));
+        const float radius = other.GetComponent<CircleCollider2D>()->Radius() * std::max(scale.x, scale.y);
+        const Vec2 centre = other.colliderPosition->Position2D();
+        return DistanceToSegment(centre, spot, seen) < radius || std::ranges::any_of(besideASpot, [&](Vec2 shift) {
+                   return DistanceToSegment(centre, spot + shift, seen) < radius;
+               });
+    });
 }
 
 bool LTrappingLightPlaces::StartlesAnother(Vec2 from, const LTrappingAnimalController& animal) const {
