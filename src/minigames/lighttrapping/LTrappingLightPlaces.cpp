@@ -56,6 +56,8 @@ void LTrappingLightPlaces::Describe(Fields& fields) {
 }
 
 void LTrappingLightPlaces::OnBegin() {
+    self = GetComponent<LTrappingAnimalController>();
+    body = GetComponent<CircleCollider2D>();
     for (Ref<CursorTarget>& target : Owner().GetComponentsInChildren<CursorTarget>(Inactive::Include)) {
         const Vec2 farthest = target->Owner().LocalPosition();
         Ref<SpriteRenderer> mark = target->GetComponent<SpriteRenderer>();
@@ -77,17 +79,15 @@ bool LTrappingLightPlaces::LeadsOnward(const CursorTarget& place) const {
 }
 
 void LTrappingLightPlaces::OnFrame() {
-    const LTrappingAnimalController& animal = *GetComponent<LTrappingAnimalController>();
+    const LTrappingAnimalController& animal = *self;
     const bool waits = !animal.saved && animal.timeToMove < 0;
     // Another animal that runs off or comes to rest may have stood in the way of a light, or come to stand in it. Only
     // one near enough to be lit by a light offered here, or to stand between it and this one, can.
     const Vec2 at = Owner().Position2D();
-    const float near = 2 * (reach + GetComponent<CircleCollider2D>()->Radius());
-    const int othersWaiting = static_cast<int>(
-        std::ranges::count_if(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
-            const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-            return &other != &animal && !other.saved && other.timeToMove < 0 &&
-                   Distance(object->Position2D(), at) < near;
+    const float near = 2 * (reach + body->Radius());
+    const int othersWaiting =
+        static_cast<int>(std::ranges::count_if(Others(), [&](const Ref<LTrappingAnimalController>& other) {
+            return !other->saved && other->timeToMove < 0 && Distance(other->Owner().Position2D(), at) < near;
         }));
     if (waits && (!std::exchange(wasWaiting, true) || othersWaiting != othersThatWaited))
         Settle(animal);
@@ -101,19 +101,35 @@ void LTrappingLightPlaces::OnFrame() {
     ShowMarks();
 }
 
-void LTrappingLightPlaces::ShowMarks() const {
+const std::vector<Ref<LTrappingAnimalController>>& LTrappingLightPlaces::Others() {
+    // The maze sets all its animals down at once, and they stay until the scene is left.
+    const std::vector<Ref<SceneObject>>& animals = LTrappingManager::Instance()->animalsInMiniGame;
+    if (others.size() + 1 != animals.size()) {
+        others.clear();
+        for (const Ref<SceneObject>& object : animals)
+            if (Ref<LTrappingAnimalController> other = object->GetComponent<LTrappingAnimalController>(); other != self)
+                others.push_back(std::move(other));
+    }
+    return others;
+}
+
+void LTrappingLightPlaces::ShowMarks() {
+    const bool offers = std::ranges::any_of(places, [](const Place& place) { return place.target->Enabled(); });
+    // Nothing to show, and nothing shown: the device need not be asked.
+    if (!offers && !std::exchange(showsMarks, false))
+        return;
     const Services::PlayerControlsInputService& input = *MinigameDirectorBase::InputService();
     const bool jumps = input.CurrentDeviceIs<Keyboard>() ||
                        (input.CurrentDeviceIs<Gamepad>() &&
                         !input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    showsMarks = offers && jumps;
     for (const Place& place : places) {
         if (!place.mark)
             continue;
         place.mark->SetEnabled(jumps && place.target->Enabled());
-        if (place.onward && onwardMark)
-            place.mark->sprite = onwardMark;
-        else if (plainMark)
-            place.mark->sprite = plainMark;
+        const Ref<Sprite>& sprite = place.onward && onwardMark ? onwardMark : plainMark;
+        if (sprite && place.mark->sprite != sprite)
+            place.mark->sprite = sprite;
     }
 }
 

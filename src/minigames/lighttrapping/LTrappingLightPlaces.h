@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 
 namespace Brindlecove::Engine {
+class CircleCollider2D;
 class CursorTarget;
 class Sprite;
 class SpriteRenderer;
@@ -78,9 +79,14 @@ private:
     bool IsClear(Engine::Vec2 from, Engine::Vec2 to, float radius) const;
     bool InTheRock(Engine::Vec2 point) const;
     Engine::LayerMask Rock() const;
-    void ShowMarks() const;
+    void ShowMarks();
+    /// The other animals of the maze.
+    const std::vector<Engine::Ref<LTrappingAnimalController>>& Others();
 
     std::vector<Place> places;
+    Engine::Ref<LTrappingAnimalController> self;
+    Engine::Ref<Engine::CircleCollider2D> body;
+    std::vector<Engine::Ref<LTrappingAnimalController>> others;
     Engine::Ref<Engine::Sprite> plainMark;
     Engine::LayerMask sight;
     /// How far a light's sight reaches.
@@ -88,6 +94,8 @@ private:
     bool wasWaiting = false;
     /// How many of the other animals waited in the last frame.
     int othersThatWaited = 0;
+    /// Whether a mark may be showing; the first frame finds out.
+    bool showsMarks = true;
 };
 
 }
