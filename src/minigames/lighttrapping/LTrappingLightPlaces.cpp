@@ -267,7 +267,7 @@ LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 
         const float miss = missWhenSeen(spot, seen);
         if (miss >= tolerance)
             continue;
-        const float cost = miss + (standsThere && StartlesAnother(spot, animal) ? startlePenalty : 0) +
+        const float cost = miss + (standsThere && StartlesAnother(spot) ? startlePenalty : 0) +
                            awayFromComfortable * std::abs(distance - comfortable);
         // Of lights that cost the same, the nearest.
         if (!best || cost < best->cost || (cost == best->cost && distance < bestDistance)) {
@@ -316,27 +316,25 @@ bool LTrappingLightPlaces::Sees(Vec2 from, const LTrappingAnimalController& anim
 bool LTrappingLightPlaces::HiddenByAnother(Vec2 spot, Vec2 stop, const LTrappingAnimalController& animal) const {
     // Where a light looks at it once it stands there. The others wait where they are, round as their bodies.
     const Vec2 seen = stop + animal.colliderPosition->Position2D() - Owner().Position2D();
-    return std::ranges::any_of(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
-        const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-        if (&other == &animal || other.saved)
+    return std::ranges::any_of(others, [&](const Ref<LTrappingAnimalController>& other) {
+        if (other->saved)
             return false;
-        const Vec2 scale = glm::abs(Vec2(object->WorldScale()));
-        const float radius = other.GetComponent<CircleCollider2D>()->Radius() * std::max(scale.x, scale.y);
-        const Vec2 centre = other.colliderPosition->Position2D();
+        const Vec2 scale = glm::abs(Vec2(other->Owner().WorldScale()));
+        const float radius = other->GetComponent<CircleCollider2D>()->Radius() * std::max(scale.x, scale.y);
+        const Vec2 centre = other->colliderPosition->Position2D();
         return DistanceToSegment(centre, spot, seen) < radius || std::ranges::any_of(besideASpot, [&](Vec2 shift) {
                    return DistanceToSegment(centre, spot + shift, seen) < radius;
                });
     });
 }
 
-bool LTrappingLightPlaces::StartlesAnother(Vec2 from, const LTrappingAnimalController& animal) const {
-    return std::ranges::any_of(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
-        const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-        if (&other == &animal || other.saved)
+bool LTrappingLightPlaces::StartlesAnother(Vec2 from) const {
+    return std::ranges::any_of(others, [&](const Ref<LTrappingAnimalController>& other) {
+        if (other->saved)
             return false;
         const std::optional<RayHit> hit =
-            LTrappingLightSpot::SightLine(from, other.colliderPosition->Position2D(), sight);
-        return hit && hit->distance < reach && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &other;
+            LTrappingLightSpot::SightLine(from, other->colliderPosition->Position2D(), sight);
+        return hit && hit->distance < reach && hit->collider->GetComponent<LTrappingAnimalController>() == other;
     });
 }
 

@@ -74,18 +74,19 @@ private:
     /// sight line would find.
     bool HiddenByAnother(Engine::Vec2 spot, Engine::Vec2 stop, const LTrappingAnimalController& animal) const;
     /// Whether a light there would also startle another animal.
-    bool StartlesAnother(Engine::Vec2 from, const LTrappingAnimalController& animal) const;
+    bool StartlesAnother(Engine::Vec2 from) const;
     /// Whether a body of this radius goes from one point to the other without touching the rock.
     bool IsClear(Engine::Vec2 from, Engine::Vec2 to, float radius) const;
     bool InTheRock(Engine::Vec2 point) const;
     Engine::LayerMask Rock() const;
     void ShowMarks();
-    /// The other animals of the maze.
+    /// The other animals of the maze, found again only when the maze's list changes.
     const std::vector<Engine::Ref<LTrappingAnimalController>>& Others();
 
     std::vector<Place> places;
     Engine::Ref<LTrappingAnimalController> self;
     Engine::Ref<Engine::CircleCollider2D> body;
+    /// As `Others` last found them, before the places are set.
     std::vector<Engine::Ref<LTrappingAnimalController>> others;
     Engine::Ref<Engine::Sprite> plainMark;
     Engine::LayerMask sight;
