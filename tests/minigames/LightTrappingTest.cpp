@@ -312,6 +312,43 @@ TEST_F(LightTrapping, AnAnimalThatRunsOffFromBehindAnotherLeavesRoomForALightThe
     EXPECT_EQ(placesOnTheLeft(), 1);
 }
 
+TEST_F(LightTrapping, TheGoldPlaceNeverSendsAnAnimalToWhereAnotherHidesItFromTheLightOnward) {
+    // It waits in line with the doorway, but another waits just behind it, where a light for the doorway would stand:
+    // a stop across the room behind which the other stands too is no way on, only a way to and fro.
+    Runtime::Current().random = RandomGenerator(1);
+    Open("Corridor");
+    const Ref<LTrappingMazeRoom> room =
+        FirstWhere(Maze().mazeRooms, [](const auto& each) { return static_cast<bool>(each->connectedTo); });
+    ASSERT_TRUE(room);
+    const float onward = Middle(room->connectedTo->id).x > Middle(room->id).x ? 1.f : -1.f;
+    LTrappingAnimalController& animal = Animal(0);
+    LTrappingAnimalController& behind = Animal(1);
+    animal.Owner().SetPosition(Middle(room->id) + Vec2(0.06f * onward, 0));
+    behind.Owner().SetPosition(Middle(room->id) + Vec2(-0.69f * onward, 0.12f));
+    const Ref<LTrappingMazeRoom> far = std::ranges::max(Maze().mazeRooms, {}, [&](const auto& other) {
+        return Distance(other->Owner().Position2D(), Middle(room->id));
+    });
+    Animal(2).Owner().SetPosition(Middle(far->id));
+    game.Run(2.6f);
+
+    std::vector<Vec2> stood;
+    for (int lights = 0; lights < 4 && RoomAt(animal.Owner().Position2D(), Maze()) == room; ++lights) {
+        const Vec2 at = animal.Owner().Position2D();
+        SCOPED_TRACE(fmt::format("light {}, from {}, {}", lights, at.x, at.y));
+        ASSERT_TRUE(std::ranges::none_of(stood, [&](Vec2 before) { return Distance(at, before) < 0.3f; }))
+            << "back where it stood before";
+        stood.push_back(at);
+        const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
+        const std::map<std::string, Ref<CursorTarget>> places = OfferedPlaces(animal);
+        const auto gold =
+            std::ranges::find_if(places, [&](const auto& place) { return marks.LeadsOnward(*place.second); });
+        ASSERT_NE(gold, places.end());
+        Tap(gold->second->Owner().Position2D());
+        game.Run(2.6f);
+    }
+    EXPECT_EQ(RoomAt(animal.Owner().Position2D(), Maze()), room->connectedTo);
+}
+
 TEST_F(LightTrapping, TheArrowsGoFromEveryPlaceToEveryOtherOfTwoAnimalsWaitingSideBySide) {
     const VirtualMouseDevice& software = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>();
     // So near that some of their places stand a few pixels apart.

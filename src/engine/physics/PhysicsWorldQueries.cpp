@@ -68,7 +68,7 @@ void PhysicsWorld::CollectOverlaps(const b2Shape& shape, const b2Transform& fram
             found.push_back(&other);
     });
     for (const Collider* other : tilemaps) {
-        if ((!meeting || CanMeet(*meeting, *other)) && !SolidCellsUnder(*other->tilemap, shape, frame).empty())
+        if ((!meeting || CanMeet(*meeting, *other)) && IsOverAnySolidCell(*other->tilemap, shape, frame))
             found.push_back(other);
     }
 }
@@ -79,7 +79,7 @@ void PhysicsWorld::CollectOverlaps(const Collider& collider, Colliders& found, c
             if (meeting && !CanMeet(*meeting, *other))
                 continue;
             for (const b2Fixture* fixture : other->fixtures) {
-                if (!SolidCellsUnder(*collider.tilemap, *fixture->GetShape(), other->simulated->GetTransform()).empty())
+                if (IsOverAnySolidCell(*collider.tilemap, *fixture->GetShape(), other->simulated->GetTransform()))
                     found.push_back(other.get());
             }
         }

@@ -5,17 +5,21 @@
 #include "engine/render/Tilemap.h"
 
 namespace Brindlecove::Engine {
+namespace {
 
-std::vector<Rect> SolidCellsUnder(const TilemapCollider2D& tilemap, const b2Shape& shape, const b2Transform& frame,
-                                  float margin) {
+/// Visits the world boxes of the solid cells that a shape overlaps once each cell has grown by `margin`, until the
+/// visit asks to stop.
+template <class Visit>
+void VisitSolidCellsUnder(const TilemapCollider2D& tilemap, const b2Shape& shape, const b2Transform& frame,
+                          float margin, Visit visit) {
     const Tilemap* tiles = tilemap.Tiles();
     if (!tiles || shape.GetType() == b2Shape::e_chain)
-        return {};
+        return;
     const Placement placement = Placement::Of(tilemap.Owner().LocalToWorld());
     const Vec2 origin = placement(tilemap.Offset());
     const Vec2 stride = tiles->CellSize() * Vec2(placement.xAxis.x, placement.yAxis.y);
     if (stride.x == 0 || stride.y == 0)
-        return {};
+        return;
 
     b2AABB reach;
     shape.ComputeAABB(&reach, frame, 0);
@@ -28,18 +32,37 @@ std::vector<Rect> SolidCellsUnder(const TilemapCollider2D& tilemap, const b2Shap
     const Vec2 halfSize = glm::abs(stride) / 2.0f;
     b2PolygonShape box;
     box.SetAsBox(halfSize.x + margin, halfSize.y + margin);
-    std::vector<Rect> cells;
     for (int y = first.y; y <= last.y; ++y) {
         for (int x = first.x; x <= last.x; ++x) {
             if (!tiles->HasTile({x, y}))
                 continue;
             const Vec2 center = origin + (Vec2(x, y) + 0.5f) * stride;
-            if (b2TestOverlap(&shape, 0, &box, 0, frame, b2Transform(ToBox2D(center), b2Rot(0)))) {
-                cells.push_back({center - halfSize, center + halfSize});
-            }
+            if (b2TestOverlap(&shape, 0, &box, 0, frame, b2Transform(ToBox2D(center), b2Rot(0))) &&
+                !visit(Rect{center - halfSize, center + halfSize}))
+                return;
         }
     }
+}
+
+}
+
+std::vector<Rect> SolidCellsUnder(const TilemapCollider2D& tilemap, const b2Shape& shape, const b2Transform& frame,
+                                  float margin) {
+    std::vector<Rect> cells;
+    VisitSolidCellsUnder(tilemap, shape, frame, margin, [&cells](const Rect& cell) {
+        cells.push_back(cell);
+        return true;
+    });
     return cells;
+}
+
+bool IsOverAnySolidCell(const TilemapCollider2D& tilemap, const b2Shape& shape, const b2Transform& frame) {
+    bool found = false;
+    VisitSolidCellsUnder(tilemap, shape, frame, 0, [&found](const Rect&) {
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 }

@@ -41,6 +41,13 @@ constexpr float startlePenalty = 1;
 constexpr float comfortable = 1.2f;
 constexpr float awayFromComfortable = 0.15f;
 
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.f, 1.f) : 0;
+    return Distance(point, from + along * share);
+}
+
 }
 
 void LTrappingLightPlaces::Describe(Fields& fields) {
@@ -49,6 +56,8 @@ void LTrappingLightPlaces::Describe(Fields& fields) {
 }
 
 void LTrappingLightPlaces::OnBegin() {
+    self = GetComponent<LTrappingAnimalController>();
+    body = GetComponent<CircleCollider2D>();
     for (Ref<CursorTarget>& target : Owner().GetComponentsInChildren<CursorTarget>(Inactive::Include)) {
         const Vec2 farthest = target->Owner().LocalPosition();
         Ref<SpriteRenderer> mark = target->GetComponent<SpriteRenderer>();
@@ -70,17 +79,15 @@ bool LTrappingLightPlaces::LeadsOnward(const CursorTarget& place) const {
 }
 
 void LTrappingLightPlaces::OnFrame() {
-    const LTrappingAnimalController& animal = *GetComponent<LTrappingAnimalController>();
+    const LTrappingAnimalController& animal = *self;
     const bool waits = !animal.saved && animal.timeToMove < 0;
     // Another animal that runs off or comes to rest may have stood in the way of a light, or come to stand in it. Only
     // one near enough to be lit by a light offered here, or to stand between it and this one, can.
     const Vec2 at = Owner().Position2D();
-    const float near = 2 * (reach + GetComponent<CircleCollider2D>()->Radius());
-    const int othersWaiting = static_cast<int>(
-        std::ranges::count_if(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
-            const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-            return &other != &animal && !other.saved && other.timeToMove < 0 &&
-                   Distance(object->Position2D(), at) < near;
+    const float near = 2 * (reach + body->Radius());
+    const int othersWaiting =
+        static_cast<int>(std::ranges::count_if(Others(), [&](const Ref<LTrappingAnimalController>& other) {
+            return !other->saved && other->timeToMove < 0 && Distance(other->Owner().Position2D(), at) < near;
         }));
     if (waits && (!std::exchange(wasWaiting, true) || othersWaiting != othersThatWaited))
         Settle(animal);
@@ -94,19 +101,35 @@ void LTrappingLightPlaces::OnFrame() {
     ShowMarks();
 }
 
-void LTrappingLightPlaces::ShowMarks() const {
+const std::vector<Ref<LTrappingAnimalController>>& LTrappingLightPlaces::Others() {
+    // The maze sets all its animals down at once, and they stay until the scene is left.
+    const std::vector<Ref<SceneObject>>& animals = LTrappingManager::Instance()->animalsInMiniGame;
+    if (others.size() + 1 != animals.size()) {
+        others.clear();
+        for (const Ref<SceneObject>& object : animals)
+            if (Ref<LTrappingAnimalController> other = object->GetComponent<LTrappingAnimalController>(); other != self)
+                others.push_back(std::move(other));
+    }
+    return others;
+}
+
+void LTrappingLightPlaces::ShowMarks() {
+    const bool offers = std::ranges::any_of(places, [](const Place& place) { return place.target->Enabled(); });
+    // Nothing to show, and nothing shown: the device need not be asked.
+    if (!offers && !std::exchange(showsMarks, false))
+        return;
     const Services::PlayerControlsInputService& input = *MinigameDirectorBase::InputService();
     const bool jumps = input.CurrentDeviceIs<Keyboard>() ||
                        (input.CurrentDeviceIs<Gamepad>() &&
                         !input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    showsMarks = offers && jumps;
     for (const Place& place : places) {
         if (!place.mark)
             continue;
         place.mark->SetEnabled(jumps && place.target->Enabled());
-        if (place.onward && onwardMark)
-            place.mark->sprite = onwardMark;
-        else if (plainMark)
-            place.mark->sprite = plainMark;
+        const Ref<Sprite>& sprite = place.onward && onwardMark ? onwardMark : plainMark;
+        if (sprite && place.mark->sprite != sprite)
+            place.mark->sprite = sprite;
     }
 }
 
@@ -237,13 +260,14 @@ LTrappingLightPlaces::SpotSending(const LTrappingAnimalController& animal, Vec2 
             if (seen >= reach || std::abs(seen - LTrappingAnimalController::panicWithin) < frightMargin)
                 continue;
         } else if (!IsClear(spot, from, landing) || InTheRock(spot) ||
-                   std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); })) {
+                   std::ranges::any_of(besideASpot, [&](Vec2 shift) { return InTheRock(spot + shift); }) ||
+                   HiddenByAnother(spot, from, animal)) {
             continue;
         }
         const float miss = missWhenSeen(spot, seen);
         if (miss >= tolerance)
             continue;
-        const float cost = miss + (standsThere && StartlesAnother(spot, animal) ? startlePenalty : 0) +
+        const float cost = miss + (standsThere && StartlesAnother(spot) ? startlePenalty : 0) +
                            awayFromComfortable * std::abs(distance - comfortable);
         // Of lights that cost the same, the nearest.
         if (!best || cost < best->cost || (cost == best->cost && distance < bestDistance)) {
@@ -289,14 +313,28 @@ bool LTrappingLightPlaces::Sees(Vec2 from, const LTrappingAnimalController& anim
     return hit && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &animal;
 }
 
-bool LTrappingLightPlaces::StartlesAnother(Vec2 from, const LTrappingAnimalController& animal) const {
-    return std::ranges::any_of(LTrappingManager::Instance()->animalsInMiniGame, [&](const Ref<SceneObject>& object) {
-        const LTrappingAnimalController& other = *object->GetComponent<LTrappingAnimalController>();
-        if (&other == &animal || other.saved)
+bool LTrappingLightPlaces::HiddenByAnother(Vec2 spot, Vec2 stop, const LTrappingAnimalController& animal) const {
+    // Where a light looks at it once it stands there. The others wait where they are, round as their bodies.
+    const Vec2 seen = stop + animal.colliderPosition->Position2D() - Owner().Position2D();
+    return std::ranges::any_of(others, [&](const Ref<LTrappingAnimalController>& other) {
+        if (other->saved)
+            return false;
+        const Vec2 scale = glm::abs(Vec2(other->Owner().WorldScale()));
+        const float radius = other->GetComponent<CircleCollider2D>()->Radius() * std::max(scale.x, scale.y);
+        const Vec2 centre = other->colliderPosition->Position2D();
+        return DistanceToSegment(centre, spot, seen) < radius || std::ranges::any_of(besideASpot, [&](Vec2 shift) {
+                   return DistanceToSegment(centre, spot + shift, seen) < radius;
+               });
+    });
+}
+
+bool LTrappingLightPlaces::StartlesAnother(Vec2 from) const {
+    return std::ranges::any_of(others, [&](const Ref<LTrappingAnimalController>& other) {
+        if (other->saved)
             return false;
         const std::optional<RayHit> hit =
-            LTrappingLightSpot::SightLine(from, other.colliderPosition->Position2D(), sight);
-        return hit && hit->distance < reach && hit->collider->GetComponent<LTrappingAnimalController>().Get() == &other;
+            LTrappingLightSpot::SightLine(from, other->colliderPosition->Position2D(), sight);
+        return hit && hit->distance < reach && hit->collider->GetComponent<LTrappingAnimalController>() == other;
     });
 }
 

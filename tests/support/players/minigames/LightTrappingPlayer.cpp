@@ -59,8 +59,8 @@ private:
             std::ranges::any_of(lastLit, [&](Vec2 before) { return Distance(position, before) < noHeadway; });
         triesInVain = inVain ? triesInVain + 1 : 0;
         lastLit = {position, lastLit[0]};
-        // The gold place is followed until it only sends the animal to and fro, as when another animal stands where
-        // the light for the doorway would have to be.
+        // The gold place is followed until it only sends the animal to and fro, when a person would give up on it and
+        // move the others first.
         const LTrappingLightPlaces& marks = *animal.GetComponent<LTrappingLightPlaces>();
         if (const auto onward = FirstWhere(places, [&](const auto& place) { return marks.LeadsOnward(*place); });
             onward && triesInVain < goldTriesInVain) {
