@@ -96,9 +96,7 @@ void LTrappingLightPlaces::OnFrame() {
 
 void LTrappingLightPlaces::ShowMarks() const {
     const Services::PlayerControlsInputService& input = *MinigameDirectorBase::InputService();
-    const bool jumps = input.CurrentDeviceIs<Keyboard>() ||
-                       (input.CurrentDeviceIs<Gamepad>() &&
-                        !input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    const bool jumps = input.IsKeysOrGamepadInUse();
     for (const Place& place : places) {
         if (!place.mark)
             continue;
