@@ -13,6 +13,7 @@
 #include "minigames/alchemy/AlchemyManager.h"
 #include "minigames/alchemy/AlchemyTemperaturePointer.h"
 #include "support/ScreenPoints.h"
+#include "support/players/Cursor.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,26 @@ TEST_F(Alchemy, OnlyTheFirstTapOnTheItemThatIsAskedForCounts) {
     game.hands.Click(ScreenPointOf("Spoon"));
     EXPECT_EQ(manager.TotalRoundsCompleted(), 2);
     EXPECT_EQ(manager.totalErrors, 0);
+}
+
+// The bottle flies to the cauldron to pour and back. Were it still a place for the arrows, the next arrow would land on
+// it and be carried back to the shelf with it.
+TEST_F(Alchemy, APouredBottleIsNoPlaceForTheArrows) {
+    Seat keys(game, game.hands, Device::Keyboard);
+    keys.keysAlone = true;
+    Answer(0);
+    const Ref<AlchemyIngredientBar> bar = AwaitBar();
+    Cursor(keys).MoveTo(ScreenPointOf(*bar->ingredientObject));
+    game.Step();
+    game.hands.Tap(Key::Z);
+    game.Step();
+    ASSERT_EQ(manager.TotalRoundsCompleted(), 1);
+    game.Run(0.5f);
+    game.hands.Tap(Key::LeftArrow);
+    game.Step();
+    // The cursor lands on the middle of what it jumps to.
+    const Vec2 spoon = manager.spoonObj->GetComponent<CursorTarget>()->ScreenBox()->Center();
+    EXPECT_LT(Distance(GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition(), spoon), 2);
 }
 
 TEST_F(Alchemy, BarsBringHintsOnlyOnceThePlayerHasMissedForAWhile) {
