@@ -73,7 +73,7 @@ void CharacterInputManager::UpdateSoftwareCursor() {
         return;
     const bool isCursorMap = _inputService->CurrentActionMap() == _inputService->Controls().UICursor();
     // The arrows steer the software cursor too, until the mouse moves and points for itself.
-    const bool isSteered = _inputService->CurrentDeviceIs<Gamepad>() || _inputService->CurrentDeviceIs<Keyboard>();
+    const bool isSteered = _inputService->IsKeysOrGamepadInUse();
     if (isCursorMap && isSteered)
         ui->VirtualMouse()->Enable();
     else

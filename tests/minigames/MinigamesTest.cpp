@@ -1,18 +1,25 @@
+#include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/Lookups.h"
+#include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/input/VirtualMouse.h"
 #include "foundation/scenes/SceneManager.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/framework/MinigameDef.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
+#include "minigames/help/MinigameHelpHand.h"
 #include "minigames/help/MinigameKeysHint.h"
+#include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/minigames/MinigamePlayer.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +126,40 @@ TEST(MinigameWords, EachMinigameOpensWithTheButtonsOfTheDeviceInUse) {
         EXPECT_EQ(label.GetText(), pointing);
         EXPECT_NE(pointing, hint->keys);
     }
+}
+
+// A mouse player comes in having pressed the on-screen action button, which is a gamepad's button underneath.
+TEST(MinigameHints, FollowTheDeviceInUseAndTheMouseKeepsItsOwnPointer) {
+    StartedGame game({.region = "Yard"});
+    game.hands.Click(ScreenPointOf("Controls/Action"));
+    const auto& input = *CharacterInputManager::Instance()->InputService();
+    ASSERT_TRUE(input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Medicine"),
+                                       Content::Load<Template>("Templates/Minigames/Medicine/QuestConfig"));
+    ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
+    game.Run(1.2f);
+    const Ref<UI::VirtualMouse> cursor = UIManager::Instance()->VirtualMouse();
+    // Whether every hint on the screen is the pointing hand, and not a gamepad's button.
+    const auto handsShown = [] {
+        std::vector<bool> hands;
+        for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>())
+            if (action->hand)
+                hands.push_back(static_cast<bool>(action->hand->GetComponent<MinigameHelpHand>()));
+        return hands;
+    };
+    const auto expectPointing = [&](bool pointing) {
+        const std::vector<bool> hands = handsShown();
+        ASSERT_FALSE(hands.empty());
+        EXPECT_EQ(std::ranges::count(hands, pointing), Count(hands));
+        EXPECT_NE(cursor->Enabled(), pointing);
+        EXPECT_EQ(GetSystem<InputSystem>().CursorVisible(), pointing);
+    };
+    expectPointing(true);
+
+    game.hands.Tap(game.hands.PlugInGamepad().buttonEast);
+    expectPointing(false);
+    game.hands.MoveMouse({300, 300});
+    expectPointing(true);
 }
 
 TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {

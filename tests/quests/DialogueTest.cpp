@@ -94,8 +94,7 @@ TEST_F(Dialogue, OnEveryDeviceOnePressFinishesTheTypingAndTheNextConfirms) {
         press();
         EXPECT_EQ(Shown(), longLine);
         EXPECT_THAT(answers, IsEmpty());
-        EXPECT_EQ(box.confirmationButton->GetImage()->GetSprite(),
-                  input.FindButtonIcons(input.CurrentControlScheme())->Confirm().primary);
+        EXPECT_EQ(box.confirmationButton->GetImage()->GetSprite(), input.CurrentButtonIcons()->Confirm().primary);
         press();
         EXPECT_THAT(answers, ElementsAre(-1));
 

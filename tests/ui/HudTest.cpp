@@ -84,6 +84,24 @@ TEST_F(HudTest, PromptsAndStickFollowTheDevice) {
     EXPECT_FALSE(Hud().joystick->ActiveSelf());
 }
 
+// The mouse shares the keyboard's scheme, but the hand on it has no use for the letters of keys.
+TEST_F(HudTest, AMouseSeesNoKeysOnTheButtonsWhetherItPointsOrPressesThem) {
+    const std::vector<Ref<Image>> prompts = {Hud().ActionControlIcons().ContextAction(),
+                                             Hud().ActionControlIcons().SwitchSkill(),
+                                             Hud().ActionControlIcons().SkillAction()};
+    const auto shown = [&] {
+        return std::ranges::count_if(prompts, [](const Ref<Image>& prompt) { return prompt->Owner().ActiveSelf(); });
+    };
+    hands.Tap(Key::P);
+    EXPECT_EQ(shown(), 3);
+    hands.MoveMouse({640, 400});
+    EXPECT_EQ(shown(), 0);
+    hands.Tap(Key::P);
+    EXPECT_EQ(shown(), 3);
+    hands.Click(ScreenPointOf("Controls/Action"));
+    EXPECT_EQ(shown(), 0);
+}
+
 TEST_F(HudTest, AHeldFingerAndTheStickBothWalkUntilTheyAreLifted) {
     const auto walkedWhileHeld = [this] {
         const Vec2 start = PlayerPosition();

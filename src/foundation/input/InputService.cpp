@@ -92,9 +92,15 @@ void InputServiceBase::OnDeviceChange(InputDevice& device, InputDeviceChange cha
     DeviceConfigChangedEvent.Raise(device, change);
 }
 
+bool InputServiceBase::IsPointer(const InputDevice* device) const {
+    return device && device->Is<Pointer>() && !device->Is<Touchscreen>();
+}
+
 void InputServiceBase::SetCurrentDevice(InputDevice& device) {
+    const bool wasPointing = IsPointing();
     _device = &device;
-    if (InputControlScheme scheme = GetControlScheme(&device); scheme != _controlScheme) {
+    if (InputControlScheme scheme = GetControlScheme(&device);
+        scheme != _controlScheme || IsPointing() != wasPointing) {
         _controlScheme = std::move(scheme);
         ControlSchemeChangedEvent.Raise(_controlScheme);
     }

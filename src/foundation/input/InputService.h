@@ -36,6 +36,9 @@ public:
     }
     /// Has no name until the player has touched anything.
     const Engine::InputControlScheme& CurrentControlScheme() const { return _controlScheme; }
+    /// Whether the player points at what they want, as with a mouse, rather than naming it by keys or buttons. A mouse
+    /// shares the keyboard's scheme, but no prompt of a key means anything to the hand on it.
+    bool IsPointing() const { return IsPointer(_device); }
 
     /// The prompts of a scheme. When it has none, logs a warning and returns null.
     const UIButtonIconSet* FindButtonIcons(const Engine::InputControlScheme& scheme) const;
@@ -43,7 +46,8 @@ public:
     std::vector<UIButtonIconSet> UIButtonIcons;
 
     Engine::Event<Engine::InputDevice&> DeviceChangedEvent;
-    /// Also raised, with the same scheme, after every change of the map.
+    /// Also raised, with the same scheme, after every change of the map, and when the player goes from pointing to keys
+    /// or back within a scheme, since the prompts change with it.
     Engine::Event<const Engine::InputControlScheme&> ControlSchemeChangedEvent;
     Engine::Event<Engine::InputActionMap*> ActionMapChangedEvent;
     Engine::Event<Engine::InputDevice&, Engine::InputDeviceChange> DeviceConfigChangedEvent;
@@ -53,6 +57,8 @@ protected:
 
     virtual void Initialize() = 0;
     virtual Engine::InputControlScheme GetControlScheme(const Engine::InputDevice* device) = 0;
+    /// A mouse or a pen. A finger has a scheme of its own, whose prompts are already those of pointing.
+    virtual bool IsPointer(const Engine::InputDevice* device) const;
 
 private:
     void OnInputEvent(const Engine::InputEvent& event, Engine::InputDevice& device);

@@ -93,6 +93,18 @@ InputControlScheme PlayerControlsInputService::GetControlScheme(const InputDevic
     return scheme;
 }
 
+bool PlayerControlsInputService::IsPointer(const InputDevice* device) const {
+    return InputServiceBase::IsPointer(device) || (device && device->Is<TouchSimulatedGamepad>() && !Host::IsPhone());
+}
+
+bool PlayerControlsInputService::IsGamepadInUse() const {
+    return CurrentDeviceIs<Gamepad>() && !CurrentDeviceIs<TouchSimulatedGamepad>();
+}
+
+const UIButtonIconSet* PlayerControlsInputService::CurrentButtonIcons() const {
+    return FindButtonIcons(IsPointing() ? Controls().TouchScheme() : CurrentControlScheme());
+}
+
 const InputControlScheme& PlayerControlsInputService::SchemeOf(const InputDevice* device) const {
     if (!device)
         return Controls().GamepadScheme();

@@ -18,6 +18,14 @@ public:
     PlayerControlsInputService();
     ~PlayerControlsInputService() override;
 
+    /// A gamepad in the player's hands, not the one that the on-screen stick and buttons feed.
+    bool IsGamepadInUse() const;
+    /// The keys or such a gamepad: what steers the software cursor from one thing to the next.
+    bool IsKeysOrGamepadInUse() const { return CurrentDeviceIs<Engine::Keyboard>() || IsGamepadInUse(); }
+    /// The prompts of the device in use: while the player points, those of a finger, which show no key or button.
+    /// When there are none, logs a warning and returns null.
+    const UIButtonIconSet* CurrentButtonIcons() const;
+
     Engine::Event<> UICancelEvent;
     Engine::Event<> UISubmitEvent;
     Engine::Event<> PauseEvent;
@@ -48,6 +56,8 @@ protected:
     void Initialize() override;
     /// Also shows the system's cursor for the keyboard scheme, and hides it for the others.
     Engine::InputControlScheme GetControlScheme(const Engine::InputDevice* device) override;
+    /// On a desktop the on-screen buttons are pressed with the mouse, so their gamepad counts as pointing too.
+    bool IsPointer(const Engine::InputDevice* device) const override;
 
 private:
     class Callbacks;

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "foundation/audio/AudioManager.h"
 #include "minigames/alchemy/AlchemyHelpSystem.h"
 #include "minigames/alchemy/AlchemyManager.h"
@@ -75,6 +76,9 @@ void AlchemyIngredientPotion::UsingPotion() {
         Show(Progression::Pouring);
         UseEffect();
         used = true;
+        // Nothing more comes of it, and as it flies to pour it would carry off the keys' cursor that jumps onto it.
+        if (const Ref<CursorTarget> target = GetComponent<CursorTarget>())
+            target->SetEnabled(false);
         manager.CompleteRound();
         AlchemyManager::PlaySound("sfx_correct_ingredient");
     }

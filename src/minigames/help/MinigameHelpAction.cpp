@@ -40,7 +40,8 @@ void MinigameHelpAction::OnControlSchemeChanged() {
 void MinigameHelpAction::CreateHand() {
     // An action that is executed twice must not leave a hand that nothing removes.
     DestroyHand();
-    if (_gamepadPrefab && CharacterInputManager::Instance()->InputService()->CurrentDeviceIs<Gamepad>()) {
+    // The gamepad that the on-screen buttons feed is pressed by a finger or the mouse, which the hand shows better.
+    if (_gamepadPrefab && CharacterInputManager::Instance()->InputService()->IsGamepadInUse()) {
         hand = Instantiate(_gamepadPrefab, Owner());
         hand->SetLocalScale(hand->LocalScale() * scale);
         return;

@@ -47,8 +47,7 @@ void MinigameKeysHint::Show() {
     std::string_view words = pointing;
     if (service && service->CurrentDeviceIs<Keyboard>())
         words = keys;
-    else if (service && service->CurrentDeviceIs<Gamepad>() &&
-             !service->CurrentDeviceIs<PlayerControlsInputService::TouchSimulatedGamepad>())
+    else if (service && service->IsGamepadInUse())
         words = gamepad;
     label->SetText(std::string(words));
 }

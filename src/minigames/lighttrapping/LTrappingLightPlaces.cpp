@@ -119,9 +119,7 @@ void LTrappingLightPlaces::ShowMarks() {
     if (!offers && !std::exchange(showsMarks, false))
         return;
     const Services::PlayerControlsInputService& input = *MinigameDirectorBase::InputService();
-    const bool jumps = input.CurrentDeviceIs<Keyboard>() ||
-                       (input.CurrentDeviceIs<Gamepad>() &&
-                        !input.CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>());
+    const bool jumps = input.IsKeysOrGamepadInUse();
     showsMarks = offers && jumps;
     for (const Place& place : places) {
         if (!place.mark)

@@ -217,7 +217,7 @@ void DialogueSystem::Show() {
 }
 
 void DialogueSystem::RefreshButtonIcons() {
-    if (const Services::UIButtonIconSet* icons = InputService().FindButtonIcons(InputService().CurrentControlScheme()))
+    if (const Services::UIButtonIconSet* icons = InputService().CurrentButtonIcons())
         SetButtonIcons(*icons);
 }
 

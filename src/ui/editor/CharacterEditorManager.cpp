@@ -235,7 +235,7 @@ void CharacterEditorManager::StepTab(int step) {
 }
 
 void CharacterEditorManager::OnControlSchemeChange() {
-    if (const auto* icons = inputService->FindButtonIcons(inputService->CurrentControlScheme()))
+    if (const auto* icons = inputService->CurrentButtonIcons())
         SetButtonIcons(*icons);
 }
 

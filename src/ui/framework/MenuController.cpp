@@ -132,7 +132,7 @@ void MenuController::RestoreSelection() {
 }
 
 void MenuController::ApplyButtonIcons() {
-    if (const auto* icons = _inputService->FindButtonIcons(_inputService->CurrentControlScheme())) {
+    if (const auto* icons = _inputService->CurrentButtonIcons()) {
         for (const Ref<UIElement>& page : _pages)
             page->SetButtonIcons(*icons);
     }

@@ -167,7 +167,7 @@ void OnScreenControlsSystem::OnControlSchemeChange() {
     if (inputService->CurrentDeviceIs<Services::PlayerControlsInputService::TouchSimulatedGamepad>())
         return;
     const InputControlScheme& scheme = inputService->CurrentControlScheme();
-    if (const Services::UIButtonIconSet* icons = inputService->FindButtonIcons(scheme)) {
+    if (const Services::UIButtonIconSet* icons = inputService->CurrentButtonIcons()) {
         _controlIcons.SetIcons(*icons);
         joystick->SetActive(scheme.name == inputService->Controls().TouchScheme().name);
     }

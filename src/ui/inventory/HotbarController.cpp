@@ -168,7 +168,7 @@ void HotbarController::OnActionMapChanged(InputActionMap* map) {
 }
 
 void HotbarController::OnControlSchemeChange() {
-    if (const Services::UIButtonIconSet* icons = inputService->FindButtonIcons(inputService->CurrentControlScheme()))
+    if (const Services::UIButtonIconSet* icons = inputService->CurrentButtonIcons())
         SetButtonIcons(*icons);
 }
 

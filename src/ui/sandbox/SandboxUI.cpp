@@ -184,15 +184,13 @@ void SandboxUI::SetIsInEditMode(bool isInEditMode) {
     }
 }
 
-void SandboxUI::OnSchemeChanged(const InputControlScheme& scheme) {
+void SandboxUI::OnSchemeChanged(const InputControlScheme&) {
     const PlayerControlsInputService& input = *InputService();
-    const Services::UIButtonIconSet* icons = input.FindButtonIcons(scheme);
+    const Services::UIButtonIconSet* icons = input.CurrentButtonIcons();
     if (!icons)
         return;
     _exitButton->GetImage()->SetSprite(icons->Cancel().primary);
-    const bool hasRealGamepad =
-        input.CurrentDeviceIs<Gamepad>() && !input.CurrentDeviceIs<PlayerControlsInputService::TouchSimulatedGamepad>();
-    _editButton->Owner().SetActive(_isInEditMode || hasRealGamepad);
+    _editButton->Owner().SetActive(_isInEditMode || input.IsGamepadInUse());
 }
 
 void SandboxUI::SelectFirstSlot() {

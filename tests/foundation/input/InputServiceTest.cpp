@@ -168,8 +168,9 @@ TEST_F(InputServiceTest, TheSchemeAndTheCursorFollowTheDeviceInUse) {
     Gamepad& pad = hands.PlugInGamepad();
     hands.Tap(Key::Space);
     expect("scheme:Keyboard device:Keyboard", true);
+    // The same scheme, told again, since the prompts for pointing name no keys.
     hands.MoveMouse({5, 5});
-    expect("device:Mouse", true);
+    expect("scheme:Keyboard device:Mouse", true);
     hands.Tilt(pad.leftStick, {0.005f, 0});
     expect("", true);
     hands.Press(pad.select);

@@ -1,14 +1,19 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "minigames/MinigameVisit.h"
+#include "minigames/alchemy/AlchemyBellow.h"
 #include "minigames/alchemy/AlchemyCaudronLiquid.h"
 #include "minigames/alchemy/AlchemyIngredientBar.h"
+#include "minigames/alchemy/AlchemyIngredientPotion.h"
 #include "minigames/alchemy/AlchemyManager.h"
 #include "minigames/alchemy/AlchemyTemperaturePointer.h"
 #include "support/ScreenPoints.h"
+#include "support/players/Cursor.h"
 
 #include <gmock/gmock.h>
 
@@ -48,12 +53,12 @@ protected:
 
 TEST_F(Alchemy, AMissedIngredientComesBackAfterTheNextStirAndThreeErrorsAreStillGood) {
     std::vector<std::string> bars;
-    for (const int taps : {1, 0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1})
+    for (const int taps : {1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 1, 1})
         bars.push_back(Answer(taps));
 
-    const std::string a = bars[1], b = bars[5], c = bars[7], d = bars[9];
-    EXPECT_THAT(bars, ElementsAre("Mix", a, "Mix", a, "Mix", b, "Mix", c, "Mix", d, "Mix", d, "Mix"));
-    EXPECT_THAT((std::vector{a, b, c, d}), testing::UnorderedElementsAreArray(manager.currentRecipe->ingredients));
+    const std::string a = bars[1], b = bars[5], c = bars[7];
+    EXPECT_THAT(bars, ElementsAre("Mix", a, "Mix", a, "Mix", b, "Mix", c, "Mix", c, "Mix", "Mix"));
+    EXPECT_THAT((std::vector{a, b, c}), testing::UnorderedElementsAreArray(manager.currentRecipe->ingredients));
     EXPECT_EQ(manager.totalErrors, 3);
     EXPECT_FALSE(MinigamePlayer::IsMinigameRunning());
     EXPECT_EQ(manager.finalResult, "good");
@@ -61,12 +66,14 @@ TEST_F(Alchemy, AMissedIngredientComesBackAfterTheNextStirAndThreeErrorsAreStill
 
 TEST_F(Alchemy, StirringAloneColoursTheBrewButNeverFinishesIt) {
     const Ref<Image> liquid = FindComponent<AlchemyCaudronLiquid>()->GetComponent<Image>();
-    for (int round = 1; round <= 7; ++round) {
+    // Of the 2k + 2 taps that fill the star, k + 2 are stirs.
+    const int ingredients = Count(manager.currentRecipe->ingredients);
+    for (int round = 1; round <= ingredients + 3; ++round) {
         Answer(1);
-        EXPECT_EQ(liquid->GetSprite() == manager.currentRecipe->liquidColorSprite, round > 5) << round;
+        EXPECT_EQ(liquid->GetSprite() == manager.currentRecipe->liquidColorSprite, round > ingredients + 1) << round;
         Answer(0);
     }
-    EXPECT_EQ(manager.TotalRoundsCompleted(), 6);
+    EXPECT_EQ(manager.TotalRoundsCompleted(), ingredients + 2);
 }
 
 TEST_F(Alchemy, FourErrorsAreOnlyOkay) {
@@ -86,6 +93,26 @@ TEST_F(Alchemy, OnlyTheFirstTapOnTheItemThatIsAskedForCounts) {
     game.hands.Click(ScreenPointOf("Spoon"));
     EXPECT_EQ(manager.TotalRoundsCompleted(), 2);
     EXPECT_EQ(manager.totalErrors, 0);
+}
+
+// The bottle flies to the cauldron to pour and back. Were it still a place for the arrows, the next arrow would land on
+// it and be carried back to the shelf with it.
+TEST_F(Alchemy, APouredBottleIsNoPlaceForTheArrows) {
+    Seat keys(game, game.hands, Device::Keyboard);
+    keys.keysAlone = true;
+    Answer(0);
+    const Ref<AlchemyIngredientBar> bar = AwaitBar();
+    Cursor(keys).MoveTo(ScreenPointOf(*bar->ingredientObject));
+    game.Step();
+    game.hands.Tap(Key::Z);
+    game.Step();
+    ASSERT_EQ(manager.TotalRoundsCompleted(), 1);
+    game.Run(0.5f);
+    game.hands.Tap(Key::LeftArrow);
+    game.Step();
+    // The cursor lands on the middle of what it jumps to.
+    const Vec2 spoon = manager.spoonObj->GetComponent<CursorTarget>()->ScreenBox()->Center();
+    EXPECT_LT(Distance(GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition(), spoon), 2);
 }
 
 TEST_F(Alchemy, BarsBringHintsOnlyOnceThePlayerHasMissedForAWhile) {
@@ -111,7 +138,11 @@ TEST_F(Alchemy, AColdFireHoldsTheBarsBackUntilTheBellowsArePumped) {
     EXPECT_TRUE(needle.lowTempWarning->ActiveSelf());
     EXPECT_EQ(manager.actionBarSpeed, speeds[0]);
 
-    for (int pump = 0; pump < 12; ++pump)
+    // Enough to go from the coldest to the hottest and beyond, which the last pump meets at the hottest.
+    const float range = needle.maxPointerMove->LocalPosition().x - needle.minPointerMove->LocalPosition().x;
+    const int pumps =
+        static_cast<int>(range / needle.bellowObject->GetComponent<AlchemyBellow>()->temperatureAditive) + 2;
+    for (int pump = 0; pump < pumps; ++pump)
         game.hands.Click(ScreenPointOf("Bellows"));
     EXPECT_NEAR(needle.Owner().LocalPosition().x, needle.maxPointerMove->LocalPosition().x, 1);
     EXPECT_THAT(game.ShownHints(), IsEmpty());
@@ -140,6 +171,153 @@ TEST_F(Alchemy, TheStarFillsFromItsLowestPointsToItsTip) {
     EXPECT_LE(paintedRows.front(), 1);
     EXPECT_GE(paintedRows.back(), picture.height - 2);
 }
+
+/// A first-time player on the keys or a gamepad, who needs a while to see what each card asks for, presses one arrow at
+/// a time, looking up between presses to see where the cursor went, and taps only once the card is in the gold frame.
+/// With no card to wait for, they pump the bellows while the fire says it is too cold, and once more to make sure.
+class CauldronNewcomer {
+public:
+    /// From a card's showing on the track to knowing which bottle it asks for.
+    static constexpr float noticing = 1.5f;
+    /// From one press to the next, looking down for the key and up again.
+    static constexpr float pressing = 1;
+
+    CauldronNewcomer(StartedGame& game, Gamepad* pad) : game(game), pad(pad) {}
+
+    /// One press, or a look that finds nothing to do, and the time that it takes.
+    void Act() {
+        const float now = Time::Now();
+        std::erase_if(cards, [](const Card& card) { return !card.bar; });
+        for (const Ref<SceneObject>& bar : manager.spawnedIngredientsActions) {
+            if (std::ranges::none_of(cards, [&](const Card& card) { return card.bar == bar; }))
+                cards.push_back({bar, now});
+        }
+        for (Card& card : cards)
+            card.framed = card.framed || card.bar->GetComponent<AlchemyIngredientBar>()->IsReady();
+        const bool isCold = manager.temperaturePointer->lowTempWarning->ActiveSelf();
+        if (isCold)
+            pumpsToMakeSure = 1;
+        if (Card* card = CardToServe(now)) {
+            const AlchemyIngredientBar& bar = *card->bar->GetComponent<AlchemyIngredientBar>();
+            if (!GoTowards(*bar.ingredientObject) && bar.IsReady()) {
+                Press(Action());
+                card->served = true;
+            }
+        } else if (isCold || pumpsToMakeSure > 0) {
+            if (!GoTowards(*manager.temperaturePointer->bellowObject)) {
+                Press(Action());
+                pumpsToMakeSure -= isCold ? 0 : 1;
+            }
+        }
+        game.Run(pressing);
+    }
+
+private:
+    struct Card {
+        Ref<SceneObject> bar;
+        float seenAt = 0;
+        /// It has come into the gold frame.
+        bool framed = false;
+        bool served = false;
+    };
+
+    /// The first card on the track that has been seen for long enough and not yet tapped, unless it has passed.
+    Card* CardToServe(float now) {
+        for (Card& card : cards) {
+            const bool passed = card.framed && !card.bar->GetComponent<AlchemyIngredientBar>()->IsReady();
+            if (!passed && !card.served && now - card.seenAt >= noticing)
+                return &card;
+        }
+        return nullptr;
+    }
+
+    /// Presses the arrow that points most nearly at the thing, unless the cursor stands on it already. Of the ways from
+    /// a place, one that led elsewhere is not taken again on the same trip.
+    bool GoTowards(const SceneObject& thing) {
+        if (std::exchange(aim, &thing) != &thing)
+            tried.clear();
+        const Rect box = *thing.GetComponent<CursorTarget>()->ScreenBox();
+        const Vec2 at = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+        if (box.Contains(at)) {
+            tried.clear();
+            return false;
+        }
+        std::array<Vec2, 4> ways{Vec2(-1, 0), Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)};
+        std::ranges::sort(ways, std::greater{}, [&](Vec2 way) { return glm::dot(way, box.Center() - at); });
+        const auto untried = std::ranges::find_if(ways, [&](Vec2 way) {
+            return !std::ranges::any_of(
+                tried, [&](const auto& before) { return Distance(before.first, at) < 2 && before.second == way; });
+        });
+        const Vec2 way = untried == ways.end() ? ways.front() : *untried;
+        tried.emplace_back(at, way);
+        Press(Arrow(way));
+        return true;
+    }
+
+    InputControl& Arrow(Vec2 way) const {
+        if (pad)
+            return way.x < 0 ? pad->dpadLeft : way.x > 0 ? pad->dpadRight : way.y < 0 ? pad->dpadDown : pad->dpadUp;
+        Keyboard& keys = GetSystem<InputSystem>().GetKeyboard();
+        return keys[way.x < 0   ? Key::LeftArrow
+                    : way.x > 0 ? Key::RightArrow
+                    : way.y < 0 ? Key::DownArrow
+                                : Key::UpArrow];
+    }
+
+    InputControl& Action() const { return pad ? pad->buttonSouth : GetSystem<InputSystem>().GetKeyboard()[Key::Z]; }
+
+    void Press(InputControl& control) const { game.hands.Tap(control); }
+
+    StartedGame& game;
+    Gamepad* pad;
+    AlchemyManager& manager = *AlchemyManager::Instance();
+    std::vector<Card> cards;
+    /// Once the fire says that it is warm again.
+    int pumpsToMakeSure = 0;
+    /// On this trip: where the cursor was, and the way pressed from there.
+    const SceneObject* aim = nullptr;
+    std::vector<std::pair<Vec2, Vec2>> tried;
+};
+
+/// The quest's brew, and the longer one that the yard's prop plays again.
+struct Brew {
+    std::string config;
+    float patience;
+};
+
+void PrintTo(const Brew& brew, std::ostream* out) {
+    *out << brew.config;
+}
+
+class AlchemyNewcomer : public testing::TestWithParam<std::tuple<Device, Brew, int>> {};
+
+TEST_P(AlchemyNewcomer, FinishesTheBrewByJumpingFromThingToThing) {
+    const auto [device, brew, seed] = GetParam();
+    StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(seed)});
+    Gamepad* pad = device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr;
+    MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Alchemy"),
+                                       Content::Load<Template>("Templates/Minigames/Alchemy/" + brew.config));
+    ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
+    const AlchemyManager& manager = *AlchemyManager::Instance();
+    CauldronNewcomer newcomer(game, pad);
+    const float began = Time::Now();
+    while (!MinigameManager::Instance()->minigameCompleted) {
+        ASSERT_LT(Time::Now() - began, brew.patience)
+            << "the brew is only " << manager.TotalRoundsCompleted() << " of " << manager.TotalRounds() << " with "
+            << manager.totalErrors << " cards missed";
+        newcomer.Act();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AlchemyNewcomer,
+                         testing::Combine(testing::Values(Device::Keyboard, Device::Gamepad),
+                                          testing::Values(Brew{"QuestConfig", 120}, Brew{"SandboxConfig", 180}),
+                                          testing::Range(1, 9)),
+                         [](const auto& info) {
+                             const bool pad = std::get<0>(info.param) == Device::Gamepad;
+                             return fmt::format("{}_{}_{}", pad ? "Gamepad" : "Keys", std::get<1>(info.param).config,
+                                                std::get<2>(info.param));
+                         });
 
 TEST(AlchemyCheck, RejectsWhatCannotBeBrewed) {
     const std::vector<std::array<std::string, 3>> cases = {
