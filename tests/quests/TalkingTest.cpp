@@ -75,7 +75,7 @@ TEST(Talking, TheActionButtonTalksAnywhereInTheRingAndNeverFires) {
                     Gamepad& pad = game.hands.PlugInGamepad();
                     game.hands.Tilt(pad.leftStick, -heading);
                     // Stops as soon as the feet are in the ring, and comes to rest a little further in.
-                    game.RunUntil([&] { return IsInsideTheRing(player.Position2D(), middle, part); }, 3);
+                    std::ignore = game.RunUntil([&] { return IsInsideTheRing(player.Position2D(), middle, part); }, 3);
                     game.hands.Tilt(pad.leftStick, Vec2(0));
                 }
                 game.Run(0.3f);
