@@ -56,6 +56,8 @@ void CharacterInputManager::OnFrame() {
 void CharacterInputManager::BindToCharacter(const Ref<Character>& character) {
     playerCharacter = character;
     playerMovement = character->characterMovement;
+    // Where the pointer last pressed lies in the last scene's world.
+    pointerAim.reset();
     // A context skill that went with the last scene's player would otherwise hold the button for good.
     if (currentActionContext == CharacterActionContext::Skill && !_contextSkill)
         currentActionContext = CharacterActionContext::None;
