@@ -74,7 +74,8 @@ void CharacterInputManager::UpdateSoftwareCursor() {
     if (!ui)
         return;
     const bool isCursorMap = _inputService->CurrentActionMap() == _inputService->Controls().UICursor();
-    // The arrows steer the software cursor too, until the mouse moves and points for itself.
+    // The arrows steer the software cursor too, until the mouse moves and points for itself. The on-screen buttons'
+    // gamepad does not: a finger or the mouse presses them, and it points for itself as well.
     const bool isSteered = _inputService->IsKeysOrGamepadInUse();
     if (isCursorMap && isSteered)
         ui->VirtualMouse()->Enable();

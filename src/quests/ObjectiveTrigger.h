@@ -22,7 +22,8 @@ class ObjectiveTrigger : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// Shows or hides the marker at once. Arming takes a frame, so a player who already stands here is ignored.
+    /// Shows or hides the marker at once. Arming takes a frame, so a player who already stands here does not meet an
+    /// objective that walking in meets; one that asks for an action still takes them as inside (`OnAreaStayed`).
     void SetActive(bool setActive);
     /// Meets the objective: the trigger goes, and its node exits.
     virtual void OnPlayerEntered();
