@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace Brindlecove::Engine {
 class Sprite;
 class SpriteRenderer;
@@ -36,6 +38,10 @@ public:
     void OnAreaStayed(Engine::Collider2D& other) override;
     void OnAreaExited(Engine::Collider2D& other) override;
 
+    /// The triggers that are in the world and active, armed or not, kept as they come and go, so that looking for one
+    /// under a pointer does not walk the whole scene.
+    static const std::vector<Engine::Ref<ObjectiveTrigger>>& InWorld();
+
     Engine::Ref<QuestEventNode> questNode;
     bool active = false;
     ObjectiveActionType actionType = ObjectiveActionType::None;
@@ -48,6 +54,8 @@ public:
 protected:
     /// Leaves the trigger disarmed. An override calls this one.
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     /// A trigger that goes with its scene, the player still inside, takes back what it asked of the interface.
     void OnRemoved() override;
 
