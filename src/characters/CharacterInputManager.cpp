@@ -56,6 +56,8 @@ void CharacterInputManager::OnFrame() {
 void CharacterInputManager::BindToCharacter(const Ref<Character>& character) {
     playerCharacter = character;
     playerMovement = character->characterMovement;
+    // Where the pointer last pressed lies in the last scene's world.
+    pointerAim.reset();
     // A context skill that went with the last scene's player would otherwise hold the button for good.
     if (currentActionContext == CharacterActionContext::Skill && !_contextSkill)
         currentActionContext = CharacterActionContext::None;
@@ -72,7 +74,8 @@ void CharacterInputManager::UpdateSoftwareCursor() {
     if (!ui)
         return;
     const bool isCursorMap = _inputService->CurrentActionMap() == _inputService->Controls().UICursor();
-    // The arrows steer the software cursor too, until the mouse moves and points for itself.
+    // The arrows steer the software cursor too, until the mouse moves and points for itself. The on-screen buttons'
+    // gamepad does not: a finger or the mouse presses them, and it points for itself as well.
     const bool isSteered = _inputService->IsKeysOrGamepadInUse();
     if (isCursorMap && isSteered)
         ui->VirtualMouse()->Enable();

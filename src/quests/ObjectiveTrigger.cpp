@@ -17,6 +17,20 @@ namespace Brindlecove {
 
 using namespace Engine;
 
+namespace {
+
+std::vector<Ref<ObjectiveTrigger>>& Listed() {
+    static std::vector<Ref<ObjectiveTrigger>> triggers;
+    return triggers;
+}
+
+/// Also drops those that went with a world that ended without taking its leave of them.
+void Unlist(const ObjectiveTrigger* trigger) {
+    std::erase_if(Listed(), [trigger](const Ref<ObjectiveTrigger>& listed) { return !listed || listed == trigger; });
+}
+
+}
+
 void ObjectiveTrigger::Describe(Fields& fields) {
     fields("actionType", actionType)
         .Means("what the player does inside: `None` walks in, `ContextAction` presses the action button, `UseItem` and "
@@ -31,6 +45,20 @@ void ObjectiveTrigger::OnCreated() {
     Collider->SetTrigger(true);
     _spriteRenderer = GetComponentInChildren<SpriteRenderer>();
     SetActive(false);
+}
+
+void ObjectiveTrigger::OnActivated() {
+    Unlist(this);
+    Listed().emplace_back(this);
+}
+
+void ObjectiveTrigger::OnDeactivated() {
+    Unlist(this);
+}
+
+const std::vector<Ref<ObjectiveTrigger>>& ObjectiveTrigger::InWorld() {
+    Unlist(nullptr);
+    return Listed();
 }
 
 void ObjectiveTrigger::SetActive(bool setActive) {

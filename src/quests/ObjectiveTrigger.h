@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace Brindlecove::Engine {
 class Sprite;
 class SpriteRenderer;
@@ -22,7 +24,8 @@ class ObjectiveTrigger : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// Shows or hides the marker at once. Arming takes a frame, so a player who already stands here is ignored.
+    /// Shows or hides the marker at once. Arming takes a frame, so a player who already stands here does not meet an
+    /// objective that walking in meets; one that asks for an action still takes them as inside (`OnAreaStayed`).
     void SetActive(bool setActive);
     /// Meets the objective: the trigger goes, and its node exits.
     virtual void OnPlayerEntered();
@@ -34,6 +37,10 @@ public:
     /// target.
     void OnAreaStayed(Engine::Collider2D& other) override;
     void OnAreaExited(Engine::Collider2D& other) override;
+
+    /// The triggers that are in the world and active, armed or not, kept as they come and go, so that looking for one
+    /// under a pointer does not walk the whole scene.
+    static const std::vector<Engine::Ref<ObjectiveTrigger>>& InWorld();
 
     Engine::Ref<QuestEventNode> questNode;
     bool active = false;
@@ -47,6 +54,8 @@ public:
 protected:
     /// Leaves the trigger disarmed. An override calls this one.
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     /// A trigger that goes with its scene, the player still inside, takes back what it asked of the interface.
     void OnRemoved() override;
 

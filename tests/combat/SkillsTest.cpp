@@ -247,6 +247,31 @@ TEST(GravityGun, WithAPointerAimsWhereItLastPressed) {
     }
 }
 
+// Where the pointer last pressed belongs to the region in which it pressed; in the next one the gun faces as the player
+// does until the pointer presses again.
+TEST(GravityGun, ForgetsWhereThePointerPressedOnceThePlayerEntersAnotherRegion) {
+    SkillGame game({"gravitygun"});
+    const Vec2 pointedAt = SkillGame::Position() + Vec2(2.5f, 0);
+    game.hands.Click(Camera::Main()->WorldToScreenPoint(pointedAt));
+    ASSERT_TRUE(CharacterInputManager::Instance()->PointerAim());
+
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Quay"), "fight-a");
+    game.AwaitArrival();
+    game.Run(0.5f);
+    // Facing away from where the pointer pressed in the last scene.
+    game.Player().FaceTowards(SkillGame::Position() - Vec2(1, 0));
+    const Ref<SceneObject> ahead = PlaceNearPlayer("Templates/Props/PushCrate", {-2.5f, 0});
+    const Ref<SceneObject> behind =
+        Instantiate(Content::Load<Template>("Templates/Props/PushCrate"), Vec3(pointedAt, 0));
+    game.Step();
+    const Vec2 aheadFrom = ahead->Position2D();
+    const Vec2 behindFrom = behind->Position2D();
+    game.hands.Click(ScreenPointOf("Controls/Skill"));
+    game.Run(1.5f);
+    EXPECT_GT(Distance(ahead->Position2D(), aheadFrom), 1);
+    EXPECT_LT(Distance(behind->Position2D(), behindFrom), 0.1f);
+}
+
 TEST(GravityGun, StillPushesAfterASpellInThePool) {
     SkillGame game({"gravitygun"});
     game.hands.Hold(Key::D, 0.1f);

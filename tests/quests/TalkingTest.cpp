@@ -11,7 +11,9 @@
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/objectives/QuestPlace.h"
 #include "ui/UIManager.h"
+#include "ui/hud/TouchTracker.h"
 
+#include <chrono>
 #include <numbers>
 
 namespace Brindlecove::Testing {
@@ -129,6 +131,33 @@ namespace {
 
 // A pointer held still on the ring, or on the person who stands in it, walks the player into the ring and stops them
 // there, though the camera leads the walk and so slides the world under the pointer.
+// A pointer dragged over the world looks for a ring under it at every move; that costs the same however much else the
+// world holds.
+TEST(Talking, LookingForARingUnderADraggedPointerCostsNoMoreInACrowdedWorld) {
+    QuestGame game(TalkToBram(), armedOnTheQuay);
+    game.Run(0.5f);
+    game.Begin();
+    game.Run(0.5f);
+    auto& tracker = *FindComponent<UI::OnScreenControls::TouchTracker>();
+    ASSERT_TRUE(tracker.Enabled());
+    const Vec2 away = Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D() + Vec2(0, -3));
+    const auto microsecondsPerDrag = [&] {
+        constexpr int drags = 200;
+        tracker.OnPointerDown({.position = away});
+        const auto start = std::chrono::steady_clock::now();
+        for (int drag = 0; drag < drags; ++drag)
+            tracker.OnDrag({.position = away + Vec2(drag % 2 == 0 ? 60 : -60, 0)});
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+        tracker.OnPointerUp({});
+        return spent.count() / drags;
+    };
+    const double plain = microsecondsPerDrag();
+    for (int clutter = 0; clutter < 20000; ++clutter)
+        CreateObject("Clutter");
+    const double crowded = microsecondsPerDrag();
+    EXPECT_LT(crowded, 2 * plain + 20) << fmt::format("{:.1f} us a drag, against {:.1f} us", crowded, plain);
+}
+
 TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
     for (const bool touch : {false, true}) {
         for (const float above : {0.f, 1.2f}) {

@@ -41,7 +41,7 @@ bool Covers(const ObjectiveTrigger& trigger, Vec2 point) {
 /// The armed objective under the point, the nearest one if several are.
 Ref<ObjectiveTrigger> PlaceAt(Vec2 point) {
     Ref<ObjectiveTrigger> nearest;
-    for (const Ref<ObjectiveTrigger>& trigger : FindComponents<ObjectiveTrigger>()) {
+    for (const Ref<ObjectiveTrigger>& trigger : ObjectiveTrigger::InWorld()) {
         if (!trigger->active || !Covers(*trigger, point))
             continue;
         if (!nearest || Distance(trigger->Owner().Position2D(), point) < Distance(nearest->Owner().Position2D(), point))
