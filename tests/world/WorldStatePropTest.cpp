@@ -64,6 +64,20 @@ TEST(WorldStateProp, FortJunoPutsOutItsFlagsOnceDecoratedAndStillStandsInTheWay)
     EXPECT_EQ(look(), std::pair(std::string("sandcastle-decorated"), true));
 }
 
+TEST(WorldStateProp, TheQuayStoreYardStaysOpenOnceItsHeapIsSearched) {
+    // A game saved in the yard after the search comes back with the crate off the plate: the gate must not shut
+    // the player in.
+    StartedGame game({.region = "Quay"});
+    const Ref<SceneObject> gate = FindObject("YardGate");
+    ASSERT_TRUE(gate);
+    const BoxCollider2D& blocker = *gate->GetComponent<BoxCollider2D>();
+    EXPECT_TRUE(blocker.Enabled());
+    SceneManager::Instance()->AddTemporaryState("hoard-found");
+    EXPECT_FALSE(blocker.Enabled());
+    SceneManager::Instance()->AddTemporaryState("some-other-state");
+    EXPECT_FALSE(blocker.Enabled()) << "applying the states again leaves it open";
+}
+
 TEST(BreakableProp, EachBreaksInAPuffOfDustBesideItsDebris) {
     StartedGame game;
     for (const std::string_view kind : {"Crate", "Pot"}) {
