@@ -7,6 +7,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/audio/TitleScreenMusic.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
@@ -14,9 +15,12 @@
 #include "foundation/saves/SaveLoadService.h"
 #include "foundation/utilities/ExtensionMethods.h"
 #include "quests/GameKickoff.h"
+#include "quests/QuestManager.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
+#include "ui/UIManager.h"
+#include "ui/pause/PauseMenuPage.h"
 #include "ui/title/SaveMenuController.h"
 #include "ui/title/SaveSelectPage.h"
 #include "ui/title/SaveSlotElement.h"
@@ -294,6 +298,35 @@ TEST(TitleAfterAGame, TheNextSkillKeyIsIgnoredWhileTheManagersGo) {
         game.Step();
     }
     EXPECT_TRUE(FindComponents<ManagerBase>(Inactive::Include).empty());
+    EXPECT_EQ(game.TakeErrors(""), 0);
+}
+
+// The pause menu outlives the scene with the managers, which go one a frame. Left open, a cancel at the title stepped
+// back from the confirmation to the pause page, whose buttons then acted on a world that was going.
+TEST(TitleAfterAGame, ThePauseMenuIsClosedWhileTheManagersGo) {
+    StartedGame game({.region = "Grotto"});
+    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    player.Pause();
+    player.Choose("Quit to title");
+    game.hands.Click(ScreenPointOf("Leave"));
+    for (int frame = 0; frame < 60 && Scenes::ActiveName() != "TitleScreen"; ++frame)
+        game.Step();
+    ASSERT_TRUE(UIManager::Instance());
+    EXPECT_FALSE(UIManager::Instance()->IsMenuOpen());
+
+    // A press is a frame of its own: that of the cancel is the first without the quests.
+    game.hands.Press(Key::Escape);
+    ASSERT_TRUE(UIManager::Instance());
+    ASSERT_FALSE(QuestManager::Instance());
+    if (FindComponent<PauseMenuPage>()) {
+        EventSystem::Current().SetSelected(FindOnScreen("To the lighthouse"));
+        game.hands.Press(Key::Enter);
+        game.hands.Release(Key::Enter);
+    }
+    game.hands.Release(Key::Escape);
+    game.Run(1);
+    EXPECT_TRUE(FindComponents<ManagerBase>(Inactive::Include).empty());
+    EXPECT_EQ(Scenes::ActiveName(), "TitleScreen");
     EXPECT_EQ(game.TakeErrors(""), 0);
 }
 

@@ -14,6 +14,7 @@ void ExitGameConfirmPage::Describe(Fields& fields) {
 }
 
 void ExitGameConfirmPage::ReturnToTitleScreen() {
+    LeaveEvent.Raise();
     Time::SetScale(1);
     Scenes::Load(_startupScenePath);
 }

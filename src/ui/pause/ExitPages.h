@@ -10,7 +10,10 @@ public:
     void Describe(Engine::Fields& fields) override;
     void SetButtonIcons(const Services::UIButtonIconSet&) override {}
 
+    /// Raises `LeaveEvent` first, so that the menu closes before the game goes.
     void ReturnToTitleScreen();
+
+    Engine::Event<> LeaveEvent;
 
 private:
     std::string _startupScenePath = "Scenes/TitleScreen";

@@ -10,8 +10,12 @@ namespace Brindlecove::UI::Menus {
 using namespace Engine;
 
 void PauseMenuController::SubscribeEvents() {
-    if (const auto confirmation = GetPage<ExitGameConfirmPage>())
+    if (const auto confirmation = GetPage<ExitGameConfirmPage>()) {
         confirmation->CloseRequestEvent.Add(this, &PauseMenuController::Back);
+        // The menu outlives the scene with the managers, which go one a frame at the title: left open, a cancel there
+        // would step back to the pause page, and its buttons would act on a world that is going.
+        confirmation->LeaveEvent.Add(this, &PauseMenuController::Close);
+    }
     if (const auto tools = GetPage<DebugToolsPage>())
         tools->CloseRequestEvent.Add(this, &PauseMenuController::Back);
     if (const auto pause = GetPage<PauseMenuPage>()) {
@@ -24,6 +28,8 @@ void PauseMenuController::SubscribeEvents() {
 void PauseMenuController::UnsubscribeEvents() {
     for (const Ref<UIElement>& page : Pages())
         page->CloseRequestEvent.RemoveAll(this);
+    if (const auto confirmation = GetPage<ExitGameConfirmPage>())
+        confirmation->LeaveEvent.RemoveAll(this);
     if (const auto pause = GetPage<PauseMenuPage>()) {
         pause->QuitEvent.RemoveAll(this);
         pause->DebugEvent.RemoveAll(this);
