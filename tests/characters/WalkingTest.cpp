@@ -74,6 +74,30 @@ TEST(WalkingRound, LeadsOutOfACellThatAnObstacleFillsOnlyInPart) {
     EXPECT_TRUE(arrived) << PlayerPosition().x << ", " << PlayerPosition().y;
 }
 
+TEST(WalkingRound, StepsStraightAwayFromAnExitThatThePlayerStandsBeside) {
+    // Pressed against the wall beside the workshop's door, on the far side from the chart table. The free cells next
+    // to the player lie along the door's edge, and the keys, which steer in eight directions only, turn a way up along
+    // it into one up and to the left, towards the door. Taken in short strides, the walk must never come nearer.
+    StartedGame game;
+    const Vec2 door = Marker("to-yard");
+    game.Player().Owner().SetPosition(Vec3(door + Vec2(1.64f, 0.64f), 0));
+    game.Step(2);
+    const float startDistance = Distance(PlayerPosition(), door);
+    ASSERT_LT(startDistance, 1.8f);
+
+    Walker walker(game, game.hands, WalkBy::Keys);
+    const Vec2 table = Marker("chart-spot") + Vec2(0, -1.4f);
+    float nearest = startDistance;
+    bool arrived = false;
+    for (int stride = 0; stride < 200 && !arrived; ++stride) {
+        arrived = walker.WalkTo(table, 0.3f, 0.05f);
+        nearest = std::min(nearest, Distance(PlayerPosition(), door));
+    }
+    EXPECT_TRUE(arrived) << PlayerPosition().x << ", " << PlayerPosition().y;
+    EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+    EXPECT_GE(nearest, startDistance - 0.01f);
+}
+
 class WalkingTest : public testing::Test {
 protected:
     StartedGame game{{.region = "Yard", .marker = "practice"}};

@@ -28,18 +28,20 @@ WalkBy WayOfWalking(Device device) {
     return device == Device::Gamepad ? WalkBy::Stick : WalkBy::Keys;
 }
 
+/// How near an exit that the goal does not lie in the route may lead, between cell centres.
+constexpr float exitBerth = 1.9f;
+
 /// The free cells from which the player might brush an exit that the goal does not lie in.
 std::vector<Node*> CellsAtOtherExits(Vec2 goal) {
-    constexpr float berth = 1.9f;
     const SceneManager& scenes = *SceneManager::Instance();
     AStarGrid& grid = *scenes.worldGrid;
     std::vector<Node*> cells;
     for (const Ref<TransitionTriggerArea>& exit : scenes.transitionTriggers) {
         const Vec2 center = exit->Owner().Position2D();
-        if (Distance(center, goal) < berth)
+        if (Distance(center, goal) < exitBerth)
             continue;
         for (const Node& node : grid.Nodes()) {
-            if (!node.isSolid && Distance(center, grid.WorldPointFromNode(node)) < berth)
+            if (!node.isSolid && Distance(center, grid.WorldPointFromNode(node)) < exitBerth)
                 cells.push_back(grid.NodeAt(node.posX, node.posY));
         }
     }
@@ -81,6 +83,26 @@ Vec2 RouteStart(Vec2 position) {
     return grid.WorldPointFromNode(*std::ranges::min(neighbours, {}, distance));
 }
 
+/// Where a player who stands within the berth of an exit that the goal does not lie in steps out to: straight away
+/// from its middle. The free cells beside such a player may lie along the exit's edge, and the keys steer in eight
+/// directions only, so a way that begins along the edge may cut into the exit. The player stays where there is no
+/// free cell straight out.
+Vec2 StepAwayFromExits(Vec2 position, Vec2 goal) {
+    // Past the berth by half a cell's diagonal, so that the cell of the point lies outside it too.
+    constexpr float stepOut = exitBerth + 0.75f;
+    const SceneManager& scenes = *SceneManager::Instance();
+    AStarGrid& grid = *scenes.worldGrid;
+    for (const Ref<TransitionTriggerArea>& exit : scenes.transitionTriggers) {
+        const Vec2 center = exit->Owner().Position2D();
+        if (Distance(center, goal) < exitBerth || Distance(center, position) >= exitBerth || position == center)
+            continue;
+        const Vec2 out = center + stepOut * Normalized(position - center);
+        const Node* cell = grid.NodeFromWorldPoint(out);
+        return cell && !cell->isSolid ? out : position;
+    }
+    return position;
+}
+
 /// The centres of the cells on the way, and then the goal itself; the next stop is the last.
 std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     AStarPathfinding& pathfinder = *SceneManager::Instance()->pathfinder;
@@ -89,7 +111,8 @@ std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     for (Node* cell : avoided)
         cell->isSolid = true;
     std::vector<Vec2> route;
-    const Vec2 start = RouteStart(position);
+    const Vec2 out = StepAwayFromExits(position, goal);
+    const Vec2 start = RouteStart(out);
     for (const Node* node : pathfinder.FindPath(start, goal))
         route.emplace_back(pathfinder.WorldPointFromNode(*node));
     for (Node* cell : avoided)
@@ -98,8 +121,10 @@ std::vector<Vec2> PlanRoute(Vec2 position, Vec2 goal) {
     if (!route.empty())
         route.pop_back();
     route.push_back(goal);
-    if (start != position)
+    if (start != out)
         route.insert(route.begin(), start);
+    if (out != position)
+        route.insert(route.begin(), out);
     std::ranges::reverse(route);
     return route;
 }
