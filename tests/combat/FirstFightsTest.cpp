@@ -1,4 +1,6 @@
 #include "characters/CharacterInputManager.h"
+#include "characters/states/CharacterStateIds.h"
+#include "characters/states/CharacterStateResolver.h"
 #include "combat/FightGame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -21,39 +23,45 @@ namespace {
 
 using namespace Engine;
 
-/// The first fight that a region holds: the quest, the objective that leads to it, and the marker near which the story
-/// leaves the player before it.
-struct FirstFight {
+/// A fight as the story brings a player to it: the quest, the objective that leads to it, the marker near which the
+/// story leaves the player before it, and the skills that the player carries, the first of them on the skill button.
+/// With the board on that button and a long way to go, the player rides it into the fight.
+struct StoryFight {
+    std::string name;
     std::string region;
     std::string quest;
     std::string arrival;
     std::string from = "default";
+    std::vector<std::string> skills = {"skill_nanoblaster"};
+    bool ridesIn = false;
 };
 
 /// What a beginner holds the action button with.
 enum class Hand { Keys, Mouse, Touch };
 
 struct Beginner {
-    FirstFight fight;
+    StoryFight fight;
     Hand hand;
 };
 
 void PrintTo(const Beginner& beginner, std::ostream* out) {
     constexpr std::array hands = {"keys", "mouse", "touch"};
-    *out << beginner.fight.region << " by " << hands[static_cast<int>(beginner.hand)];
+    *out << beginner.fight.name << " by " << hands[static_cast<int>(beginner.hand)];
 }
 
 class FirstFights : public testing::TestWithParam<Beginner> {};
+class LaterFights : public testing::TestWithParam<Beginner> {};
 
-Ref<Node> ArrivalOf(const FirstFight& fight) {
+Ref<Node> ArrivalOf(const StoryFight& fight) {
     const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
     return *std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
 }
 
-SaveSetup ArrivingAt(const FirstFight& fight) {
+SaveSetup ArrivingAt(const StoryFight& fight) {
     const auto resume = [fight](SerializablePlayerData& data) {
         const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
-        data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster"};
+        data.skillsUnlocked = data.skillsActive = fight.skills;
+        data.selectedSkill = fight.skills.front();
         data.levelsUnlocked = {"Level 0", "Level 1", "Level 2"};
         data.questsAvailable = {fight.quest};
         data.currentQuest = fight.quest;
@@ -68,6 +76,10 @@ constexpr float fightTimeLimit = 180;
 constexpr float readingTime = 1;
 constexpr float noticingTime = 0.5f;
 constexpr float reactionTime = 1;
+
+bool IsRiding() {
+    return StartedGame::Player().stateResolver->HasState(CharacterStateIds::hoverboard);
+}
 
 bool IsFighting() {
     return std::ranges::any_of(QuestManager::Instance()->activeQuestNodes, [](const Ref<QuestEventNode>& node) {
@@ -138,6 +150,17 @@ public:
             game.hands.LiftFinger();
     }
 
+    /// Presses the skill button, as the objective asks of a player who rode into the fight.
+    void HopOff() {
+        LetGo();
+        if (hand == Hand::Keys)
+            game.hands.Tap(Key::X);
+        else if (hand == Hand::Mouse)
+            game.hands.Click(ScreenPointOf("Controls/Skill"));
+        else
+            game.hands.Touch(ScreenPointOf("Controls/Skill"));
+    }
+
     void ReadOn(const SceneObject& confirmation) {
         if (hand == Hand::Keys)
             game.hands.Tap(Key::Enter);
@@ -162,6 +185,7 @@ private:
 /// What became of the beginner in one fight.
 struct Outcome {
     bool hasBegun = false;
+    bool rodeIn = false;
     bool isOver = false;
     int falls = 0;
     /// The lowest share of health, and the emptiest that the health bar read while the player lived.
@@ -169,8 +193,8 @@ struct Outcome {
     float emptiestBar = 1;
 };
 
-/// Walks into the ring where the arrow points, then stands still and holds the action button until every wave of the
-/// fight is beaten, letting go only to read a line.
+/// Walks, or rides, into the ring where the arrow points, then stands still, hops off the board if on it, and holds
+/// the action button until every wave of the fight is beaten, letting go only to read a line.
 Outcome Play(const Beginner& beginner, std::uint64_t seed) {
     const auto& [fight, hand] = beginner;
     StartedGame game(ArrivingAt(fight),
@@ -207,6 +231,7 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
     while (Time::Now() - start < fightTimeLimit && (!outcome.hasBegun || IsFighting())) {
         if (!outcome.hasBegun && IsFighting()) {
             outcome.hasBegun = true;
+            outcome.rodeIn = IsRiding();
             noticedAt = Time::Now() + noticingTime;
             holdAt = noticedAt + reactionTime;
         }
@@ -224,7 +249,10 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
             novice.KeepWalking();
         else if (Time::Now() >= noticedAt && Time::Now() < holdAt)
             novice.StandStill();
-        else if (Time::Now() >= holdAt && !novice.IsHolding() && mayAct)
+        else if (Time::Now() >= holdAt && IsRiding() && mayAct) {
+            novice.HopOff();
+            holdAt = Time::Now() + reactionTime;
+        } else if (Time::Now() >= holdAt && !novice.IsHolding() && mayAct)
             novice.HoldAction();
         wait(0);
     }
@@ -233,24 +261,41 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
     return outcome;
 }
 
-// Every try of a few is won by standing and holding, and the health bar never reads empty while the player lives.
-TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
-    constexpr int tries = 6;
+constexpr int tries = 6;
+
+/// Plays a few tries, each of which the beginner wins without a fall, with a health bar that never reads empty while
+/// they live, and hands back the lowest share of health over all of them.
+float LowestOverTries(const Beginner& beginner) {
+    float lowest = 1;
     for (std::uint64_t seed = 1; seed <= tries; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
-        const Outcome outcome = Play(GetParam(), seed);
-        ASSERT_TRUE(outcome.hasBegun);
+        const Outcome outcome = Play(beginner, seed);
+        EXPECT_TRUE(outcome.hasBegun);
+        EXPECT_EQ(outcome.rodeIn, beginner.fight.ridesIn) << "whether the player came into the fight on the board";
         EXPECT_TRUE(outcome.isOver) << "the fight is still on after " << fightTimeLimit << " s";
         EXPECT_EQ(outcome.falls, 0) << "times the player fell";
-        EXPECT_GT(outcome.lowest, 0.5f) << "the lowest share of health in the fight";
         EXPECT_GT(outcome.emptiestBar, 0.f) << "the emptiest that the health bar read while the player lived";
+        lowest = std::min(lowest, outcome.lowest);
     }
+    return lowest;
+}
+
+// The first fight of a region is gentle: every try of a few is won by standing and holding, with more than half of
+// the player's health left at the worst moment.
+TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
+    EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
+}
+
+// The later fights of the first quests may be a little harder, but a beginner who stands and holds still wins each of
+// them, with at least a quarter of their health left at the worst moment.
+TEST_P(LaterFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithAQuarterOfTheirHealthLeft) {
+    EXPECT_GE(LowestOverTries(GetParam()), 0.25f) << "the lowest share of health in any try";
 }
 
 // A child who holds the mouse by the ring as soon as it shows keeps it still once the crabs come, while the view moves
 // to frame the fight. The player stays by the ring, rather than walking on to the edge of the fight.
 TEST(FirstFight, AMouseHeldByTheRingAsTheFightBeginsLeavesThePlayerByIt) {
-    const FirstFight green{"Market", "OilForTheLamp", "to-the-green", "bottle-stall"};
+    const StoryFight green{"Market", "Market", "OilForTheLamp", "to-the-green", "bottle-stall"};
     StartedGame game(ArrivingAt(green));
     const Vec2 ground =
         SceneManager::Instance()->GetMarkerPositionByLabel(ArrivalOf(green).As<IWorldPosition>()->GetPositionMarker());
@@ -278,15 +323,14 @@ TEST(FirstFight, AMouseHeldByTheRingAsTheFightBeginsLeavesThePlayerByIt) {
     EXPECT_LT(Distance(StartedGame::Player().Owner().Position2D(), ground), byTheRing);
 }
 
-/// Every region's first fight, played by each hand.
-std::vector<Beginner> Beginners() {
-    const std::vector<FirstFight> fights = {{"Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"},
-                                            {"Market", "OilForTheLamp", "to-the-green", "bottle-stall"},
-                                            {"Dunes", "OilForTheLamp", "follow-the-tracks", "flag"},
-                                            {"Grotto", "IntoTheDark", "up-the-tunnel"},
-                                            {"Wreck", "TheDredger", "to-the-wreck", "wreck-gate"}};
+const std::vector<std::string> harbourSkills = {"skill_gravitygun", "skill_nanoblaster", "skill_coinmagnet"};
+const std::vector<std::string> duneSkills = {"skill_hoverboard", "skill_nanoblaster", "skill_gravitygun",
+                                             "skill_coinmagnet"};
+
+/// Each fight played by each hand.
+std::vector<Beginner> Beginners(const std::vector<StoryFight>& fights) {
     std::vector<Beginner> beginners;
-    for (const FirstFight& fight : fights) {
+    for (const StoryFight& fight : fights) {
         for (const Hand hand : {Hand::Keys, Hand::Mouse, Hand::Touch})
             beginners.push_back({fight, hand});
     }
@@ -295,10 +339,28 @@ std::vector<Beginner> Beginners() {
 
 std::string NameOf(const testing::TestParamInfo<Beginner>& info) {
     constexpr std::array names = {"ByKeys", "ByMouse", "ByTouch"};
-    return info.param.fight.region + names[static_cast<int>(info.param.hand)];
+    return info.param.fight.name + names[static_cast<int>(info.param.hand)];
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFights, testing::ValuesIn(Beginners()), NameOf);
+/// Every region's first fight. The dunes' comes after the board's race, far from where the race leaves the player.
+INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFights,
+                         testing::ValuesIn(Beginners({
+                             {"Quay", "Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"},
+                             {"Market", "Market", "OilForTheLamp", "to-the-green", "bottle-stall", harbourSkills},
+                             {"Dunes", "Dunes", "OilForTheLamp", "follow-the-tracks", "flag", duneSkills, true},
+                             {"Grotto", "Grotto", "IntoTheDark", "up-the-tunnel"},
+                             {"Wreck", "Wreck", "TheDredger", "to-the-wreck", "wreck-gate"},
+                         })),
+                         NameOf);
+
+/// The other fights of the first three quests: the beach, the quay's last stand and the ambush past the bridge.
+INSTANTIATE_TEST_SUITE_P(FirstQuests, LaterFights,
+                         testing::ValuesIn(Beginners({
+                             {"Beach", "Quay", "CrabsOnTheQuay", "to-the-beach", "game-1"},
+                             {"Quay", "Quay", "CrabsOnTheQuay", "back-to-the-mosaic", "store-yard", harbourSkills},
+                             {"Ambush", "Market", "OilForTheLamp", "over-the-bridge", "remedy-table", harbourSkills},
+                         })),
+                         NameOf);
 
 }
 }
