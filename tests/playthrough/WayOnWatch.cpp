@@ -1,6 +1,7 @@
 #include "playthrough/WayOnWatch.h"
 
 #include "engine/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/DataManager.h"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Brindlecove::Testing {
@@ -91,7 +93,7 @@ void WayOnWatch::Look() {
         framesLacking = 0;
     }
     if (!lack.empty() && ++framesLacking >= lastingFrames)
-        lasted[lack] = framesLacking;
+        lasted[lack] = std::max(lasted[lack], framesLacking);
 }
 
 void WayOnWatch::Require() const {
@@ -99,7 +101,7 @@ void WayOnWatch::Require() const {
         return;
     std::string lacks;
     for (const auto& [where, frames] : lasted)
-        lacks += fmt::format("\n  {} ({:.1f} s)", where, frames / 60.f);
+        lacks += fmt::format("\n  {} ({:.1f} s)", where, static_cast<float>(frames) / Time::TargetFrameRate());
     throw std::runtime_error("the way on was shown by half:" + lacks);
 }
 
