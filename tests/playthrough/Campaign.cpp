@@ -304,6 +304,7 @@ std::vector<std::string> PlayCampaign(Run& run) {
         AddUnique(saves, Run::StoredSave());
     }
     RequireTreasureGathered(run);
+    run.wayOn.Require();
     return saves;
 }
 

@@ -87,6 +87,8 @@ void Run::AfterFrame() {
         slowestOnProcessor = {launch->game.LastFrameProcessorSeconds(), frames, Scenes::ActiveName()};
     if (photographer)
         photographer->Watch(launch->game);
+    if (Situation::HasArrived())
+        wayOn.Look();
     CheckProgress();
 }
 

@@ -3,6 +3,7 @@
 #include "playthrough/CampaignPlayer.h"
 #include "playthrough/Options.h"
 #include "playthrough/Photographer.h"
+#include "playthrough/WayOnWatch.h"
 #include "support/players/MenuPlayer.h"
 
 #include <fstream>
@@ -50,6 +51,8 @@ public:
     SlowestFrame slowestOnProcessor;
     std::uint64_t frames = 0;
     std::uint64_t checksum = 0;
+    /// Whether the way on was shown in words and by an arrow together, on every frame.
+    WayOnWatch wayOn;
 
 private:
     void AfterFrame();
