@@ -2,6 +2,8 @@
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/data/DataManager.h"
@@ -160,6 +162,49 @@ TEST(MinigameHints, FollowTheDeviceInUseAndTheMouseKeepsItsOwnPointer) {
     expectPointing(false);
     game.hands.MoveMouse({300, 300});
     expectPointing(true);
+}
+
+// The keys' hints are their keys, the gamepad's its buttons and sticks, and the mouse's the pointing hand.
+TEST(MinigameHints, ShowTheKeysForTheKeysTheGamepadForAGamepadAndTheHandForTheMouse) {
+    enum class Shows { Keys, Gamepad, Hand };
+    const char* const shownAs[] = {"the keys", "the gamepad", "the hand"};
+    const auto shows = [](const MinigameHelpAction& action) {
+        if (action.hand->GetComponent<MinigameHelpHand>())
+            return Shows::Hand;
+        const std::set<std::string> keys = {"z", "up", "down", "left", "right"};
+        for (const Ref<SpriteRenderer>& picture : action.hand->GetComponentsInChildren<SpriteRenderer>())
+            if (!keys.contains(picture->sprite->Name()))
+                return Shows::Gamepad;
+        return Shows::Keys;
+    };
+    for (const std::string& name : minigames) {
+        SCOPED_TRACE(name);
+        MinigameVisit game(name);
+        Gamepad& pad = game.hands.PlugInGamepad();
+        const auto shownHints = [] {
+            std::vector<Ref<MinigameHelpAction>> shown;
+            for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>())
+                if (action->hand)
+                    shown.push_back(action);
+            return shown;
+        };
+        const std::vector<std::pair<std::function<void()>, Shows>> uses = {
+            {[&] { game.hands.Tap(Key::P); }, Shows::Keys},
+            {[&] { game.hands.Tap(pad.buttonEast); }, Shows::Gamepad},
+            {[&] {
+                 game.hands.MoveMouse({300, 300});
+             },
+             Shows::Hand},
+            {[&] { game.hands.Tap(Key::P); }, Shows::Keys},
+        };
+        for (const auto& [use, expected] : uses) {
+            use();
+            ASSERT_TRUE(game.RunUntil([&] { return !shownHints().empty(); }, 30));
+            for (const Ref<MinigameHelpAction>& action : shownHints())
+                EXPECT_EQ(shows(*action), expected)
+                    << action->actionName << " should show " << shownAs[static_cast<int>(expected)];
+        }
+    }
 }
 
 TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {
