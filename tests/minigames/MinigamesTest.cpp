@@ -1,11 +1,13 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
+#include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/Lookups.h"
@@ -204,6 +206,38 @@ TEST(MinigameHints, ShowTheKeysForTheKeysTheGamepadForAGamepadAndTheHandForTheMo
                 EXPECT_EQ(shows(*action), expected)
                     << action->actionName << " should show " << shownAs[static_cast<int>(expected)];
         }
+    }
+}
+
+// What the arrows have reached wears a ring that a child sees, and only that; the mouse sees none.
+TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
+    for (const char* name : {"Alchemy", "Medicine", "Puzzle"}) {
+        SCOPED_TRACE(name);
+        MinigameVisit game(name);
+        const auto ringed = [] {
+            std::vector<Ref<CursorTarget>> shown;
+            for (const Ref<CursorTarget>& target : FindComponents<CursorTarget>()) {
+                EXPECT_TRUE(target->mark || target->use == CursorTarget::Use::PutDown) << target->Owner().Path();
+                if (target->mark && target->mark->ActiveInHierarchy())
+                    shown.push_back(target);
+            }
+            return shown;
+        };
+        EXPECT_TRUE(ringed().empty());
+        std::set<Ref<CursorTarget>> visited;
+        for (const Key key : {Key::RightArrow, Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::DownArrow}) {
+            game.hands.Tap(key);
+            game.Step();
+            const std::vector<Ref<CursorTarget>> shown = ringed();
+            ASSERT_EQ(shown.size(), 1) << EnumName(key);
+            const Vec2 cursor = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+            EXPECT_TRUE(shown.front()->ScreenBox()->Contains(cursor));
+            visited.insert(shown.front());
+        }
+        EXPECT_GE(visited.size(), 2);
+        game.hands.MoveMouse({300, 300});
+        game.Step();
+        EXPECT_TRUE(ringed().empty());
     }
 }
 
