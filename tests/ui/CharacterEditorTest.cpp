@@ -68,9 +68,11 @@ TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
     }
 }
 
-TEST(CharacterEditor, APadlockedOptionReachedByTheKeysSaysHowItIsEarnedWhileItIsSelected) {
+class PadlockByDevice : public testing::TestWithParam<MenuDevice> {};
+
+TEST_P(PadlockByDevice, APadlockedOptionReachedByTheArrowsSaysHowItIsEarnedWhileItIsSelected) {
     StartedGame game({.region = "Yard"});
-    MenuPlayer player(game, game.hands, MenuDevice::Keyboard);
+    MenuPlayer player(game, game.hands, GetParam());
     Enter(game, "CharacterEditor");
     for (const auto& [tab, open, locked] : {std::tuple{"Tabs/Face", "FaceGear/Spectacles", "FaceGear/Goggles"},
                                             std::tuple{"Tabs/Hair", "HeadGear/Beanie", "HeadGear/Crown"},
@@ -88,7 +90,7 @@ TEST(CharacterEditor, APadlockedOptionReachedByTheKeysSaysHowItIsEarnedWhileItIs
         // Read slowly, and pressed: it stays, refuses and changes nothing.
         const std::vector<std::string> before = game.Data().selectedCharacterMaps;
         game.Run(4);
-        game.hands.Tap(Key::Enter);
+        player.Choose(locked);
         game.Run(4);
         EXPECT_TRUE(lockedOption->LockNote()->ActiveSelf());
         EXPECT_FALSE(lockedOption->IsOn());
@@ -98,6 +100,9 @@ TEST(CharacterEditor, APadlockedOptionReachedByTheKeysSaysHowItIsEarnedWhileItIs
         EXPECT_FALSE(lockedOption->GetToggle()->highlight->ActiveSelf());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CharacterEditor, PadlockByDevice, testing::Values(MenuDevice::Keyboard, MenuDevice::Gamepad),
+                         [](const auto& info) { return info.param == MenuDevice::Keyboard ? "Keys" : "Gamepad"; });
 
 TEST(CharacterEditor, TheArrowsGoAlongARowAndStopAtItsEndAndFromRowToRowInOrder) {
     StartedGame game({.region = "Yard"});
