@@ -46,7 +46,9 @@
 #include "ui/title/SaveSlotStatsElement.h"
 #include "ui/title/SlotDropdownPage.h"
 #include "ui/title/TitleScreen.h"
+#include "ui/widgets/ConfirmPrompt.h"
 #include "ui/widgets/DinamicQuestModal.h"
+#include "ui/widgets/KeyPrompt.h"
 #include "ui/widgets/LevelButton.h"
 #include "ui/widgets/NotificationUI.h"
 #include "ui/widgets/UIVisibilityTab.h"
@@ -80,7 +82,8 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     types.Add<UI::TitleScreen, UI::Menus::ConfirmDeleteSavePage, UI::Menus::DeletedCourtesyPage,
               UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
               UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();
-    types.Add<DinamicQuestModal, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
+    types
+        .Add<ConfirmPrompt, DinamicQuestModal, KeyPrompt, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
 }
 
 }

@@ -1,9 +1,13 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/entities/Character.h"
 #include "engine/content/Template.h"
+#include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/Lookups.h"
@@ -160,6 +164,81 @@ TEST(MinigameHints, FollowTheDeviceInUseAndTheMouseKeepsItsOwnPointer) {
     expectPointing(false);
     game.hands.MoveMouse({300, 300});
     expectPointing(true);
+}
+
+// The keys' hints are their keys, the gamepad's its buttons and sticks, and the mouse's the pointing hand.
+TEST(MinigameHints, ShowTheKeysForTheKeysTheGamepadForAGamepadAndTheHandForTheMouse) {
+    enum class Shows { Keys, Gamepad, Hand };
+    const char* const shownAs[] = {"the keys", "the gamepad", "the hand"};
+    const auto shows = [](const MinigameHelpAction& action) {
+        if (action.hand->GetComponent<MinigameHelpHand>())
+            return Shows::Hand;
+        const std::set<std::string> keys = {"z", "up", "down", "left", "right"};
+        for (const Ref<SpriteRenderer>& picture : action.hand->GetComponentsInChildren<SpriteRenderer>())
+            if (!keys.contains(picture->sprite->Name()))
+                return Shows::Gamepad;
+        return Shows::Keys;
+    };
+    for (const std::string& name : minigames) {
+        SCOPED_TRACE(name);
+        MinigameVisit game(name);
+        Gamepad& pad = game.hands.PlugInGamepad();
+        const auto shownHints = [] {
+            std::vector<Ref<MinigameHelpAction>> shown;
+            for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>())
+                if (action->hand)
+                    shown.push_back(action);
+            return shown;
+        };
+        const std::vector<std::pair<std::function<void()>, Shows>> uses = {
+            {[&] { game.hands.Tap(Key::P); }, Shows::Keys},
+            {[&] { game.hands.Tap(pad.buttonEast); }, Shows::Gamepad},
+            {[&] {
+                 game.hands.MoveMouse({300, 300});
+             },
+             Shows::Hand},
+            {[&] { game.hands.Tap(Key::P); }, Shows::Keys},
+        };
+        for (const auto& [use, expected] : uses) {
+            use();
+            ASSERT_TRUE(game.RunUntil([&] { return !shownHints().empty(); }, 30));
+            for (const Ref<MinigameHelpAction>& action : shownHints())
+                EXPECT_EQ(shows(*action), expected)
+                    << action->actionName << " should show " << shownAs[static_cast<int>(expected)];
+        }
+    }
+}
+
+// What the arrows have reached wears a ring that a child sees, and only that; the mouse sees none.
+TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
+    for (const char* name : {"Alchemy", "Medicine", "Puzzle"}) {
+        SCOPED_TRACE(name);
+        MinigameVisit game(name);
+        const auto ringed = [] {
+            std::vector<Ref<CursorTarget>> shown;
+            for (const Ref<CursorTarget>& target : FindComponents<CursorTarget>()) {
+                EXPECT_TRUE(target->mark || target->use == CursorTarget::Use::PutDown) << target->Owner().Path();
+                if (target->mark && target->mark->ActiveInHierarchy())
+                    shown.push_back(target);
+            }
+            return shown;
+        };
+        EXPECT_TRUE(ringed().empty());
+        std::set<Ref<CursorTarget>> visited;
+        for (const Key key : {Key::RightArrow, Key::RightArrow, Key::LeftArrow, Key::UpArrow, Key::DownArrow}) {
+            game.hands.Tap(key);
+            game.Step();
+            const std::vector<Ref<CursorTarget>> shown = ringed();
+            ASSERT_EQ(shown.size(), 1) << EnumName(key);
+            const Vec2 cursor = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+            EXPECT_TRUE(shown.front()->ScreenBox()->Contains(cursor));
+            visited.insert(shown.front());
+        }
+        EXPECT_GE(visited.size(), 2);
+        game.hands.MoveMouse({300, 300});
+        game.Step();
+        EXPECT_TRUE(ringed().empty());
+    }
 }
 
 TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {

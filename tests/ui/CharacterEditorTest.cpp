@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/saves/SaveLoadService.h"
@@ -67,6 +68,42 @@ TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
     }
 }
 
+class PadlockByDevice : public testing::TestWithParam<MenuDevice> {};
+
+TEST_P(PadlockByDevice, APadlockedOptionReachedByTheArrowsSaysHowItIsEarnedWhileItIsSelected) {
+    StartedGame game({.region = "Yard"});
+    MenuPlayer player(game, game.hands, GetParam());
+    Enter(game, "CharacterEditor");
+    for (const auto& [tab, open, locked] : {std::tuple{"Tabs/Face", "FaceGear/Spectacles", "FaceGear/Goggles"},
+                                            std::tuple{"Tabs/Hair", "HeadGear/Beanie", "HeadGear/Crown"},
+                                            std::tuple{"Tabs/Clothes", "Jacket/None", "Jacket/Racer"}}) {
+        SCOPED_TRACE(locked);
+        player.Choose(tab);
+        const Ref<Option> lockedOption = FindOnScreen(locked)->GetComponent<Option>();
+        ASSERT_TRUE(lockedOption->IsLocked());
+        player.Focus(open);
+        EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());
+        player.Focus(locked);
+        ASSERT_EQ(SelectedName(), FindOnScreen(locked)->Name());
+        EXPECT_TRUE(lockedOption->LockNote()->ActiveSelf());
+        EXPECT_TRUE(lockedOption->GetToggle()->highlight->ActiveSelf());
+        // Read slowly, and pressed: it stays, refuses and changes nothing.
+        const std::vector<std::string> before = game.Data().selectedCharacterMaps;
+        game.Run(4);
+        player.Choose(locked);
+        game.Run(4);
+        EXPECT_TRUE(lockedOption->LockNote()->ActiveSelf());
+        EXPECT_FALSE(lockedOption->IsOn());
+        EXPECT_EQ(game.Data().selectedCharacterMaps, before);
+        player.Focus(open);
+        EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());
+        EXPECT_FALSE(lockedOption->GetToggle()->highlight->ActiveSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CharacterEditor, PadlockByDevice, testing::Values(MenuDevice::Keyboard, MenuDevice::Gamepad),
+                         [](const auto& info) { return info.param == MenuDevice::Keyboard ? "Keys" : "Gamepad"; });
+
 TEST(CharacterEditor, TheArrowsGoAlongARowAndStopAtItsEndAndFromRowToRowInOrder) {
     StartedGame game({.region = "Yard"});
     Enter(game, "CharacterEditor");
@@ -74,7 +111,8 @@ TEST(CharacterEditor, TheArrowsGoAlongARowAndStopAtItsEndAndFromRowToRowInOrder)
         const Ref<SceneObject> control = EventSystem::Current().Selected();
         return control ? control->Parent()->Name() + "/" + control->Name() : std::string();
     };
-    // The face tab as a new player has it: two of the face things are padlocked, at the right end of their row.
+    // The face tab as a new player has it: two of the face things are padlocked, at the right end of their row, and
+    // the arrows stop on them as on the others.
     struct Case {
         const char* from;
         Key key;
@@ -83,7 +121,11 @@ TEST(CharacterEditor, TheArrowsGoAlongARowAndStopAtItsEndAndFromRowToRowInOrder)
     const std::vector<Case> cases = {
         {"Skin/Sand", Key::RightArrow, "Skin/Honey"},
         {"Skin/Cocoa", Key::RightArrow, "Skin/Cocoa"},
-        {"FaceGear/Spectacles", Key::RightArrow, "FaceGear/Spectacles"},
+        {"FaceGear/Spectacles", Key::RightArrow, "FaceGear/Goggles"},
+        {"FaceGear/Goggles", Key::RightArrow, "FaceGear/Patch"},
+        {"FaceGear/Patch", Key::RightArrow, "FaceGear/Patch"},
+        {"FaceGear/Patch", Key::LeftArrow, "FaceGear/Goggles"},
+        {"FaceGear/Goggles", Key::UpArrow, "EyesColour/Violet"},
         {"EyesStyle/Keen", Key::RightArrow, "EyesStyle/Keen"},
         {"EyesStyle/Round", Key::LeftArrow, "EyesStyle/Round"},
         {"Skin/Umber", Key::DownArrow, "EyesStyle/Keen"},

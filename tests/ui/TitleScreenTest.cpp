@@ -102,7 +102,19 @@ TEST_F(Title, EnterThreeTimesStartsTheFirstSlotThroughTheBootTextAndTheLoadingSc
     EXPECT_EQ(Saves().SelectedSlot(), 0);
     game.Run(1);
     EXPECT_THAT(FindOnScreen("Step")->GetComponent<Text>()->GetText(), testing::EndsWith("."));
-    EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "Loading"; }));
+    // The managers word their steps each in their own way; the screen shows them all in one.
+    std::set<std::string> steps;
+    EXPECT_TRUE(game.RunUntil([&] {
+        if (const Ref<SceneObject> step = Scenes::ActiveName() == "Startup" ? FindObject("Step") : nullptr) {
+            const Text& label = *step->GetComponent<Text>();
+            steps.insert(label.GetText().substr(0, label.GetText().find_first_of("0123456789.")));
+            EXPECT_TRUE(std::ranges::none_of(label.CurrentLayout().glyphs, [](const PlacedGlyph& glyph) {
+                return glyph.character >= U'a' && glyph.character <= U'z';
+            })) << label.GetText();
+        }
+        return Scenes::ActiveName() == "Loading";
+    }));
+    EXPECT_GT(steps.size(), 1);
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "FirstCharacterEditor"; }));
 }
 

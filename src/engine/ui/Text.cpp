@@ -14,6 +14,15 @@ constexpr Color defaultInk{0x2b / 255.0f, 0x2d / 255.0f, 0x42 / 255.0f, 1};
 constexpr float shrinkStep = 0.95f;
 constexpr float fitTolerance = 0.5f;
 
+/// The capital of a small letter of the Latin alphabets that the fonts hold; any other character as it is.
+char32_t Capital(char32_t character) {
+    constexpr char32_t caseOffset = U'a' - U'A';
+    const bool isLatin1Small = character >= U'à' && character <= U'þ' && character != U'÷';
+    if ((character >= U'a' && character <= U'z') || isLatin1Small)
+        return character - caseOffset;
+    return character;
+}
+
 }
 
 Vec2 LeadingShare(Alignment alignment) {
@@ -40,6 +49,7 @@ void Text::Describe(Fields& fields) {
     fields("margins", margins);
     fields("alignment", alignment);
     fields("ellipsis", ellipsis);
+    fields("upperCase", upperCase);
     fields("outlineWidth", outlineWidth);
     fields("outlineColor", outlineColor);
     fields.Operation("SetText", this, &Text::SetText);
@@ -130,8 +140,11 @@ Rect Text::TextArea() const {
 
 std::vector<StyledCharacter> Text::Characters(float size) const {
     auto characters = ParseRichText(richText ? text : EscapeRichText(text), {fontSize, bold, italic, std::nullopt});
-    for (StyledCharacter& character : characters)
+    for (StyledCharacter& character : characters) {
         character.style.size *= size / fontSize;
+        if (upperCase)
+            character.character = Capital(character.character);
+    }
     return characters;
 }
 

@@ -50,6 +50,9 @@ public:
     Alignment alignment = Alignment::Center;
     /// A text too long for the rectangle, even at its smallest size, shows the start that fits and then "…".
     bool ellipsis = false;
+    /// Shows every letter as a capital, as a label's style, while the text itself stays as it is written: texts of
+    /// several writers then read as one.
+    bool upperCase = false;
     /// In canvas units; 0 for none. An outline keeps text readable over the world.
     float outlineWidth = 0;
     Color outlineColor;

@@ -14,6 +14,7 @@ void MinigameHelpAction::Describe(Fields& fields) {
     fields("dir", dir);
     fields("handPrefab", handPrefab);
     fields("_gamepadPrefab", _gamepadPrefab);
+    fields("_keysPrefab", _keysPrefab);
     fields("scale", scale);
     fields("force", force);
     fields("onExecute", onExecute);
@@ -41,8 +42,12 @@ void MinigameHelpAction::CreateHand() {
     // An action that is executed twice must not leave a hand that nothing removes.
     DestroyHand();
     // The gamepad that the on-screen buttons feed is pressed by a finger or the mouse, which the hand shows better.
-    if (_gamepadPrefab && CharacterInputManager::Instance()->InputService()->IsGamepadInUse()) {
-        hand = Instantiate(_gamepadPrefab, Owner());
+    const Ref<Services::PlayerControlsInputService> input = CharacterInputManager::Instance()->InputService();
+    const Ref<Template> picture = input->IsGamepadInUse()              ? _gamepadPrefab
+                                  : input->CurrentDeviceIs<Keyboard>() ? _keysPrefab
+                                                                       : nullptr;
+    if (picture) {
+        hand = Instantiate(picture, Owner());
         hand->SetLocalScale(hand->LocalScale() * scale);
         return;
     }

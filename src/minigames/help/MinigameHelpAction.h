@@ -9,7 +9,8 @@ class Template;
 namespace Brindlecove {
 
 /// The anchor of one hint, which help systems address by its name. Content binds `onExecute` to `CreateHand` and
-/// `onFinished` to `DestroyHand`. The hint follows the device: a hand, or a gamepad's picture.
+/// `onFinished` to `DestroyHand`. The hint follows the device: a hand for a mouse or a finger, the keys' picture while
+/// the keys are in use, or a gamepad's picture.
 class MinigameHelpAction : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -18,6 +19,7 @@ public:
     void DestroyHand();
     void SetActionName(std::string name) { actionName = std::move(name); }
     Engine::Ref<Engine::Template> GamepadPrefab() const { return _gamepadPrefab; }
+    Engine::Ref<Engine::Template> KeysPrefab() const { return _keysPrefab; }
 
     std::string actionName;
     HelpHandState state = HelpHandState::Normal;
@@ -40,6 +42,8 @@ private:
     void OnControlSchemeChanged();
 
     Engine::Ref<Engine::Template> _gamepadPrefab;
+    /// Shown in place of the hand while the keys are in use without the mouse; none leaves the hand.
+    Engine::Ref<Engine::Template> _keysPrefab;
 };
 
 }

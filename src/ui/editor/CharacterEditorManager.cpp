@@ -90,40 +90,39 @@ void CharacterEditorManager::Connect(const std::vector<Ref<T>>& options, void (C
 
 void CharacterEditorManager::LinkRows() {
     // A row is an object of options side by side, and a page holds its rows from the top down. The arrows go along a
-    // row to the next option that is not padlocked and stop at its end, and up or down to the nearest such option of
-    // the next row that has one; above the first row and below the last, as the content says or else to the nearest
-    // control that way.
+    // row to the next option, padlocked ones included so that their notes are read, and stop at its end, and up or
+    // down to the nearest option of the next row; above the first row and below the last, as the content says or else
+    // to the nearest control that way.
     struct Row {
         Ref<SceneObject> object;
-        /// By place in the row, padlocked ones included, so that "nearest" is measured as the eye sees it.
-        std::vector<std::pair<int, Ref<Toggle>>> usable;
+        /// By place in the row.
+        std::vector<std::pair<int, Ref<Toggle>>> cards;
     };
     std::vector<Row> rows;
     for (const Ref<Option>& option : Owner().GetComponentsInChildren<Option>()) {
         SceneObject& card = option->Owner();
         if (rows.empty() || rows.back().object != card.Parent())
             rows.push_back({card.Parent(), {}});
-        if (!option->IsLocked())
-            rows.back().usable.emplace_back(card.SiblingIndex(), option->GetToggle());
+        rows.back().cards.emplace_back(card.SiblingIndex(), option->GetToggle());
     }
-    std::erase_if(rows, [](const Row& row) { return !row.object || row.usable.empty(); });
+    std::erase_if(rows, [](const Row& row) { return !row.object || row.cards.empty(); });
     const auto onOnePage = [](const Row& one, const Row& other) {
         return one.object->Parent() == other.object->Parent();
     };
 
     const auto nearest = [](const Row& row, int place) {
-        return std::ranges::min(row.usable, {}, [place](const auto& entry) { return std::abs(entry.first - place); })
+        return std::ranges::min(row.cards, {}, [place](const auto& entry) { return std::abs(entry.first - place); })
             .second;
     };
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const Row& row = rows[index];
         const Row* above = index > 0 && onOnePage(rows[index - 1], row) ? &rows[index - 1] : nullptr;
         const Row* below = index + 1 < rows.size() && onOnePage(rows[index + 1], row) ? &rows[index + 1] : nullptr;
-        for (std::size_t at = 0; at < row.usable.size(); ++at) {
-            const auto& [place, toggle] = row.usable[at];
+        for (std::size_t at = 0; at < row.cards.size(); ++at) {
+            const auto& [place, toggle] = row.cards[at];
             // Naming itself keeps the focus where it is, rather than sending it off to another row.
-            toggle->selectOnLeft = at > 0 ? row.usable[at - 1].second : toggle;
-            toggle->selectOnRight = at + 1 < row.usable.size() ? row.usable[at + 1].second : toggle;
+            toggle->selectOnLeft = at > 0 ? row.cards[at - 1].second : toggle;
+            toggle->selectOnRight = at + 1 < row.cards.size() ? row.cards[at + 1].second : toggle;
             if (above)
                 toggle->selectOnUp = nearest(*above, place);
             if (below)

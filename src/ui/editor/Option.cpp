@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/audio/AudioManager.h"
 
 namespace Brindlecove::UI::CharacterEditor {
@@ -30,6 +31,10 @@ void Option::Describe(Fields& fields) {
     fields.Operation("OnOptionValueChanged", this, &Option::OnOptionValueChanged);
 }
 
+void Option::OnCreated() {
+    _toggle->focusWhileDisabled = true;
+}
+
 void Option::OnActivated() {
     _toggle->SetEnabled(true);
     if (_lockNote)
@@ -45,15 +50,48 @@ void Option::OnSubmit(const EventData&) {
     ExplainLock();
 }
 
+void Option::OnSelect(const EventData& eventData) {
+    if (!isLocked)
+        return;
+    // The toggle is switched off and hears nothing: the frame round it shows the focus all the same.
+    _toggle->RefreshLook();
+    // A click says it by itself; the keys have only the focus to go by.
+    if (!eventData.byPointer)
+        ShowLockNote(true);
+}
+
+void Option::OnDeselect(const EventData&) {
+    if (!isLocked)
+        return;
+    _toggle->RefreshLook();
+    ShowLockNote(false);
+}
+
+void Option::OnMove(const MoveEventData& eventData) {
+    // An open option's toggle moves the focus itself.
+    if (!isLocked)
+        return;
+    if (const Ref<Selectable> next = _toggle->Neighbour(eventData.direction))
+        next->Select();
+}
+
 void Option::ExplainLock() {
     if (!isLocked)
         return;
     AudioManager::Instance()->Play("sfx-ui-buttondisabled");
     if (!_lockNote)
         return;
-    _lockNote->SetActive(true);
+    ShowLockNote(true);
+    // Focused by the keys, the note stays until the focus moves on.
+    const EventSystem& events = EventSystem::Current();
+    if (events.Selected() != &Owner() || events.SelectedByPointer())
+        lockNoteTimer = StartRoutine(HideLockNoteLater());
+}
+
+void Option::ShowLockNote(bool shown) {
     lockNoteTimer.Stop();
-    lockNoteTimer = StartRoutine(HideLockNoteLater());
+    if (_lockNote)
+        _lockNote->SetActive(shown);
 }
 
 Routine Option::HideLockNoteLater() {

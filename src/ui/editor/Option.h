@@ -13,12 +13,21 @@ class Toggle;
 namespace Brindlecove::UI::CharacterEditor {
 
 /// One choice of the character editor: a toggle in a frame, locked until the player has earned it. Pressed while
-/// locked, it refuses and shows its note on how it is earned for a while.
-class Option : public Engine::Component, public Engine::IPointerClickHandler, public Engine::ISubmitHandler {
+/// locked, it refuses and shows its note on how it is earned for a while. The keys and a gamepad still move onto a
+/// locked one, which shows its note for as long as it is selected, and on from it, since its toggle is switched off.
+class Option : public Engine::Component,
+               public Engine::IPointerClickHandler,
+               public Engine::ISubmitHandler,
+               public Engine::ISelectHandler,
+               public Engine::IDeselectHandler,
+               public Engine::IMoveHandler {
 public:
     void Describe(Engine::Fields& fields) override;
     void OnPointerClick(const Engine::PointerEventData& eventData) override;
     void OnSubmit(const Engine::EventData& eventData) override;
+    void OnSelect(const Engine::EventData& eventData) override;
+    void OnDeselect(const Engine::EventData& eventData) override;
+    void OnMove(const Engine::MoveEventData& eventData) override;
 
     /// Sets the lock and the toggle from the player data.
     virtual void CheckLockedState() = 0;
@@ -42,12 +51,14 @@ public:
     Engine::Ref<Engine::SceneObject> LockNote() const { return _lockNote; }
 
 protected:
+    void OnCreated() override;
     void OnActivated() override;
 
     void ApplyLock(bool locked);
 
 private:
     void ExplainLock();
+    void ShowLockNote(bool shown);
     Engine::Routine HideLockNoteLater();
 
     bool isLocked = false;

@@ -41,6 +41,25 @@ TEST(UiText, TagsNest) {
     EXPECT_FALSE(text[3].style.color || text[3].style.bold);
 }
 
+TEST(UiText, InCapitalsShowsEveryLetterAsACapitalAndKeepsTheTextAsWritten) {
+    Showroom room(R"(
+        {"name": "Label", "components": {"RectTransform": {"size": [900, 60]}, "Text": {"upperCase": true}}})");
+    Text& label = room.Get<Text>("Label");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Loading Cards 100%...", "LOADING CARDS 100%..."},
+        {"Loading minigames", "LOADING MINIGAMES"},
+        {"<b>Zoë</b> à þ ÷ ß 海", "ZOË À Þ ÷ ß 海"},
+    };
+    for (const auto& [written, shown] : cases) {
+        label.SetText(written);
+        std::u32string glyphs;
+        for (const PlacedGlyph& glyph : label.CurrentLayout().glyphs)
+            glyphs += glyph.character;
+        EXPECT_EQ(Utf8::Encode(glyphs), shown);
+        EXPECT_EQ(label.GetText(), written);
+    }
+}
+
 TEST(UiText, WrapsAtWordsAndShrinksToFit) {
     Showroom room(R"(
         {"name": "Wraps", "components": {"RectTransform": {"size": [300, 60]}, "Text": {"text": "the lamp has gone dark"}}},

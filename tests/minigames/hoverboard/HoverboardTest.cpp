@@ -1,6 +1,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/hoverboard/HoverboardAudio.h"
@@ -73,6 +75,28 @@ TEST_F(HoverboardRun, HeldKeyChangesLaneOnceAndTapsBesideTheBoardSteerTowardsThe
     }
     ASSERT_TRUE(game.RunUntil([] { return !MinigameVisit::ShownHints().empty(); }));
     EXPECT_THAT(game.ShownHints(), ElementsAre("clickLane_1", "clickLane_2"));
+}
+
+TEST_F(HoverboardRun, TheLaneButtonsCarryTheirArrowKeysForAPlayerOnTheKeysAlone) {
+    Gamepad& pad = game.hands.PlugInGamepad();
+    const auto badge = [](const char* button) -> std::string {
+        const Ref<SceneObject> prompt = FindOnScreen(button)->Find("Prompt");
+        return prompt->ActiveSelf() ? prompt->GetComponent<Image>()->GetSprite()->Name() : "none";
+    };
+    const std::vector<std::tuple<std::function<void()>, const char*, const char*>> uses = {
+        {[&] { game.hands.Tap(Key::P); }, "up", "down"},
+        {[&] { game.hands.Tap(pad.buttonEast); }, "none", "none"},
+        {[&] {
+             game.hands.MoveMouse({300, 300});
+         },
+         "none", "none"},
+        {[&] { game.hands.Tap(Key::P); }, "up", "down"},
+    };
+    for (const auto& [use, up, down] : uses) {
+        use();
+        EXPECT_EQ(badge("LaneUp"), up);
+        EXPECT_EQ(badge("LaneDown"), down);
+    }
 }
 
 TEST_F(HoverboardRun, EveryKindOfObstacleKnocksTheBoardBackOnceAndClearsTheLane) {

@@ -79,6 +79,13 @@ void MenuPlayer::Choose(std::string_view control) {
     game.Run(settlingTime);
 }
 
+void MenuPlayer::Focus(std::string_view control) {
+    if (device != MenuDevice::Keyboard && device != MenuDevice::Gamepad)
+        throw std::runtime_error("a pointer has no focus to steer");
+    SteerTo(control);
+    game.Run(settlingTime);
+}
+
 void MenuPlayer::Cancel(std::string_view closeButton) {
     if (device == MenuDevice::Keyboard)
         hands.Tap(Key::Escape);

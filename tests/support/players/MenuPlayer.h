@@ -19,6 +19,8 @@ public:
 
     /// Points at the control, or steers the selection to it, and presses it. Then waits for the page to settle.
     void Choose(std::string_view control);
+    /// Steers the selection to the control by the keys or the gamepad, and leaves it there unpressed.
+    void Focus(std::string_view control);
     /// The cancel button; a pointer has none, and presses `closeButton` instead.
     void Cancel(std::string_view closeButton);
     void Pause();

@@ -11,6 +11,7 @@ namespace Brindlecove::Engine {
 
 void CursorTarget::Describe(Fields& fields) {
     fields("use", use);
+    fields("mark", mark);
 }
 
 std::optional<Rect> CursorTarget::ScreenBox() const {

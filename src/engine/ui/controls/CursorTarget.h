@@ -27,6 +27,9 @@ public:
     static std::vector<Ref<CursorTarget>> OnScreen();
 
     Use use = Use::Press;
+    /// Optional: shown while the software cursor stands on it, so that what the keys or a stick have reached is plain
+    /// to see, and hidden otherwise.
+    Ref<SceneObject> mark;
 };
 
 }

@@ -50,6 +50,10 @@ bool Selectable::IsInteractable() const {
     return interactable && CanvasGroup::StateOf(Owner()).interactable;
 }
 
+bool Selectable::CountsAsOn() const {
+    return IsActiveAndEnabled() || (focusWhileDisabled && Owner().ActiveInHierarchy());
+}
+
 void Selectable::Select() {
     EventSystem::Current().SetSelected(Owner());
 }
@@ -122,7 +126,7 @@ void Selectable::OnDeactivated() {
 
 void Selectable::ShowState(float fadeDuration) {
     const bool groupsAllow = CanvasGroup::StateOf(Owner()).interactable;
-    const bool showsSelection = IsActiveAndEnabled() && groupsAllow && IsSelected();
+    const bool showsSelection = CountsAsOn() && groupsAllow && IsSelected();
     if (highlight)
         highlight->SetActive(showsSelection);
 

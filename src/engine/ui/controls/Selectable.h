@@ -66,6 +66,8 @@ public:
     bool IsHovered() const { return isHovered; }
     /// Where a move in that direction leads, or none.
     Ref<Selectable> Neighbour(Vec2 direction) const;
+    /// Whether keys and pads may move onto it now.
+    bool TakesFocus() const;
 
     /// The graphic that shows the state: the authored one, else the one on its own object.
     Ref<Graphic> TargetGraphic() const;
@@ -91,6 +93,9 @@ public:
     Navigation navigation = Navigation::Automatic;
     /// Takes the selection when the pointer comes over it while it responds, as a list of answers does.
     bool selectOnHover = false;
+    /// Keys and pads may still move onto it, and it shows that it is selected, while the component is switched off, so
+    /// that another handler on its object can say why it is off. Moves from there are that handler's to make.
+    bool focusWhileDisabled = false;
     Ref<Selectable> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
 
 protected:
@@ -99,6 +104,8 @@ protected:
     void OnParentChanged(Keep) override { RefreshLook(); }
 
 private:
+    /// Active and enabled, or switched off but still to be focused.
+    bool CountsAsOn() const;
     Ref<Selectable> NamedNeighbour(Vec2 direction) const;
     Ref<Selectable> NearestTowards(Vec2 direction) const;
     void ShowState(float fadeDuration);

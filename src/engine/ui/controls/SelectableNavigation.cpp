@@ -63,11 +63,15 @@ Ref<Selectable> Selectable::Neighbour(Vec2 direction) const {
     std::vector<Ref<Selectable>> passed;
     for (Ref<Selectable> named = NamedNeighbour(direction); named && std::ranges::count(passed, named) == 0;
          named = named->NamedNeighbour(direction)) {
-        if (named->IsActiveAndEnabled() && named->IsInteractable())
+        if (named->TakesFocus())
             return named;
         passed.push_back(named);
     }
     return navigation == Navigation::Automatic ? NearestTowards(direction) : nullptr;
+}
+
+bool Selectable::TakesFocus() const {
+    return CountsAsOn() && IsInteractable();
 }
 
 Ref<Selectable> Selectable::NamedNeighbour(Vec2 direction) const {

@@ -84,6 +84,8 @@ void VirtualMouseInput::OnDeactivated() {
     Device().SetLeftButton(false);
     isHolding = false;
     landedOn = nullptr;
+    Mark(nullptr);
+    markedAt = Vec2(-1);
     steps.Reset();
 }
 
@@ -137,6 +139,25 @@ void VirtualMouseInput::FollowActions() {
         Device().MoveCursor(glm::clamp(Device().CursorPosition() + step, Vec2(0), Screen::Size()));
     }
     PlaceCursor();
+    // The cursor kept on a target stands on it; otherwise the targets are looked over again only once the cursor has
+    // moved, or a press has changed which of them it goes to.
+    const Vec2 at = Device().CursorPosition();
+    if (landedOn)
+        Mark(landedOn);
+    else if (at != markedAt || isHolding != markedWhileHolding || (marked && !marked->IsActiveAndEnabled()))
+        Mark(TargetAt(CursorTarget::OnScreen(), at, isHolding));
+    markedAt = at;
+    markedWhileHolding = isHolding;
+}
+
+void VirtualMouseInput::Mark(const Ref<CursorTarget>& target) {
+    if (marked == target)
+        return;
+    if (marked && marked->mark)
+        marked->mark->SetActive(false);
+    marked = target;
+    if (marked && marked->mark)
+        marked->mark->SetActive(true);
 }
 
 void VirtualMouseInput::Jump(Vec2 direction) {

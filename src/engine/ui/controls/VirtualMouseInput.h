@@ -57,6 +57,8 @@ private:
     /// the button is pressed on it.
     void KeepToTarget();
     void PlaceCursor();
+    /// Shows the mark of the target that the cursor stands on, and only that one.
+    void Mark(const Ref<CursorTarget>& target);
     Vec2 StartingPoint() const;
 
     std::unique_ptr<InputActions> actions;
@@ -64,6 +66,9 @@ private:
     DirectionSteps steps;
     bool isHolding = false;
     Ref<CursorTarget> landedOn;
+    Ref<CursorTarget> marked;
+    Vec2 markedAt{-1};
+    bool markedWhileHolding = false;
     /// Where the cursor was put on it.
     Vec2 landedAt{0};
 };

@@ -1,0 +1,89 @@
+#include "characters/CharacterInputManager.h"
+#include "engine/content/Scenes.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/events/EventSystem.h"
+#include "quests/comics/ComicCutsceneSystem.h"
+#include "support/ScreenPoints.h"
+#include "support/StartedGame.h"
+#include "ui/UIManager.h"
+#include "ui/notifications/NotificationsController.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+/// A device put to use without pressing anything that goes on, and the badge that the buttons that go on then wear.
+struct Use {
+    const char* device;
+    std::function<void(Hands&, Gamepad&)> touch;
+    const char* badge;
+};
+
+const std::vector<Use> uses = {
+    {"keys", [](Hands& hands, Gamepad&) { hands.Tap(Key::LeftArrow); }, "enter"},
+    {"gamepad",
+     [](Hands& hands, Gamepad& pad) {
+         hands.Flick(pad.leftStick, {-1, 0});
+     },
+     "south"},
+    {"mouse",
+     [](Hands& hands, Gamepad&) {
+         hands.MoveMouse({40, 40});
+         hands.MoveMouse({60, 50});
+     },
+     nullptr},
+    {"keys again", [](Hands& hands, Gamepad&) { hands.Tap(Key::LeftArrow); }, "enter"},
+};
+
+void ExpectBadges(Hands& hands, Gamepad& pad, const std::string& button) {
+    const Image& badge = *FindOnScreen(button)->Find("Prompt")->GetComponent<Image>();
+    for (const Use& use : uses) {
+        use.touch(hands, pad);
+        SCOPED_TRACE(use.device);
+        ASSERT_TRUE(FindOnScreen(button)->ActiveInHierarchy());
+        if (!use.badge) {
+            EXPECT_FALSE(badge.Owner().ActiveSelf());
+            continue;
+        }
+        EXPECT_TRUE(badge.Owner().ActiveSelf());
+        EXPECT_EQ(badge.GetSprite()->Name(), use.badge);
+    }
+}
+
+TEST(ConfirmPrompt, TheComicsNextButtonAndThePopupsContinueShowTheKeyThatPressesThemAndNoneForTheMouse) {
+    StartedGame game;
+    Gamepad& pad = game.hands.PlugInGamepad();
+
+    UIManager::Instance()->notifications->GoldReward(25);
+    game.Step();
+    ExpectBadges(game.hands, pad, "NewItem/Panel/Continue");
+    game.hands.Tap(Key::Enter);
+    game.Run(1);
+
+    ComicCutsceneSystem& comics = *UIManager::Instance()->comicCutsceneSystem;
+    CharacterInputManager::Instance()->AddInputHideRequest(&comics);
+    comics.StartRoutine(comics.NewStartCutsceneSequence({Content::Load<Template>("Templates/Comics/Opening/Page1")}));
+    ASSERT_TRUE(game.RunUntil([&] { return comics.btnContinue->ActiveSelf(); }));
+    ExpectBadges(game.hands, pad, "Corner/Continue");
+}
+
+TEST(ConfirmPrompt, BeginOnANewLogbookShowsTheKeyThatPressesItAndNoneForTheMouse) {
+    HeadlessGame game;
+    Hands hands{game};
+    Gamepad& pad = hands.PlugInGamepad();
+    game.LoadScene("TitleScreen");
+    game.Step(2);
+    for (int press = 0; press < 2; ++press) {
+        hands.Tap(Key::Enter);
+        game.Run(0.6f);
+    }
+    ASSERT_EQ(SelectedName(), "Yes");
+    ExpectBadges(hands, pad, "Dropdown/Card/Answers/Yes");
+}
+
+}
+}
