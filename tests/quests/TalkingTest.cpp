@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "foundation/definitions/CharacterDef.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
@@ -188,6 +189,47 @@ TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
             else
                 game.hands.ReleaseMouse();
         }
+    }
+}
+
+// At Bram's picture stand a child holds the mouse on the ring, or on the stand's board, which stands wider than a
+// person: from below the quay, with the ring near the top of the screen, and from the beach, the player walks into
+// the ring and stops there rather than on past the stand.
+TEST(Talking, APointerHeldOnThePictureStandBringsThePlayerIntoItsRingAndStops) {
+    struct Hold {
+        std::string name;
+        Vec2 from;
+        Vec2 at;
+    };
+    const std::vector<Hold> holds = {
+        {"the ring, from below", {0, -3.5f}, {0, 0}},
+        {"the board's right, from below", {0, -3.5f}, {0.85f, 1.9f}},
+        {"the board's left, from the beach", {-4, -1}, {-0.85f, 1.7f}},
+        {"the board's right, from the beach", {-4, -1}, {0.85f, 1.9f}},
+        {"the board's top, from the right", {4, -0.5f}, {0.3f, 2.2f}},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                           "positionMarker": "game-1", "radius": 1, "exit": "answer"},
+                          {"name": "answer", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                           "text": "Ahoy!"})",
+                       armedOnTheQuay);
+        game.Run(0.5f);
+        const Vec2 middle = SceneManager::Instance()->GetMarkerPositionByLabel("game-1");
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(middle + hold.from, 0));
+        game.Run(0.5f);
+        game.Begin();
+        game.Run(1);
+        game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(middle + hold.at));
+        game.Run(4);
+        const Vec2 standing = player.Position2D();
+        EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger) << fmt::format(
+            "the player is not in the ring, but at ({:.2f}, {:.2f})", standing.x - middle.x, standing.y - middle.y);
+        game.Run(1);
+        EXPECT_LT(Distance(player.Position2D(), standing), 0.1f) << "the player did not stop";
+        game.hands.ReleaseMouse();
     }
 }
 
