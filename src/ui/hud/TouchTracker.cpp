@@ -86,11 +86,12 @@ Rect AreaOf(const Lever& lever) {
 Ref<Lever> LeverAt(Vec2 point) {
     Ref<Lever> nearest;
     float nearestDistance = 0;
-    for (const Ref<Collider2D>& collider : Physics::OverlapCircle(point, leverReach)) {
-        const Ref<Lever> lever = collider->GetComponent<Lever>();
-        if (!lever || lever->isGold)
+    for (const Ref<Lever>& lever : Lever::InWorld()) {
+        const Rect area = AreaOf(*lever);
+        const Rect reached{area.min - Vec2(leverReach), area.max + Vec2(leverReach)};
+        if (lever->isGold || !reached.Contains(point))
             continue;
-        const float distance = Distance(AreaOf(*lever).Center(), point);
+        const float distance = Distance(area.Center(), point);
         if (!nearest || distance < nearestDistance) {
             nearest = lever;
             nearestDistance = distance;
