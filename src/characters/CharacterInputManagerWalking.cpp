@@ -5,6 +5,7 @@
 #include "characters/entities/Character.h"
 #include "characters/movement/MobileObject.h"
 #include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "quests/IWorldPosition.h"
@@ -12,6 +13,7 @@
 #include "quests/pointers/ObjectivePointer.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "world/props/Lever.h"
 
 namespace Brindlecove {
 
@@ -49,6 +51,20 @@ std::vector<std::vector<Vec2>> WayOnPlaces() {
                                            here && place->GetTargetCharacter()));
     }
     return places;
+}
+
+/// The plates that hold a door shut until something heavy stands on them. The door stands in the way on, so the
+/// player who pushes a crate there must see the plate whole, wherever the arrow points meanwhile.
+std::vector<std::vector<Vec2>> PlatesOnTheWay() {
+    std::vector<std::vector<Vec2>> plates;
+    for (const Ref<Lever>& lever : Lever::InWorld()) {
+        const Ref<Collider2D> area = lever->GetComponent<Collider2D>();
+        if (!area || !lever->HoldsADoorShut())
+            continue;
+        const Rect bounds = area->Bounds();
+        plates.push_back(WayOnView::AimsAt(bounds.Center(), glm::length(bounds.Size()) / 2, false));
+    }
+    return plates;
 }
 
 /// Turning around moves the action origin to the body's other side, so turning towards a touch just behind it would
@@ -115,7 +131,15 @@ void CharacterInputManager::KeepWayOnClear() {
             .pixelsPerUnit = camera->PixelsPerUnit(),
             .screenSize = Screen::Size(),
             .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
-        shift = WayOnView::ClearingShift(view, WayOnPlaces(), Hud().ButtonRects());
+        const std::vector<std::vector<Vec2>> arrowPlaces = WayOnPlaces();
+        std::vector<std::vector<Vec2>> places = arrowPlaces;
+        std::ranges::move(PlatesOnTheWay(), std::back_inserter(places));
+        const std::vector<Rect> controls = Hud().ButtonRects();
+        shift = WayOnView::ClearingShift(view, places, controls);
+        // Where no view clears the plates as well, the places that the arrow leads to come first.
+        if (shift == Vec2(0) && places.size() > arrowPlaces.size() &&
+            WayOnView::IsCovered(view, view.centre, places, controls))
+            shift = WayOnView::ClearingShift(view, arrowPlaces, controls);
     }
     cam->Clearance = shift;
 }

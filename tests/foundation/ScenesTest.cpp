@@ -6,12 +6,15 @@
 #include "engine/content/Validator.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "support/StartedGame.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -293,6 +296,51 @@ TEST(SceneManager, APlayerResumedInsideAnExitLeavesOnlyByWalkingIn) {
     game.Step(3);
     game.AwaitArrival();
     EXPECT_EQ(scenes.currentRegion->Name(), "Wreck");
+}
+
+// A child who taps a key the wrong way, as they come into a region, stays in it: no short tap, in any direction, from
+// any place where the player comes in, carries them through an exit.
+TEST(SceneManager, AShortTapFromWherePlayersComeInLeavesNobodyThroughAnExit) {
+    constexpr float tap = 0.4f;
+    // A tap of two keys at once goes aslant.
+    const std::vector<std::vector<Key>> directions = {{Key::UpArrow},
+                                                      {Key::DownArrow},
+                                                      {Key::LeftArrow},
+                                                      {Key::RightArrow},
+                                                      {Key::UpArrow, Key::LeftArrow},
+                                                      {Key::UpArrow, Key::RightArrow},
+                                                      {Key::DownArrow, Key::LeftArrow},
+                                                      {Key::DownArrow, Key::RightArrow}};
+    const std::vector<std::string> names = {"up",      "down",     "left",      "right",
+                                            "up-left", "up-right", "down-left", "down-right"};
+    std::set<std::pair<std::string, std::string>> spawns;
+    {
+        const StartedGame game;
+        for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Regions")) {
+            const Ref<RegionDef> region = Content::Load<RegionDef>("Assets/Regions/" + file.path().stem().string());
+            spawns.emplace(region->Name(), "default");
+            for (const RegionTransitionDef& way : region->transitions)
+                spawns.emplace(way.targetRegion->Name(), way.targetSpawnPointName);
+        }
+    }
+    ASSERT_GE(spawns.size(), 16U);
+    for (const auto& [region, marker] : spawns) {
+        for (std::size_t direction = 0; direction < directions.size(); ++direction) {
+            SCOPED_TRACE(fmt::format("{} at {}, a tap {}", region, marker, names[direction]));
+            StartedGame game({.region = region, .marker = marker});
+            game.Run(0.5f);
+            for (const Key key : directions[direction])
+                game.hands.Press(key);
+            game.Run(tap);
+            for (const Key key : directions[direction])
+                game.hands.Release(key);
+            const SceneManager& scenes = *SceneManager::Instance();
+            const bool left =
+                game.RunUntil([&] { return scenes.IsLoading() || scenes.currentRegion->Name() != region; }, 1.5f);
+            EXPECT_FALSE(left) << fmt::format("left from ({:.2f}, {:.2f})", game.Player().Owner().Position2D().x,
+                                              game.Player().Owner().Position2D().y);
+        }
+    }
 }
 
 TEST(SceneManager, ReturnsToWhereTheWorldWasLeft) {

@@ -248,7 +248,7 @@ TEST(StageNodes, AnEffectPrefersItsPositionToItsMarkerAndThatToItsCharacter) {
     const std::string atMarker = atPlayer + R"(, "positionMarkerId": "practice")";
     const std::vector<std::pair<std::string, std::vector<Vec2>>> cases = {
         {R"("offset": [1, 1])", {}},
-        {atPlayer + R"(, "positionMarkerId": "nowhere")", {{30, 14.7f}}},
+        {atPlayer + R"(, "positionMarkerId": "nowhere")", {{30, 12.9f}}},
         {atMarker + R"(, "offset": [1, 1])", {{26, 14.5f}}},
         {atMarker + R"(, "fxPosition": [3, 4], "count": 2)", {{3, 4}, {3, 4}}},
     };

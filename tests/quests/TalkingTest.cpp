@@ -1,11 +1,16 @@
 #include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
+#include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "combat/damage/Projectile.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "foundation/definitions/CharacterDef.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
@@ -15,6 +20,8 @@
 
 #include <chrono>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -189,6 +196,138 @@ TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
                 game.hands.ReleaseMouse();
         }
     }
+}
+
+// At Bram's picture stand a child holds the mouse on the ring, or on the stand's board, which stands wider than a
+// person: from below the quay, with the ring near the top of the screen, and from the beach, the player walks into
+// the ring and stops there rather than on past the stand.
+TEST(Talking, APointerHeldOnThePictureStandBringsThePlayerIntoItsRingAndStops) {
+    struct Hold {
+        std::string name;
+        Vec2 from;
+        Vec2 at;
+    };
+    const std::vector<Hold> holds = {
+        {"the ring, from below", {0, -3.5f}, {0, 0}},
+        {"the board's right, from below", {0, -3.5f}, {0.85f, 1.9f}},
+        {"the board's left, from the beach", {-4, -1}, {-0.85f, 1.7f}},
+        {"the board's right, from the beach", {-4, -1}, {0.85f, 1.9f}},
+        {"the board's top, from the right", {4, -0.5f}, {0.3f, 2.2f}},
+    };
+    for (const Hold& hold : holds) {
+        SCOPED_TRACE(hold.name);
+        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                           "positionMarker": "game-1", "radius": 1, "exit": "answer"},
+                          {"name": "answer", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+                           "text": "Ahoy!"})",
+                       armedOnTheQuay);
+        game.Run(0.5f);
+        const Vec2 middle = SceneManager::Instance()->GetMarkerPositionByLabel("game-1");
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(middle + hold.from, 0));
+        game.Run(0.5f);
+        game.Begin();
+        game.Run(1);
+        game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(middle + hold.at));
+        game.Run(4);
+        const Vec2 standing = player.Position2D();
+        EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger) << fmt::format(
+            "the player is not in the ring, but at ({:.2f}, {:.2f})", standing.x - middle.x, standing.y - middle.y);
+        game.Run(1);
+        EXPECT_LT(Distance(player.Position2D(), standing), 0.1f) << "the player did not stop";
+        game.hands.ReleaseMouse();
+    }
+}
+
+/// Whether the player's body could walk straight there, with nothing solid in the way.
+bool IsOpenWayTo(Vec2 from, Vec2 to, float ring) {
+    constexpr float body = 0.45f;
+    constexpr int samples = 12;
+    for (int sample = 0; sample <= samples; ++sample) {
+        const Vec2 point = Lerp(from, to, static_cast<float>(sample) / samples);
+        if (Distance(point, to) <= ring)
+            return true;
+        for (const Ref<Collider2D>& hit : Physics::OverlapCircle(point, body)) {
+            if (!hit->IsTrigger() && hit->GetComponentInParent<Character>().Get() != &StartedGame::Player())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Every ring that the arrow leads to in the first three quests: a mouse held on it, from a few steps off where the way
+// there is open, walks the player into it and stops them there.
+TEST(Talking, AMouseHeldOnAnyRingOfTheFirstQuestsBringsThePlayerInAndStops) {
+    constexpr float away = 3.5f;
+    constexpr float personMiddle = 1;
+    int tried = 0;
+    for (const char* quest : {"FirstLight", "CrabsOnTheQuay", "OilForTheLamp"}) {
+        std::vector<std::string> rings;
+        {
+            const StartedGame loaded;
+            for (const Ref<Engine::Node>& node :
+                 Content::Load<QuestGraph>(fmt::format("Assets/Quests/{}", quest))->Nodes()) {
+                const auto* place = dynamic_cast<const QuestPlace*>(node.Get());
+                if (!place || !place->regionDef || place->radius <= 0)
+                    continue;
+                std::string fields =
+                    fmt::format(R"("regionDef": "{}", "radius": {})", place->regionDef->Path(), place->radius);
+                if (!place->positionMarker.empty())
+                    fields += fmt::format(R"(, "positionMarker": "{}")", place->positionMarker);
+                if (place->targetCharacter)
+                    fields += fmt::format(R"(, "targetCharacter": "{}")", place->targetCharacter->Path());
+                rings.push_back(node->Name() + "|" + place->regionDef->Name() + "|" + fields);
+            }
+        }
+        for (const std::string& ring : rings) {
+            const auto [name, region, fields] = [&ring] {
+                const std::size_t first = ring.find('|');
+                const std::size_t second = ring.find('|', first + 1);
+                return std::tuple(ring.substr(0, first), ring.substr(first + 1, second - first - 1),
+                                  ring.substr(second + 1));
+            }();
+            SCOPED_TRACE(fmt::format("{} {}", quest, name));
+            QuestGame game(R"({"name": "first", "type": "InteractWith", )" + fields + "}", SaveSetup{.region = region});
+            game.Run(0.5f);
+            game.Begin();
+            game.Run(0.5f);
+            const auto& triggers = ObjectiveTrigger::InWorld();
+            const auto ours = std::ranges::find_if(triggers, [&game](const Ref<ObjectiveTrigger>& each) {
+                return each->questNode.Get() == &game.NodeNamed("first");
+            });
+            // A person who comes only with their quest stands nowhere yet.
+            if (ours == triggers.end())
+                continue;
+            const ObjectiveTrigger& trigger = **ours;
+            const Vec2 middle = trigger.Owner().Position2D();
+            const float radius = trigger.GetComponent<CircleCollider2D>()->Radius();
+            std::optional<Vec2> start;
+            for (int step = 0; step < 8 && !start; ++step) {
+                const float angle = std::numbers::pi_v<float> * static_cast<float>(step) / 4;
+                const Vec2 from = middle + away * Vec2(std::cos(angle), std::sin(angle));
+                if (IsOpenWayTo(from, middle, radius))
+                    start = from;
+            }
+            if (!start)
+                continue;
+            ++tried;
+            SceneObject& player = game.Player().Owner();
+            player.SetPosition(Vec3(*start, 0));
+            Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+            game.Run(1);
+            const bool person = fields.find("targetCharacter") != std::string::npos;
+            game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(middle + Vec2(0, person ? personMiddle : 0)));
+            game.Run(3);
+            const Vec2 standing = player.Position2D();
+            EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger)
+                << fmt::format("the player is not in the ring, but at ({:.2f}, {:.2f}), from ({:.2f}, {:.2f})",
+                               standing.x, standing.y, start->x, start->y);
+            game.Run(1);
+            EXPECT_LT(Distance(player.Position2D(), standing), 0.1f) << "the player did not stop";
+            game.hands.ReleaseMouse();
+        }
+    }
+    EXPECT_GE(tried, 20) << "too few rings could be walked to";
 }
 
 // Each press that opens, hurries, goes on with or closes a conversation is held for half a second; none of them becomes

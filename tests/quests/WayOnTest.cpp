@@ -824,6 +824,54 @@ TEST(WayOnInTheMarket, HoldingTheMouseAlongTheArrowBringsThePlayerThere) {
     }
 }
 
+// While the arrow leads into the quay's store yard, whose gate opens while the crate stands on the plate, the player
+// who walks round the crate to push it sees the plate clear of the on-screen controls from wherever they stand, the
+// bag's button too, by mouse and by touch.
+TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThePlayerPushesTheCrate) {
+    constexpr float nearest = 1.2f;
+    constexpr float farthest = 4.5f;
+    constexpr float step = 0.5f;
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        const bool touch = platform == Platform::Android;
+        SCOPED_TRACE(touch ? "by touch" : "by mouse");
+        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                          "positionMarker": "store-yard", "radius": 1})",
+                       SaveSetup{.region = "Quay"}, GameSetup{.platform = platform});
+        game.Run(0.5f);
+        if (touch) {
+            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+            game.Run(0.5f);
+        }
+        game.Begin();
+        game.Run(0.5f);
+        const Vec2 crate = FindObject("YardCrate")->Position2D();
+        const Rect plateArea = FindObject("YardPlate")->GetComponent<Collider2D>()->Bounds();
+        const Place plate{"the plate", plateArea.Center(), 0, glm::length(plateArea.Size()) / 2};
+        const auto controls = ControlsOnScreen(touch);
+        SceneObject& player = game.Player().Owner();
+        CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+        int tried = 0;
+        for (float x = crate.x - farthest; x <= crate.x + farthest; x += step) {
+            for (float y = crate.y - farthest; y <= crate.y + farthest; y += step) {
+                const Vec2 spot{x, y};
+                const float distance = Distance(spot, crate);
+                if (distance < nearest || distance > farthest ||
+                    std::ranges::any_of(
+                        Physics::OverlapCircle(spot, bodyRadius + 0.1f), [&](const Ref<Collider2D>& hit) {
+                            return !hit->IsTrigger() && hit->GetComponentInParent<Character>().Get() != &game.Player();
+                        }))
+                    continue;
+                ++tried;
+                player.SetPosition(Vec3(spot, 0));
+                camera.InstantScrollTo(Ref<SceneObject>(player));
+                game.Run(1.5f);
+                EXPECT_EQ(CoveringControl(plate, controls), "") << "seen from " << Describe(spot);
+            }
+        }
+        EXPECT_GE(tried, 20);
+    }
+}
+
 std::vector<Shipped> ShippedRegions() {
     std::vector<Shipped> all;
     for (const Platform platform : {Platform::Desktop, Platform::Android}) {

@@ -1,9 +1,13 @@
+#include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "combat/damage/Projectile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
 #include "foundation/audio/ManagedAudio.h"
 #include "support/HeadlessGame.h"
 #include "support/StartedGame.h"
@@ -15,6 +19,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numbers>
+#include <optional>
 #include <set>
 
 namespace Brindlecove::Testing {
@@ -192,4 +198,75 @@ TEST(Traps, SoundAndPuffAsTheyFireAndTheCannonsShotIsHeard) {
     EXPECT_EQ(puffed, (std::set<std::string>{spikes->Owner().Name(), cannon->Owner().Name()}));
 }
 
+}
+
+namespace Brindlecove::Testing {
+namespace {
+
+using namespace Engine;
+
+/// Whether the player's body could walk straight from one point to the lever, with nothing else in the way: nothing
+/// solid, and no other area that would open a chest or start a fight on the way.
+bool IsOpenWay(Vec2 from, Vec2 to, const Lever& lever) {
+    const Character& player = StartedGame::Player();
+    constexpr float body = 0.45f;
+    constexpr int samples = 12;
+    for (int sample = 0; sample <= samples; ++sample) {
+        const Vec2 point = Lerp(from, to, static_cast<float>(sample) / samples);
+        for (const Ref<Collider2D>& hit : Physics::OverlapCircle(point, body)) {
+            if (hit->GetComponentInParent<Character>().Get() != &player && hit->GetComponent<Lever>().Get() != &lever)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A child holds the mouse on a lever or a plate, small as they are, from a few steps off: the player walks onto it,
+// body and all, and stays there, rather than stop just short of it.
+TEST(LeversInTheWorld, AMouseHeldOnALeverOrAPlateBringsThePlayerOntoIt) {
+    constexpr float away = 3;
+    int tried = 0;
+    for (const char* region : {"Quay", "Market", "Dunes", "Grotto", "Wreck"}) {
+        StartedGame game({.region = region});
+        game.Run(0.5f);
+        for (const Ref<Lever>& lever : FindComponents<Lever>()) {
+            if (lever->isGold)
+                continue;
+            const Rect area = lever->GetComponent<BoxCollider2D>()->Bounds();
+            const Vec2 target = area.Center();
+            std::optional<Vec2> start;
+            for (int step = 0; step < 8 && !start; ++step) {
+                const float angle = std::numbers::pi_v<float> * static_cast<float>(step) / 4;
+                const Vec2 from = target + away * Vec2(std::cos(angle), std::sin(angle));
+                if (IsOpenWay(from, target, *lever))
+                    start = from;
+            }
+            if (!start)
+                continue;
+            SCOPED_TRACE(fmt::format("{} {} from ({:.1f}, {:.1f})", region, lever->Owner().Name(), start->x, start->y));
+            ++tried;
+            Character& player = game.Player();
+            player.Owner().SetPosition(Vec3(*start, 0));
+            Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player.Owner()));
+            game.Run(0.5f);
+            game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(target));
+            game.Run(2.5f);
+            const Vec2 middle = player.Owner().Position2D() + player.GetComponent<CircleCollider2D>()->Offset();
+            EXPECT_TRUE(area.Contains(middle))
+                << fmt::format("the player stopped at ({:.2f}, {:.2f}), short of ({:.2f}, {:.2f})", middle.x, middle.y,
+                               target.x, target.y);
+            if (lever->requiresPressure) {
+                EXPECT_GE(lever->PressureObjectsCount(), 1) << "the plate does not feel the player";
+            }
+            const Vec2 before = player.Owner().Position2D();
+            game.Run(0.5f);
+            EXPECT_LT(Distance(player.Owner().Position2D(), before), 0.1f) << "the player did not stop";
+            game.hands.ReleaseMouse();
+            game.Run(0.3f);
+        }
+    }
+    EXPECT_GE(tried, 4) << "too few levers and plates could be walked to";
+}
+
+}
 }

@@ -4,11 +4,15 @@
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "quests/ObjectiveTrigger.h"
+#include "world/props/Lever.h"
 
 namespace Brindlecove::UI::OnScreenControls {
 
@@ -16,26 +20,48 @@ using namespace Engine;
 
 namespace {
 
-/// Whoever or whatever stands in a ring, a person or a telescope, rises about this far above it, and this far to
-/// either side; a press there means the ring.
+/// Whoever stands in a ring rises about this far above it, and this far to either side; a press there means the ring.
 constexpr float standingHeight = 2.2f;
 constexpr float standingHalfWidth = 0.6f;
 /// The drawn ring reaches a little past a small objective's area.
 constexpr float drawnRingHalfWidth = 1;
+/// A picture larger than this, such as a house beside the ring, is a place of its own rather than a part of the ring.
+constexpr float largestThingAtARing = 3.5f;
 /// A hand that shakes this much, as a share of the screen's height, still holds the same place.
 constexpr float steadyShare = 0.03f;
+/// A press this near a lever or a plate, in world units, means it: they are small, and drawn a little larger than
+/// the area that they react to.
+constexpr float leverReach = 0.35f;
 
 float RadiusOf(const ObjectiveTrigger& trigger) {
     const Ref<CircleCollider2D> circle = trigger.GetComponent<CircleCollider2D>();
     return circle ? circle->Radius() : 0;
 }
 
+/// Whether the point lies on the picture of something that stands at the ring, such as a picture stand, a telescope or
+/// a chart table: whatever of modest size stands in the way within the ring.
+bool OnWhatStandsAtTheRing(Vec2 ring, float reach, Vec2 point) {
+    for (const Ref<Collider2D>& collider : Physics::OverlapCircle(ring, reach)) {
+        if (collider->IsTrigger())
+            continue;
+        const Ref<SpriteRenderer> picture = collider->GetComponent<SpriteRenderer>();
+        if (!picture || !picture->sprite)
+            continue;
+        const Rect drawn = picture->Bounds();
+        if (drawn.Width() <= largestThingAtARing && drawn.Height() <= largestThingAtARing && drawn.Contains(point))
+            return true;
+    }
+    return false;
+}
+
 bool Covers(const ObjectiveTrigger& trigger, Vec2 point) {
-    const Vec2 offset = point - trigger.Owner().Position2D();
-    const bool onTheRing = glm::length(offset) <= std::max(RadiusOf(trigger), drawnRingHalfWidth);
-    const bool onWhatStandsThere =
+    const Vec2 ring = trigger.Owner().Position2D();
+    const Vec2 offset = point - ring;
+    const float reach = std::max(RadiusOf(trigger), drawnRingHalfWidth);
+    const bool onTheRing = glm::length(offset) <= reach;
+    const bool onWhoStandsThere =
         std::abs(offset.x) <= standingHalfWidth && offset.y >= 0 && offset.y <= standingHeight;
-    return onTheRing || onWhatStandsThere;
+    return onTheRing || onWhoStandsThere || OnWhatStandsAtTheRing(ring, reach, point);
 }
 
 /// The armed objective under the point, the nearest one if several are.
@@ -46,6 +72,30 @@ Ref<ObjectiveTrigger> PlaceAt(Vec2 point) {
             continue;
         if (!nearest || Distance(trigger->Owner().Position2D(), point) < Distance(nearest->Owner().Position2D(), point))
             nearest = trigger;
+    }
+    return nearest;
+}
+
+/// The area of a lever or a plate, where a player stands on it.
+Rect AreaOf(const Lever& lever) {
+    const Ref<BoxCollider2D> box = lever.GetComponent<BoxCollider2D>();
+    return box ? box->Bounds() : Rect{lever.Owner().Position2D(), lever.Owner().Position2D()};
+}
+
+/// The lever or plate under the point, if any: the nearest one.
+Ref<Lever> LeverAt(Vec2 point) {
+    Ref<Lever> nearest;
+    float nearestDistance = 0;
+    for (const Ref<Lever>& lever : Lever::InWorld()) {
+        const Rect area = AreaOf(*lever);
+        const Rect reached{area.min - Vec2(leverReach), area.max + Vec2(leverReach)};
+        if (lever->isGold || !reached.Contains(point))
+            continue;
+        const float distance = Distance(area.Center(), point);
+        if (!nearest || distance < nearestDistance) {
+            nearest = lever;
+            nearestDistance = distance;
+        }
     }
     return nearest;
 }
@@ -91,12 +141,15 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
     enteredDeadzone = false;
     holdsPlace = false;
     heldPlace = nullptr;
+    heldLever = nullptr;
 }
 
 void TouchTracker::AimAt(Vec2 screenPoint) {
     const Ref<Camera> camera = Camera::Main();
-    heldPlace = camera ? PlaceAt(camera->ScreenToWorldPoint(screenPoint)) : nullptr;
-    holdsPlace = static_cast<bool>(heldPlace);
+    const Vec2 world = camera ? camera->ScreenToWorldPoint(screenPoint) : Vec2(0);
+    heldPlace = camera ? PlaceAt(world) : nullptr;
+    heldLever = camera && !heldPlace ? LeverAt(world) : nullptr;
+    holdsPlace = heldPlace || heldLever;
     heldFrom = screenPoint;
 }
 
@@ -126,6 +179,17 @@ void TouchTracker::WalkIntoHeldPlace() {
     }
     const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
     const Vec2 middle = player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+    if (heldLever) {
+        // On a lever or a plate the player's middle stands within its area, so that the feet are well on it.
+        const Rect area = AreaOf(*heldLever);
+        if (area.Contains(middle)) {
+            input.MovePlayer(Vec2(0));
+            enteredDeadzone = true;
+            return;
+        }
+        input.MovePlayer(Normalized(area.Center() - middle));
+        return;
+    }
     // A ring whose objective has been met is gone; the player stays where it was met until the pointer moves on.
     const bool arrived =
         !heldPlace || !heldPlace->active || Distance(middle, heldPlace->Owner().Position2D()) <= RadiusOf(*heldPlace);

@@ -4,6 +4,7 @@
 #include "engine/ui/events/Handlers.h"
 
 namespace Brindlecove {
+class Lever;
 class ObjectiveTrigger;
 }
 
@@ -14,9 +15,9 @@ class InputActionMap;
 namespace Brindlecove::UI::OnScreenControls {
 
 /// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it. Held on
-/// an objective's ring, or on whoever stands in it, it walks the player into the ring and stops them there, wherever
-/// the camera's lead slides the world under the pointer meanwhile. A hold ends when a fight takes the camera off the
-/// player.
+/// an objective's ring, or on whoever or whatever stands in it, it walks the player into the ring and stops them there,
+/// wherever the camera's lead slides the world under the pointer meanwhile; held on a lever or a plate, it walks the
+/// player onto it. A hold ends when a fight takes the camera off the player.
 class TouchTracker : public Engine::Component,
                      public Engine::IPointerDownHandler,
                      public Engine::IPointerUpHandler,
@@ -38,7 +39,7 @@ private:
     void OnActionMapChanged(Engine::InputActionMap* map);
     /// Holds the walk on the ring under the pointer, if there is one; else the walk follows the pointer.
     void AimAt(Engine::Vec2 screenPoint);
-    /// Walks into the held ring, and stops once inside or once its objective has been met.
+    /// Walks into the held ring, and stops once inside or once its objective has been met; or onto the held lever.
     void WalkIntoHeldPlace();
 
     bool isHolding = false;
@@ -47,6 +48,7 @@ private:
     bool acceptsPresses = false;
     bool cameraFollowedPlayer = true;
     Engine::Ref<ObjectiveTrigger> heldPlace;
+    Engine::Ref<Lever> heldLever;
     bool holdsPlace = false;
     /// Where the pointer was when it took hold of the place.
     Engine::Vec2 heldFrom{0};

@@ -22,6 +22,26 @@ constexpr float secondsBetweenToggles = 0.2f;
 /// Brakes a pushed prop, so that it tends to stop on the plate.
 constexpr float propSpeedKept = 0.4f;
 
+std::vector<Ref<Lever>>& Listed() {
+    static std::vector<Ref<Lever>> levers;
+    return levers;
+}
+
+/// Also drops those that went with a world that ended without taking its leave of them.
+void Unlist(const Lever* lever) {
+    std::erase_if(Listed(), [lever](const Ref<Lever>& listed) { return !listed || listed == lever; });
+}
+
+}
+
+const std::vector<Ref<Lever>>& Lever::InWorld() {
+    Unlist(nullptr);
+    return Listed();
+}
+
+bool Lever::HoldsADoorShut() const {
+    return requiresPressure &&
+           std::ranges::any_of(doorsToOpen, [](const Ref<Door>& door) { return door && !door->isOpen; });
 }
 
 void Lever::Describe(Fields& fields) {
@@ -49,6 +69,15 @@ void Lever::OnCreated() {
     boxCollider = GetComponent<BoxCollider2D>();
     boxCollider->SetTrigger(true);
     isGlobalTimerClicking = false;
+}
+
+void Lever::OnActivated() {
+    Unlist(this);
+    Listed().emplace_back(this);
+}
+
+void Lever::OnDeactivated() {
+    Unlist(this);
 }
 
 void Lever::OnBegin() {

@@ -30,6 +30,12 @@ public:
     void OnAreaExited(Engine::Collider2D& other) override;
 
     int PressureObjectsCount() const { return static_cast<int>(pressureObjects.size()); }
+    /// A plate that a door waits for, closed until something heavy stands on it.
+    bool HoldsADoorShut() const;
+
+    /// The levers that are in the world and active, kept as they come and go, so that the camera and the pointer need
+    /// not walk the whole scene for them.
+    static const std::vector<Engine::Ref<Lever>>& InWorld();
     const Engine::Ref<Engine::SceneObject>& HighlightObject() const { return _highlightObject; }
 
     /// The gravity gun's gold magnet toggles it.
@@ -48,6 +54,8 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void OnBegin() override;
     void OnFrame() override;
 
