@@ -181,5 +181,25 @@ TEST_F(Comic, OneThatReplacesAnotherStillLeavesTheScreenClear) {
     EXPECT_EQ(comics.container->LocalScale().x, 0);
 }
 
+TEST(OpeningComic, IsTheFirstThingThatANewGameShows) {
+    StartedGame game{{.edit = [](SerializablePlayerData& data) { data.questsAvailable = {"FirstLight"}; }}};
+    const ComicCutsceneSystem& comics = *UIManager::Instance()->comicCutsceneSystem;
+    const auto paperShare = [&game] {
+        const Bitmap picture = game.Capture();
+        const auto isPaper = [](const Pixel& pixel) { return pixel.r >= 235 && pixel.g >= 210 && pixel.b >= 160; };
+        return static_cast<float>(std::ranges::count_if(picture.pixels, isPaper)) /
+               static_cast<float>(picture.pixels.size());
+    };
+    int frames = 0;
+    for (; comics.container->LocalScale().x == 0 && frames < 5 * 60; ++frames) {
+        if (frames % 10 == 0)
+            ASSERT_GT(paperShare(), 0.99f) << "the world shows " << frames << " frames after the arrival";
+        game.Step();
+    }
+    ASSERT_GT(frames, 60) << "the opening waits a moment before it starts";
+    ASSERT_TRUE(game.RunUntil([&] { return comics.btnContinue->ActiveSelf(); }));
+    EXPECT_LT(paperShare(), 0.8f) << "the comic's page shows";
+}
+
 }
 }
