@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +43,22 @@ std::optional<Rect> HeadOf(const Character& character, float pixelsPerUnit) {
     Rect head = character.nametag->ScreenRect();
     head.min.y -= faceHeight * pixelsPerUnit;
     return head;
+}
+
+/// The whole figure on the screen, from the name over the head to the feet; the shadow on the ground is left out.
+std::optional<Rect> FigureOf(const Character& character, const Camera& camera, float pixelsPerUnit) {
+    std::optional<Rect> figure = HeadOf(character, pixelsPerUnit);
+    const Ref<SortingGroup> rig = character.Owner().GetComponentInChildren<SortingGroup>();
+    if (!rig)
+        return figure;
+    for (const Ref<SpriteRenderer>& part : rig->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!part->IsActiveAndEnabled() || part->color.a <= 0 || part->Owner().Name() == "shadow")
+            continue;
+        const Rect bounds = part->Bounds();
+        const Rect drawn{camera.WorldToScreenPoint(bounds.min), camera.WorldToScreenPoint(bounds.max)};
+        figure = figure ? Rect{glm::min(figure->min, drawn.min), glm::max(figure->max, drawn.max)} : drawn;
+    }
+    return figure;
 }
 
 bool IsSideQuestStart(const Ref<QuestEventNode>& node) {
@@ -125,7 +143,7 @@ void ObjectivePointer::OnLateFrame() {
     const float strength = isSideQuestStart && reach > 1 ? 1 / reach : std::min(reach, 1.f);
     Owner().SetLocalScale(Vec2(strength));
     KeepOffFaces(*entities->playerCharacter, worldPixels);
-    arrowRenderer->SetAlpha(IsOnTargetsFace(worldPixels) ? 0 : strength);
+    arrowRenderer->SetAlpha(IsOnTarget(*camera, worldPixels) ? 0 : strength);
 }
 
 void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit) {
@@ -157,7 +175,7 @@ void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit
         arrow.SetLocalPosition(Vec3(arrowReach + stride * static_cast<float>(step), 0, 0));
 }
 
-bool ObjectivePointer::IsOnTargetsFace(float pixelsPerUnit) const {
+bool ObjectivePointer::IsOnTarget(const Camera& camera, float pixelsPerUnit) const {
     const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
     if (!target)
         return false;
@@ -165,7 +183,8 @@ bool ObjectivePointer::IsOnTargetsFace(float pixelsPerUnit) const {
     for (const Ref<Character>& other : EntityManager::Instance()->characters) {
         if (!other || other->characterDef != target)
             continue;
-        if (const std::optional<Rect> head = HeadOf(*other, pixelsPerUnit); head && head->Overlaps(arrow))
+        if (const std::optional<Rect> figure = FigureOf(*other, camera, pixelsPerUnit);
+            figure && figure->Overlaps(arrow))
             return true;
     }
     return false;
