@@ -179,9 +179,15 @@ TEST_F(ObjectivePointerTest, TheArrowIsNeverSeenOnThePersonItLooksFor) {
             SCOPED_TRACE(fmt::format("{} at {}", distance, angle));
             person->Owner().SetPosition(player + DirectionOf(angle) * distance);
             game.Run(0.5f);
-            if (RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FigureOf(*person))) {
+            const bool isOnThem = RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FigureOf(*person));
+            if (isOnThem) {
                 ++onThem;
                 EXPECT_EQ(arrow.GetColor().a, 0);
+            }
+            if ((angle == 0 || angle == 180) && distance > 1.5f) {
+                // A step or two to the side, the arrow comes in beside the player and still shows the way.
+                EXPECT_FALSE(isOnThem);
+                EXPECT_GT(arrow.GetColor().a, 0.3f);
             }
         }
         EXPECT_GT(onThem, 0);

@@ -36,8 +36,12 @@ private:
     bool IsPrimary() const;
     void AimAtPlace();
     bool AimAtExit();
+    /// Turns the arrow about this point of the screen towards its target, sizes it by the distance, keeps it off faces,
+    /// and gives its strength.
+    float PlaceAt(Engine::Vec3 origin, const Engine::Camera& camera, bool isSideQuestStart);
     /// Moves the arrow out along itself until it leaves the player's name and the faces of the people about free.
     void KeepOffFaces(const Character& player, float pixelsPerUnit);
+    bool IsOnFaceOf(const Character& character, float pixelsPerUnit) const;
     /// Whether the arrow lies on the person it points at, anywhere from their name to their feet: they are then in
     /// plain view, and an arrow drawn over them would only hide them.
     bool IsOnTarget(const Engine::Camera& camera, float pixelsPerUnit) const;
