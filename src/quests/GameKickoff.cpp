@@ -3,17 +3,22 @@
 #include "characters/CharacterInputManager.h"
 #include "engine/Engine.h"
 #include "quests/QuestManager.h"
+#include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/nodes/objectives/QuestStart.h"
+#include "ui/UIManager.h"
 
 namespace Brindlecove {
 
 using namespace Engine;
 
 void GameKickoff::Describe(Fields& fields) {
-    fields("startingQuest", startingQuest);
+    fields("startingQuest", startingQuest).Means("the quest that starts by itself");
+    fields("cover", cover).Means("shown over the world until the quest's comic covers the screen");
 }
 
 void GameKickoff::OnBegin() {
+    if (cover)
+        cover->SetActive(true);
     StartRoutine(KickOff());
 }
 
@@ -35,6 +40,27 @@ Routine GameKickoff::KickOff() {
     };
     if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
         start->Exit();
+    // The controls stay hidden under the cover: they are drawn over everything but the fades.
+    CharacterInputManager::Instance()->RemoveInputLockRequest(this);
+    if (cover)
+        StartRoutine(LiftCover());
+    else
+        ReleaseInput();
+}
+
+Routine GameKickoff::LiftCover() {
+    // Long enough for a comic to grow over the screen; a quest that opens without one is not kept waiting longer.
+    constexpr float longest = 1.5f;
+    const Ref<ComicCutsceneSystem> comics =
+        UIManager::Instance() ? UIManager::Instance()->comicCutsceneSystem : Ref<ComicCutsceneSystem>();
+    const float until = Time::Now() + longest;
+    const auto isCovered = [&comics, until] {
+        return !comics || comics->container->LocalScale().x >= 1 || Time::Now() >= until;
+    };
+    Wait covered = Until(isCovered);
+    co_await covered;
+    if (cover)
+        cover->SetActive(false);
     ReleaseInput();
 }
 

@@ -6,12 +6,16 @@ namespace Brindlecove {
 
 class QuestGraph;
 
-/// Starts a waiting quest without a trigger, shortly after its scene has loaded. The player waits meanwhile.
+/// Starts a waiting quest without a trigger, shortly after its scene has loaded. The player waits meanwhile, under the
+/// cover when there is one, so that what the quest opens with (the opening comic) is the first thing seen.
 class GameKickoff : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::Ref<QuestGraph> startingQuest;
+    /// Shown over the world from the first frame until a comic has grown over the whole screen, or a moment after the
+    /// quest has started without one. The controls stay hidden while it shows.
+    Engine::Ref<Engine::SceneObject> cover;
 
 protected:
     void OnBegin() override;
@@ -19,6 +23,7 @@ protected:
 
 private:
     Engine::Routine KickOff();
+    Engine::Routine LiftCover();
     void ReleaseInput();
 };
 

@@ -13,6 +13,7 @@
 #include "ui/hud/CurrencyText.h"
 #include "ui/hud/LifeBar.h"
 #include "ui/hud/Nametag.h"
+#include "ui/hud/NametagLayout.h"
 #include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/hud/TouchTracker.h"
 #include "ui/inventory/HotbarController.h"
@@ -63,7 +64,7 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
               UI::CharacterEditor::CharacterMapOption, UI::CharacterEditor::UpgradeOption, NameSelector, VoiceButton>();
     types.Add<UI::ButtonDeselector, UI::InputFieldElement, UI::TweenableScrollRect, Behaviors::RotatingObject,
               Behaviors::Slideshow>();
-    types.Add<CurrencyText, ExpandablePanel, LifeBar, Nametag, OnScreenControlsSystem,
+    types.Add<CurrencyText, ExpandablePanel, LifeBar, Nametag, NametagLayout, OnScreenControlsSystem,
               UI::OnScreenControls::TouchTracker>();
     types.Add<UI::OnScreenControls::HotbarController, UI::OnScreenControls::HotbarTab, UI::InventoryButtonElement,
               ItemContainerUI>();

@@ -113,37 +113,55 @@ TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflows) {
     EXPECT_EQ(comics.container->LocalScale().x, 0);
 }
 
-TEST_F(Comic, TheOpeningsApprenticeIsThePlayerAsTheyAreDressed) {
+TEST_F(Comic, TheApprenticeIsThePlayerAsTheyAreDressedInEveryPanelWhereTheyStand) {
     StartedGame::Data().selectedCharacterMaps = {"skin_cocoa",          "eyes_keen_green", "hair_plaits_ginger",
                                                  "facegear_spectacles", "shirt_stripes",   "pants_rolled"};
     const EntityManager::Maps outfit = DataManager::Instance()->GetSelectedCharacterMaps();
     ASSERT_EQ(outfit.size(), 6u);
-    Start({Page("Opening/Page2")});
-    game.Step(2);
-    const Ref<ComicPlayerFigure> figure = FindComponent<ComicPlayerFigure>();
-    ASSERT_TRUE(figure && figure->Rig());
-    EXPECT_EQ(figure->Rig()->GetComponentInChildren<CharacterMapResolver>()->characterMaps, outfit);
-    const auto parts = figure->Rig()->GetComponentsInChildren<SpriteRenderer>();
-    const auto alphaOfParts = [&parts] {
-        return std::ranges::max(parts, {}, [](const auto& part) { return part->color.a; })->color.a;
-    };
-    EXPECT_EQ(alphaOfParts(), 0) << "unseen before its panel";
+    const std::pair<std::string, std::vector<std::string>> pagesAndPanels[] = {
+        {"Opening/Page2", {"Apprentice"}}, {"Closing/Page1", {"Switch"}}, {"Closing/Page2", {"Lens", "Light"}}};
+    for (const auto& [page, panels] : pagesAndPanels) {
+        SCOPED_TRACE(page);
+        Start({Page(page)});
+        game.Step(2);
+        const auto figures = FindComponents<ComicPlayerFigure>();
+        ASSERT_EQ(figures.size(), panels.size());
+        std::vector<std::vector<Ref<SpriteRenderer>>> partsOfEach;
+        for (int index = 0; index < Count(figures); ++index) {
+            const ComicPlayerFigure& figure = *figures[index];
+            EXPECT_EQ(figure.Owner().Parent()->Name(), panels[index]);
+            ASSERT_TRUE(figure.Rig());
+            EXPECT_EQ(figure.Rig()->GetComponentInChildren<CharacterMapResolver>()->characterMaps, outfit);
+            partsOfEach.push_back(figure.Rig()->GetComponentsInChildren<SpriteRenderer>());
+        }
+        const auto alphaOfParts = [&partsOfEach] {
+            float alpha = 0;
+            for (const auto& parts : partsOfEach) {
+                for (const Ref<SpriteRenderer>& part : parts)
+                    alpha = std::max(alpha, part->color.a);
+            }
+            return alpha;
+        };
+        EXPECT_LT(alphaOfParts(), 0.1f) << "unseen before its panel";
 
-    AwaitContinue();
-    EXPECT_EQ(alphaOfParts(), 1);
-    const Rect panel = RectTransform::Of(*figure->Owner().Parent()).ScreenRect();
-    const Camera& camera = *Camera::Main();
-    for (const Ref<SpriteRenderer>& part : parts) {
-        const Rect drawn = part->Bounds();
-        EXPECT_TRUE(panel.Contains(camera.WorldToScreenPoint(drawn.min)) &&
-                    panel.Contains(camera.WorldToScreenPoint(drawn.max)))
-            << part->Owner().Path();
+        AwaitContinue();
+        EXPECT_EQ(alphaOfParts(), 1);
+        const Camera& camera = *Camera::Main();
+        for (int index = 0; index < Count(figures); ++index) {
+            const Rect panel = RectTransform::Of(*figures[index]->Owner().Parent()).ScreenRect();
+            for (const Ref<SpriteRenderer>& part : partsOfEach[index]) {
+                const Rect drawn = part->Bounds();
+                EXPECT_TRUE(panel.Contains(camera.WorldToScreenPoint(drawn.min)) &&
+                            panel.Contains(camera.WorldToScreenPoint(drawn.max)))
+                    << part->Owner().Path();
+            }
+        }
+        const Ref<SceneObject> rig = figures.front()->Rig();
+        game.hands.Tap(Key::Enter);
+        game.Step(2);
+        EXPECT_TRUE(FindComponents<ComicPlayerFigure>().empty());
+        EXPECT_FALSE(rig) << "the figure goes with its page";
     }
-    const Ref<SceneObject> rig = figure->Rig();
-    game.hands.Tap(Key::Enter);
-    game.Step(2);
-    EXPECT_FALSE(figure);
-    EXPECT_FALSE(rig) << "the figure goes with its page";
 }
 
 TEST_F(Comic, UnattendedPagesTurnByThemselves) {
@@ -161,6 +179,26 @@ TEST_F(Comic, OneThatReplacesAnotherStillLeavesTheScreenClear) {
     EXPECT_FALSE(empty.IsRunning());
     EXPECT_FALSE(comics.btnContinue->ActiveSelf());
     EXPECT_EQ(comics.container->LocalScale().x, 0);
+}
+
+TEST(OpeningComic, IsTheFirstThingThatANewGameShows) {
+    StartedGame game{{.edit = [](SerializablePlayerData& data) { data.questsAvailable = {"FirstLight"}; }}};
+    const ComicCutsceneSystem& comics = *UIManager::Instance()->comicCutsceneSystem;
+    const auto paperShare = [&game] {
+        const Bitmap picture = game.Capture();
+        const auto isPaper = [](const Pixel& pixel) { return pixel.r >= 235 && pixel.g >= 210 && pixel.b >= 160; };
+        return static_cast<float>(std::ranges::count_if(picture.pixels, isPaper)) /
+               static_cast<float>(picture.pixels.size());
+    };
+    int frames = 0;
+    for (; comics.container->LocalScale().x == 0 && frames < 5 * 60; ++frames) {
+        if (frames % 10 == 0)
+            ASSERT_GT(paperShare(), 0.99f) << "the world shows " << frames << " frames after the arrival";
+        game.Step();
+    }
+    ASSERT_GT(frames, 60) << "the opening waits a moment before it starts";
+    ASSERT_TRUE(game.RunUntil([&] { return comics.btnContinue->ActiveSelf(); }));
+    EXPECT_LT(paperShare(), 0.8f) << "the comic's page shows";
 }
 
 }

@@ -4,6 +4,7 @@
 #include "characters/entities/Character.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -35,7 +36,17 @@ const GameSetup quests{
         {"name": "far", "type": "ArriveAt", "regionDef": "Assets/Regions/Dunes", "positionMarker": "huts"},
         {"name": "abroad", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard", "positionMarker": "lawn"},
         {"name": "talk", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
-         "targetCharacter": "Resources/CharacterDefs/Maren"}]})"},
+         "targetCharacter": "Resources/CharacterDefs/Maren"},
+        {"name": "talk-Odile", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Odile"},
+        {"name": "talk-Pip", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Pip"},
+        {"name": "talk-Bram", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Bram"},
+        {"name": "talk-Juno", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Juno"},
+        {"name": "talk-Tansy", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+         "targetCharacter": "Resources/CharacterDefs/Tansy"}]})"},
               {"Assets/Test/Side.json", R"({"type": "QuestGraph", "questId": "Side", "isSideQuest": true, "nodes": [
         {"name": "start", "type": "QuestStart", "regionDef": "Assets/Regions/Quay", "positionMarker": "garden"}]})"}}};
 
@@ -137,28 +148,52 @@ TEST_F(ObjectivePointerTest, TheArrowGoesRoundTheFaceOfSomeoneBesideThePlayer) {
     }
 }
 
-TEST_F(ObjectivePointerTest, TheArrowFadesOnTheFaceOfThePersonItLooksFor) {
-    const auto maren = EntityManager::Instance()->CreateCharacter(
-        Content::Load<CharacterDef>("Resources/CharacterDefs/Maren"), Vec2(23, 16));
-    Enter("talk");
-    game.Run(0.5f);
-    const Image& arrow = *Pointers().at(0)->GetComponentInChildren<Image>();
-    EXPECT_GT(arrow.GetColor().a, 0.5f);
-    // She walks round the player, close by: wherever the arrow lies on her face, it is not seen.
-    const Vec2 player = StartedGame::Player().Owner().Position2D();
-    int onHerFace = 0;
-    for (int step = 0; step < 72; ++step) {
-        const float angle = static_cast<float>(step % 24) * 15;
-        const float distance = 1.2f + static_cast<float>(step / 24) * 0.7f;
-        SCOPED_TRACE(fmt::format("{} at {}", distance, angle));
-        maren->Owner().SetPosition(player + DirectionOf(angle) * distance);
-        game.Run(0.5f);
-        if (RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FaceOf(*maren))) {
-            ++onHerFace;
-            EXPECT_EQ(arrow.GetColor().a, 0);
-        }
+/// A person as drawn, from the name over their head to their feet, on the screen.
+Rect FigureOf(const Character& character) {
+    const Camera& camera = *Camera::Main();
+    Rect figure = character.nametag->ScreenRect();
+    for (const Ref<SpriteRenderer>& part : character.Owner().GetComponentsInChildren<SpriteRenderer>()) {
+        if (part->Owner().Name() == "shadow" || !part->IsActiveAndEnabled() || part->color.a <= 0)
+            continue;
+        figure.min = glm::min(figure.min, camera.WorldToScreenPoint(part->Bounds().min));
+        figure.max = glm::max(figure.max, camera.WorldToScreenPoint(part->Bounds().max));
     }
-    EXPECT_GT(onHerFace, 0);
+    return figure;
+}
+
+TEST_F(ObjectivePointerTest, TheArrowIsNeverSeenOnThePersonItLooksFor) {
+    for (const std::string name : {"Maren", "Odile", "Pip", "Bram", "Juno", "Tansy"}) {
+        SCOPED_TRACE(name);
+        const auto person = EntityManager::Instance()->CreateCharacter(
+            Content::Load<CharacterDef>("Resources/CharacterDefs/" + name), Vec2(23, 16));
+        Enter(name == "Maren" ? "talk" : "talk-" + name);
+        game.Run(0.5f);
+        const Image& arrow = *Pointers().at(0)->GetComponentInChildren<Image>();
+        EXPECT_GT(arrow.GetColor().a, 0.5f);
+        // They walk round the player, close by: wherever the arrow lies on them, face or legs, it is not seen.
+        const Vec2 player = StartedGame::Player().Owner().Position2D();
+        int onThem = 0;
+        for (int step = 0; step < 72; ++step) {
+            const float angle = static_cast<float>(step % 24) * 15;
+            const float distance = 1.2f + static_cast<float>(step / 24) * 0.7f;
+            SCOPED_TRACE(fmt::format("{} at {}", distance, angle));
+            person->Owner().SetPosition(player + DirectionOf(angle) * distance);
+            game.Run(0.5f);
+            const bool isOnThem = RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FigureOf(*person));
+            if (isOnThem) {
+                ++onThem;
+                EXPECT_EQ(arrow.GetColor().a, 0);
+            }
+            if ((angle == 0 || angle == 180) && distance > 1.5f) {
+                // A step or two to the side, the arrow comes in beside the player and still shows the way.
+                EXPECT_FALSE(isOnThem);
+                EXPECT_GT(arrow.GetColor().a, 0.3f);
+            }
+        }
+        EXPECT_GT(onThem, 0);
+        DestroyNow(person->Owner());
+        game.Step();
+    }
 }
 
 TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStayReadable) {

@@ -210,6 +210,23 @@ TEST(RewardNodes, ACardFollowsTheGoldOnlyWhenItIsKnownAndNotFound) {
     }
 }
 
+TEST(RewardNodes, TheGoldWaitsForALineThatIsStillOnTheScreen) {
+    QuestGame game(R"({"name": "first", "type": "WaitSeconds", "seconds": 0.1, "exit": ["line", "gold"]},
+        {"name": "line", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Bram",
+         "text": "My quay is crab free! Take these coins."},
+        {"name": "gold", "type": "GiveGold", "amount": 5, "exit": "yes"})" +
+                       probes,
+                   inTheYard);
+    game.Begin();
+    const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
+    ASSERT_TRUE(game.RunUntil([&] { return dialogue.confirmationButton->Owner().ActiveInHierarchy(); }, 10));
+    game.Run(1);
+    EXPECT_FALSE(UIManager::Instance()->notifications->IsOpen()) << "the gold covers the line";
+    game.hands.Tap(Key::Enter);
+    EXPECT_TRUE(game.RunUntil([] { return UIManager::Instance()->notifications->IsOpen(); }, 2));
+    ASSERT_TRUE(ReachesYes(game));
+}
+
 TEST(RewardNodes, ASkillIsUnlockedOnceAndMeetsItsObjectiveOnce) {
     const std::string unlock = R"("type": "SkillUnlock", "skillDef": "Resources/SkillDefs/skill_gravitygun")";
     QuestGame game(R"({"name": "first", "exit": "again", )" + unlock + R"(}, {"name": "again", "exit": "use", )" +

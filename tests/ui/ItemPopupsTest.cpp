@@ -3,8 +3,11 @@
 #include "engine/content/Validator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/inventory/InventoryManager.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "quests/dialogue/TypeWriterText.h"
 #include "support/StartedGame.h"
 #include "support/players/MenuPlayer.h"
 #include "ui/UIManager.h"
@@ -74,6 +77,24 @@ TEST_F(ItemPopups, TheLastPieceOffersTheRewardOnceAndOnlyOnce) {
     game.Step();
     EXPECT_FALSE(UIManager::Instance()->ItemDetails()->GetPage<ItemDetailsPage>()->ClaimButton()->Owner().ActiveSelf());
     EXPECT_THAT(StartedGame::Data().claimedRewards, testing::ElementsAre("ShipwrightsCrown"));
+}
+
+TEST_F(ItemPopups, APiecePickedUpWhileSomeoneSpeaksWaitsUntilTheirLineIsRead) {
+    DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
+    dialogue.speaker = Content::Load<CharacterDef>("Resources/CharacterDefs/Bram");
+    dialogue.typeWriter->targetString = "My quay is crab free! Take these coins, and my picture stand for your yard.";
+    dialogue.onDialogueSkipped.Add(&dialogue, [&dialogue](int) { dialogue.Hide(); });
+    dialogue.StartDialogue();
+    game.Run(0.5f);
+    ASSERT_TRUE(dialogue.isOpen);
+
+    FindPiece();
+    game.Run(2);
+    EXPECT_FALSE(UIManager::Instance()->ItemDetails()->IsOpen()) << "the popup covers the line";
+    ASSERT_TRUE(game.RunUntil([&] { return dialogue.confirmationButton->Owner().ActiveInHierarchy(); }, 10));
+    game.hands.Tap(Key::Enter);
+    ASSERT_TRUE(game.RunUntil([] { return Shows<NewCollectablePage>(); }, 2));
+    EXPECT_FALSE(dialogue.isOpen);
 }
 
 TEST_F(ItemPopups, TheDetailsPageClaimsACompleteSetOnceAndStepsBackToIt) {

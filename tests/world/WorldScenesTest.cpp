@@ -1,7 +1,11 @@
 #include "characters/entities/Character.h"
 #include "characters/movement/AStarGrid.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "support/StartedGame.h"
@@ -86,6 +90,36 @@ TEST(WorldScenes, EveryExitLeadsOnWithoutBouncingBack) {
                                scenes->GetMarkerPositionByLabel(transition.targetSpawnPointName)),
                       0.1f);
         }
+    }
+}
+
+TEST(WorldScenes, ThePlayerBesideOrBeforeTheSandcastleIsDrawnInFrontOfIt) {
+    StartedGame game({.region = "Dunes"});
+    const Ref<SceneObject> castle = FindObject("Sandcastle");
+    const Rect footprint = castle->GetComponent<BoxCollider2D>()->Bounds();
+    const float reach = game.Player().GetComponent<CircleCollider2D>()->Bounds().Width() / 2;
+    const auto isInFront = [&] {
+        RenderSystem& render = GetSystem<RenderSystem>();
+        DrawOrder order;
+        const auto steps = order.Sort(render.renderers, render.groups);
+        const auto indexOf = [&](const SceneObject& owner) {
+            return std::ranges::find_if(
+                       steps, [&](const DrawOrder::Step& step) { return step.renderer->Owner().IsInside(owner); }) -
+                   steps.begin();
+        };
+        return indexOf(game.Player().Owner()) > indexOf(*castle);
+    };
+    const std::tuple<std::string, Vec2, bool> cases[] = {
+        {"before it", {footprint.Center().x, footprint.min.y - reach}, true},
+        {"beside its front", {footprint.max.x + reach, footprint.min.y + 0.1f}, true},
+        {"beside its back", {footprint.max.x + reach, footprint.max.y - 0.05f}, true},
+        {"on the left, halfway", {footprint.min.x - reach, footprint.Center().y}, true},
+        {"behind it", {footprint.Center().x, footprint.max.y + reach}, false},
+    };
+    for (const auto& [where, spot, isExpectedInFront] : cases) {
+        game.Player().Owner().SetPosition(spot);
+        game.Step(2);
+        EXPECT_EQ(isInFront(), isExpectedInFront) << where;
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +43,22 @@ std::optional<Rect> HeadOf(const Character& character, float pixelsPerUnit) {
     Rect head = character.nametag->ScreenRect();
     head.min.y -= faceHeight * pixelsPerUnit;
     return head;
+}
+
+/// The whole figure on the screen, from the name over the head to the feet; the shadow on the ground is left out.
+std::optional<Rect> FigureOf(const Character& character, const Camera& camera, float pixelsPerUnit) {
+    std::optional<Rect> figure = HeadOf(character, pixelsPerUnit);
+    const Ref<SortingGroup> rig = character.Owner().GetComponentInChildren<SortingGroup>();
+    if (!rig)
+        return figure;
+    for (const Ref<SpriteRenderer>& part : rig->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!part->IsActiveAndEnabled() || part->color.a <= 0 || part->Owner().Name() == "shadow")
+            continue;
+        const Rect bounds = part->Bounds();
+        const Rect drawn{camera.WorldToScreenPoint(bounds.min), camera.WorldToScreenPoint(bounds.max)};
+        figure = figure ? Rect{glm::min(figure->min, drawn.min), glm::max(figure->max, drawn.max)} : drawn;
+    }
+    return figure;
 }
 
 bool IsSideQuestStart(const Ref<QuestEventNode>& node) {
@@ -116,16 +134,37 @@ void ObjectivePointer::OnLateFrame() {
     const Vec3 player = camera->WorldToScreenPoint(Physics::DrawnPosition(entities->playerCharacter->Owner()));
     const float worldPixels = camera->PixelsPerUnit();
     const Vec3 origin = player + Vec3(0, liftAbovePlayer * pixelsPerUnit, 0);
-    const Vec3 toTarget = camera->WorldToScreenPoint(pointTowardsPosition) - origin;
+    const float strength = PlaceAt(origin, *camera, isSideQuestStart);
+    // Close to the person it leads to, the arrow comes in towards the player until it is off them; where that will not
+    // do, they are in plain view and it is not seen.
+    constexpr float stride = 10;
+    constexpr float shortestShare = 0.3f;
+    SceneObject& arrow = arrowRenderer->Owner();
+    const float shortest = arrowReach * shortestShare;
+    const Vec3 clearOfFaces = arrow.LocalPosition();
+    while (IsOnTarget(*camera, worldPixels) && arrow.LocalPosition().x - stride >= shortest)
+        arrow.SetLocalPosition(arrow.LocalPosition() - Vec3(stride, 0, 0));
+    if (IsOnTarget(*camera, worldPixels) || IsOnFaceOf(*entities->playerCharacter, worldPixels))
+        arrow.SetLocalPosition(clearOfFaces);
+    arrowRenderer->SetAlpha(IsOnTarget(*camera, worldPixels) ? 0 : strength);
+}
+
+bool ObjectivePointer::IsOnFaceOf(const Character& character, float pixelsPerUnit) const {
+    const std::optional<Rect> head = HeadOf(character, pixelsPerUnit);
+    return head && head->Overlaps(arrowRenderer->GetRectTransform().ScreenRect());
+}
+
+float ObjectivePointer::PlaceAt(Vec3 origin, const Camera& camera, bool isSideQuestStart) {
+    const float pixelsPerUnit = Canvas::ScaleFactor();
+    const Vec3 toTarget = camera.WorldToScreenPoint(pointTowardsPosition) - origin;
     Owner().SetPosition(Vec2(origin));
     Owner().SetAngle(AngleOf(toTarget));
-
     // The arrow of a side quest is only a hint, so it fades with distance as well.
     const float reach = glm::length(toTarget) / pixelsPerUnit / fadeDistance;
     const float strength = isSideQuestStart && reach > 1 ? 1 / reach : std::min(reach, 1.f);
     Owner().SetLocalScale(Vec2(strength));
-    KeepOffFaces(*entities->playerCharacter, worldPixels);
-    arrowRenderer->SetAlpha(IsOnTargetsFace(worldPixels) ? 0 : strength);
+    KeepOffFaces(*EntityManager::Instance()->playerCharacter, camera.PixelsPerUnit());
+    return strength;
 }
 
 void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit) {
@@ -139,8 +178,9 @@ void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit
     arrow.SetLocalPosition(Vec3(arrowReach, 0, 0));
     const float margin = clearance * Canvas::ScaleFactor();
     std::vector<Rect> inTheWay;
-    if (player.nametag && player.nametag->Owner().ActiveInHierarchy())
-        inTheWay.push_back({player.nametag->ScreenRect().min - margin, player.nametag->ScreenRect().max + margin});
+    // The player's own face too, which an arrow that points up from their middle would cover.
+    if (const std::optional<Rect> head = HeadOf(player, pixelsPerUnit))
+        inTheWay.push_back({head->min - margin, head->max + margin});
     const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
     for (const Ref<Character>& other : EntityManager::Instance()->characters) {
         // The arrow on the face of the person it points at fades instead: it has found them.
@@ -157,7 +197,7 @@ void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit
         arrow.SetLocalPosition(Vec3(arrowReach + stride * static_cast<float>(step), 0, 0));
 }
 
-bool ObjectivePointer::IsOnTargetsFace(float pixelsPerUnit) const {
+bool ObjectivePointer::IsOnTarget(const Camera& camera, float pixelsPerUnit) const {
     const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
     if (!target)
         return false;
@@ -165,7 +205,8 @@ bool ObjectivePointer::IsOnTargetsFace(float pixelsPerUnit) const {
     for (const Ref<Character>& other : EntityManager::Instance()->characters) {
         if (!other || other->characterDef != target)
             continue;
-        if (const std::optional<Rect> head = HeadOf(*other, pixelsPerUnit); head && head->Overlaps(arrow))
+        if (const std::optional<Rect> figure = FigureOf(*other, camera, pixelsPerUnit);
+            figure && figure->Overlaps(arrow))
             return true;
     }
     return false;

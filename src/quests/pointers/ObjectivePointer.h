@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 namespace Brindlecove::Engine {
+class Camera;
 class Image;
 class Sprite;
 }
@@ -35,10 +36,15 @@ private:
     bool IsPrimary() const;
     void AimAtPlace();
     bool AimAtExit();
+    /// Turns the arrow about this point of the screen towards its target, sizes it by the distance, keeps it off faces,
+    /// and gives its strength.
+    float PlaceAt(Engine::Vec3 origin, const Engine::Camera& camera, bool isSideQuestStart);
     /// Moves the arrow out along itself until it leaves the player's name and the faces of the people about free.
     void KeepOffFaces(const Character& player, float pixelsPerUnit);
-    /// Whether the arrow lies on the face of the person it points at, who is then in plain view.
-    bool IsOnTargetsFace(float pixelsPerUnit) const;
+    bool IsOnFaceOf(const Character& character, float pixelsPerUnit) const;
+    /// Whether the arrow lies on the person it points at, anywhere from their name to their feet: they are then in
+    /// plain view, and an arrow drawn over them would only hide them.
+    bool IsOnTarget(const Engine::Camera& camera, float pixelsPerUnit) const;
 
     Engine::Ref<Engine::Image> arrowRenderer;
     Engine::Ref<IWorldPosition> nodeWorldPosition;

@@ -26,11 +26,27 @@ void Nametag::SetName(const std::string& name) {
     text->SetText(name);
     background->Owner().SetLocalPosition(Vec3(0));
     text->Owner().SetLocalPosition(Vec3(0));
+    screenShift = Vec2(0);
     isNametagDirty = true;
 }
 
 Rect Nametag::ScreenRect() const {
     return background->GetRectTransform().ScreenRect();
+}
+
+Rect Nametag::NaturalScreenRect() const {
+    const Rect drawn = ScreenRect();
+    return {drawn.min - screenShift, drawn.max - screenShift};
+}
+
+void Nametag::SetScreenShift(Vec2 pixels, float pixelsPerUnit) {
+    const float unitsPerLocal = Owner().WorldScale().x;
+    if (pixelsPerUnit <= 0 || unitsPerLocal <= 0)
+        return;
+    screenShift = pixels;
+    const Vec3 local(pixels / (pixelsPerUnit * unitsPerLocal), 0);
+    background->Owner().SetLocalPosition(local);
+    text->Owner().SetLocalPosition(local);
 }
 
 void Nametag::JumpToTracked() {

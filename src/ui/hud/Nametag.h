@@ -19,11 +19,19 @@ public:
     void SetTrackedTransform(const Engine::Ref<Engine::SceneObject>& transform) { trackedTransform = transform; }
     /// Where its background is drawn, in screen pixels.
     Engine::Rect ScreenRect() const;
+    /// Where it would be drawn over the head, before any shift.
+    Engine::Rect NaturalScreenRect() const;
+    /// Draws the name this many screen pixels away from its place over the head, so that it stays clear of the
+    /// screen's edges, the on-screen buttons and the other names.
+    void SetScreenShift(Engine::Vec2 pixels, float pixelsPerUnit);
+    Engine::Vec2 ScreenShift() const { return screenShift; }
 
     float maxWidth = 300;
     float horizonalPadding = 100;
     float verticalPadding = 100;
     Engine::Ref<Engine::SceneObject> trackedTransform;
+    /// Where the layout last sent it, which the drawn shift moves towards.
+    Engine::Vec2 wantedShift{0};
 
 protected:
     void OnCreated() override;
@@ -38,6 +46,7 @@ private:
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::Image> background;
     bool isNametagDirty = false;
+    Engine::Vec2 screenShift{0};
 };
 
 }

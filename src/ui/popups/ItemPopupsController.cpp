@@ -4,6 +4,8 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/RewardDef.h"
+#include "quests/dialogue/DialogueSystem.h"
+#include "ui/UIManager.h"
 #include "ui/popups/ItemPopupPages.h"
 
 namespace Brindlecove::UI::Menus {
@@ -55,11 +57,33 @@ void ItemPopupsController::Celebrate(const Subject& subject) {
 }
 
 void ItemPopupsController::ShowCollectable(const Ref<CollectableDrop>& drop) {
-    Celebrate<NewCollectablePage>(drop);
+    if (!IsSomeoneSpeaking())
+        return Celebrate<NewCollectablePage>(drop);
+    StartRoutine(CelebrateAfterTheLines([this, drop] {
+        if (drop)
+            Celebrate<NewCollectablePage>(drop);
+    }));
 }
 
 void ItemPopupsController::ShowStatUpgrade(const Ref<StatUpgradeDrop>& drop) {
-    Celebrate<NewRewardPage>(*drop);
+    if (!IsSomeoneSpeaking())
+        return Celebrate<NewRewardPage>(*drop);
+    StartRoutine(CelebrateAfterTheLines([this, drop] {
+        if (drop)
+            Celebrate<NewRewardPage>(*drop);
+    }));
+}
+
+bool ItemPopupsController::IsSomeoneSpeaking() {
+    const Ref<UIManager> ui = UIManager::Instance();
+    return ui && ui->dialogueSystem && ui->dialogueSystem->isOpen;
+}
+
+Routine ItemPopupsController::CelebrateAfterTheLines(std::function<void()> celebrate) {
+    // What the coin magnet or a step brings in while someone speaks would cover their line before it is read.
+    Wait linesDone = Until([] { return !IsSomeoneSpeaking(); });
+    co_await linesDone;
+    celebrate();
 }
 
 void ItemPopupsController::ShowCongratsPage(Ref<CollectableItemDef> item) {

@@ -3,6 +3,8 @@
 #include "foundation/inventory/ItemContainer.h"
 #include "ui/framework/MenuController.h"
 
+#include <functional>
+
 namespace Brindlecove {
 class CollectableCardDef;
 class CollectableDrop;
@@ -21,8 +23,10 @@ public:
     void ShowCard(const Engine::Ref<CollectableCardDef>& card);
     /// Opens only while no other popup is.
     void ShowItem(const ItemSlot& slot);
-    /// After the piece has been added to the inventory.
+    /// After the piece has been added to the inventory. While someone speaks, the page waits until the last line of
+    /// the conversation has been read.
     void ShowCollectable(const Engine::Ref<CollectableDrop>& drop);
+    /// Waits for a conversation in the same way.
     void ShowStatUpgrade(const Engine::Ref<StatUpgradeDrop>& drop);
 
 protected:
@@ -37,6 +41,8 @@ private:
     void OnCongratsClaim(Engine::Ref<RewardDef> reward);
     void Claim(Engine::Ref<RewardDef> reward);
     void OnRewardClosed();
+    static bool IsSomeoneSpeaking();
+    Engine::Routine CelebrateAfterTheLines(std::function<void()> celebrate);
 };
 
 }

@@ -152,24 +152,34 @@ TEST_F(Alchemy, AColdFireHoldsTheBarsBackUntilTheBellowsArePumped) {
     EXPECT_TRUE(game.RunUntil([&] { return !manager.spawnedIngredientsActions.empty(); }, 6.1f));
 }
 
-TEST_F(Alchemy, TheStarFillsFromItsLowestPointsToItsTip) {
-    // The gauge fills its box from the bottom up. A star that left room above or below it would show nothing of the
-    // first stir and look full a stir before the end.
-    const Image& star = *manager.starProgress;
-    const Vec2 size = star.GetComponent<RectTransform>()->Size();
-    const Bitmap picture = star.GetSprite()->Rasterise(static_cast<int>(size.x), static_cast<int>(size.y));
-    std::vector<int> paintedRows;
-    for (int row = 0; row < picture.height; ++row) {
-        for (int column = 0; column < picture.width; ++column) {
-            if (picture.At(column, row).a > 0) {
-                paintedRows.push_back(row);
-                break;
+TEST_F(Alchemy, TheStarShowsAsMuchOfItselfAsTheBrewHasDone) {
+    // Counted in gold pixels on the screen: a star that filled by height would show nearly all of itself a stir before
+    // the end, since its tip holds hardly any of it.
+    ASSERT_TRUE(game.RunUntil([&] { return manager.hasStarted; }));
+    manager.hasStarted = false;
+    Image& star = *manager.starProgress;
+    const Vec2 low = ScreenPointOf(star.Owner(), Vec2(0)), high = ScreenPointOf(star.Owner(), Vec2(1));
+    const auto goldShown = [&](float fill) {
+        star.SetFillAmount(fill);
+        game.Step();
+        const Bitmap picture = game.Capture();
+        int gold = 0;
+        for (int row = picture.height - static_cast<int>(high.y); row < picture.height - static_cast<int>(low.y);
+             ++row) {
+            for (int column = static_cast<int>(low.x); column < static_cast<int>(high.x); ++column) {
+                const Pixel pixel = picture.At(column, row);
+                gold += pixel.r > 200 && pixel.g > 150 && pixel.b < 140;
             }
         }
+        return gold;
+    };
+    const float whole = static_cast<float>(goldShown(1));
+    ASSERT_GT(whole, 1000);
+    for (int done = 1; done < static_cast<int>(manager.TotalRounds()); ++done) {
+        const float progress = static_cast<float>(done) / manager.TotalRounds();
+        EXPECT_NEAR(static_cast<float>(goldShown(progress)) / whole, progress, 0.04f)
+            << done << " of " << manager.TotalRounds();
     }
-    ASSERT_FALSE(paintedRows.empty());
-    EXPECT_LE(paintedRows.front(), 1);
-    EXPECT_GE(paintedRows.back(), picture.height - 2);
 }
 
 /// A first-time player on the keys or a gamepad, who needs a while to see what each card asks for, presses one arrow at

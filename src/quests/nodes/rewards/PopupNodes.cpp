@@ -12,6 +12,7 @@
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/utilities/Utilities.h"
 #include "quests/QuestManager.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/NodeChecks.h"
 #include "services/achievements/AchievementVariable.h"
 #include "ui/UIManager.h"
@@ -33,6 +34,9 @@ Routine PopupNode::OnEnter() {
     StopListening();
     co_await TakeControls();
     co_await Arrived();
+    // A line still on the screen, as from a conversation that runs beside this node, is read first.
+    Wait lineRead = Until([] { return !UIManager::Instance()->dialogueSystem->isOpen; });
+    co_await lineRead;
     Present();
 }
 
