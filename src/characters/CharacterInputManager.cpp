@@ -50,6 +50,7 @@ void CharacterInputManager::OnDeactivated() {
 
 void CharacterInputManager::OnFrame() {
     CheckAttackAvailable();
+    ResumeHeldAttack();
     KeepWayOnClear();
 }
 

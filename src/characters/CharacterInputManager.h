@@ -117,12 +117,16 @@ private:
     void UpdateSoftwareCursor();
     void ResetActionContext();
     bool IsAttackLooping() const;
+    /// Starts the attack loop again for an action button that was held while something else ended it.
+    void ResumeHeldAttack();
     Engine::Ref<Skill> FindSelectedSkill() const;
     /// The skill that was selected when the game was saved; for an older save the one that the current objective asks
     /// for or, where it names none, the newest, which its unlocking selected.
     Engine::Ref<SkillDef> ResumedSkill() const;
 
     Engine::Ref<Skill> _contextSkill;
+    /// The action button is down since it started an attack loop.
+    bool isAttackHeld = false;
     std::optional<Engine::Vec2> pointerAim;
     std::vector<Requester> inputLockRequesters;
     std::vector<Requester> inputHideRequesters;

@@ -100,15 +100,24 @@ void CharacterInputManager::ContextAction() {
         return;
     if (AsksFor(currentObjectiveTrigger, ObjectiveActionType::ContextAction))
         currentObjectiveTrigger->OnPlayerEntered();
-    else if (currentActionContext == CharacterActionContext::Attack && !IsAttackLooping())
+    else if (currentActionContext == CharacterActionContext::Attack && !IsAttackLooping()) {
+        isAttackHeld = true;
         playerCharacter->StartAttackLoop();
-    else if (currentActionContext == CharacterActionContext::Skill)
+    } else if (currentActionContext == CharacterActionContext::Skill)
         UseOrRefuse(*_contextSkill);
 }
 
 void CharacterInputManager::ContextActionRelease() {
+    isAttackHeld = false;
     if (IsAttackLooping())
         playerCharacter->stateResolver->RemoveState(CharacterStateIds::attackLoop);
+}
+
+void CharacterInputManager::ResumeHeldAttack() {
+    // A fall ends the attack loop, yet the button stays down through it and raises no new press once the player is up.
+    if (isAttackHeld && playerCharacter && currentActionContext == CharacterActionContext::Attack && !IsInputLocked() &&
+        !IsAttackLooping())
+        playerCharacter->StartAttackLoop();
 }
 
 void CharacterInputManager::TryUseItem(const ItemSlot& item) {

@@ -1,12 +1,14 @@
 #include "characters/CharacterInputManager.h"
 
 #include "characters/entities/Character.h"
+#include "characters/entities/EntityStats.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "combat/skills/Skill.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/input/VirtualMouse.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/ObjectiveTrigger.h"
+#include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
 
@@ -154,6 +156,58 @@ TEST_F(CharacterInputTest, OnlyAGamepadUnderTheCursorMapGetsTheSoftwareCursor) {
     game.hands.Click({600, 400});
     EXPECT_FALSE(cursor->Enabled());
 }
+
+/// What a child holds the action button with.
+enum class Hand { Keys, Mouse, Touch };
+
+class HeldThroughAFall : public testing::TestWithParam<Hand> {};
+
+// A child who falls keeps holding the action button through the fall and the fade; once up again, the player fires
+// as after a fresh press, and not while down.
+TEST_P(HeldThroughAFall, TheHeldActionButtonFiresAgainOnceThePlayerIsUp) {
+    const Hand hand = GetParam();
+    StartedGame game({}, {.platform = hand == Hand::Touch ? Platform::Android : Platform::Desktop});
+    Character& player = StartedGame::Player();
+    player.canAttack = true;
+    game.Step(2);
+    if (hand == Hand::Keys)
+        game.hands.Press(Key::Z);
+    else if (hand == Hand::Mouse)
+        game.hands.PressMouse(ScreenPointOf("Controls/Action"));
+    else
+        game.hands.PutFinger(ScreenPointOf("Controls/Action"));
+    game.Step(2);
+    ASSERT_TRUE(player.stateResolver->HasState(CharacterStateIds::attackLoop));
+
+    player.Stats()->DoDamage(player.Stats()->Health());
+    ASSERT_TRUE(game.RunUntil([&] { return player.destroyed; }, 10));
+    bool firedWhileDown = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            firedWhileDown = firedWhileDown || player.stateResolver->HasState(CharacterStateIds::attackLoop);
+            return !player.destroyed && !CharacterInputManager::Instance()->IsInputLocked();
+        },
+        10));
+    EXPECT_FALSE(firedWhileDown);
+    game.Run(0.5f);
+    EXPECT_TRUE(player.stateResolver->HasState(CharacterStateIds::attackLoop)) << "firing once up again";
+
+    if (hand == Hand::Keys)
+        game.hands.Release(Key::Z);
+    else if (hand == Hand::Mouse)
+        game.hands.ReleaseMouse();
+    else
+        game.hands.LiftFinger();
+    game.Step(2);
+    EXPECT_FALSE(player.stateResolver->HasState(CharacterStateIds::attackLoop)) << "firing after letting go";
+}
+
+std::string NameOf(const testing::TestParamInfo<Hand>& info) {
+    constexpr std::array names = {"ByKeys", "ByMouse", "ByTouch"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HeldThroughAFall, testing::Values(Hand::Keys, Hand::Mouse, Hand::Touch), NameOf);
 
 }
 }
