@@ -17,8 +17,6 @@ void GameKickoff::Describe(Fields& fields) {
 }
 
 void GameKickoff::OnBegin() {
-    if (cover)
-        cover->SetActive(true);
     StartRoutine(KickOff());
 }
 
@@ -31,18 +29,22 @@ Routine GameKickoff::KickOff() {
     // Without the game's managers, as when a tool shows the scene alone, there is no game to start.
     if (!CharacterInputManager::Instance() || !QuestManager::Instance())
         co_return;
+    const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
+        return node->Graph() == startingQuest && node.As<QuestStart>();
+    };
+    // A game resumed after the quest has begun shows its world at once: the cover hides only the quest's opening.
+    const bool opens = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart) != nullptr;
+    if (cover && opens)
+        cover->SetActive(true);
     CharacterInputManager::Instance()->AddInputLockRequest(this);
     CharacterInputManager::Instance()->AddInputHideRequest(this);
     co_await Seconds(delay);
 
-    const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
-        return node->Graph() == startingQuest && node.As<QuestStart>();
-    };
     if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
         start->Exit();
     // The controls stay hidden under the cover: they are drawn over everything but the fades.
     CharacterInputManager::Instance()->RemoveInputLockRequest(this);
-    if (cover)
+    if (cover && cover->ActiveSelf())
         StartRoutine(LiftCover());
     else
         ReleaseInput();

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/data/DataManager.h"
+#include "quests/QuestEventNode.h"
+#include "quests/QuestGraph.h"
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "quests/comics/ComicPlayerFigure.h"
 #include "quests/comics/CutsceneUnit.h"
@@ -199,6 +201,23 @@ TEST(OpeningComic, IsTheFirstThingThatANewGameShows) {
     ASSERT_GT(frames, 60) << "the opening waits a moment before it starts";
     ASSERT_TRUE(game.RunUntil([&] { return comics.btnContinue->ActiveSelf(); }));
     EXPECT_LT(paperShare(), 0.8f) << "the comic's page shows";
+}
+
+TEST(OpeningComic, IsNoCoverOverAGameResumedAfterIt) {
+    StartedGame game{{.edit = [](SerializablePlayerData& data) {
+        data.questsAvailable = {"FirstLight"};
+        data.currentQuest = "FirstLight";
+        const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/FirstLight")->Nodes();
+        const auto welcome = std::ranges::find_if(nodes, [](const auto& node) { return node->Name() == "welcome"; });
+        data.currentQuestNodes = {static_cast<int>(welcome - nodes.begin())};
+    }}};
+    game.Run(0.2f);
+    const Bitmap picture = game.Capture();
+    const auto isPaper = [](const Pixel& pixel) { return pixel.r >= 235 && pixel.g >= 210 && pixel.b >= 160; };
+    EXPECT_LT(static_cast<float>(std::ranges::count_if(picture.pixels, isPaper)) /
+                  static_cast<float>(picture.pixels.size()),
+              0.5f)
+        << "the workshop is hidden under the opening's cover";
 }
 
 }
