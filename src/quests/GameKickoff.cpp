@@ -26,16 +26,24 @@ Routine GameKickoff::KickOff() {
     // Without the game's managers, as when a tool shows the scene alone, there is no game to start.
     if (!CharacterInputManager::Instance() || !QuestManager::Instance())
         co_return;
+    // Its switch stays on until the quest is over, so that a quest begun again starts here again; while the quest
+    // is under way the player walks on at once.
+    if (!WaitingStart())
+        co_return;
     CharacterInputManager::Instance()->AddInputLockRequest(this);
     CharacterInputManager::Instance()->AddInputHideRequest(this);
     co_await Seconds(delay);
 
+    if (const Ref<QuestEventNode> start = WaitingStart())
+        start->Exit();
+    ReleaseInput();
+}
+
+Ref<QuestEventNode> GameKickoff::WaitingStart() const {
     const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
         return node->Graph() == startingQuest && node.As<QuestStart>();
     };
-    if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
-        start->Exit();
-    ReleaseInput();
+    return FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart);
 }
 
 void GameKickoff::ReleaseInput() {

@@ -4,9 +4,11 @@
 
 namespace Brindlecove {
 
+class QuestEventNode;
 class QuestGraph;
 
-/// Starts a waiting quest without a trigger, shortly after its scene has loaded. The player waits meanwhile.
+/// Starts a waiting quest without a trigger, shortly after its scene has loaded. The player waits meanwhile; while
+/// the quest is under way, or over, nothing happens.
 class GameKickoff : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -19,6 +21,7 @@ protected:
 
 private:
     Engine::Routine KickOff();
+    Engine::Ref<QuestEventNode> WaitingStart() const;
     void ReleaseInput();
 };
 
