@@ -29,22 +29,21 @@ Routine GameKickoff::KickOff() {
     // Without the game's managers, as when a tool shows the scene alone, there is no game to start.
     if (!CharacterInputManager::Instance() || !QuestManager::Instance())
         co_return;
-    const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
-        return node->Graph() == startingQuest && node.As<QuestStart>();
-    };
-    // A game resumed after the quest has begun shows its world at once: the cover hides only the quest's opening.
-    const bool opens = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart) != nullptr;
-    if (cover && opens)
+    // Its switch stays on until the quest is over, so that a quest begun again starts here again; while the quest
+    // is under way the player walks on at once, and a game resumed after the opening shows its world at once.
+    if (!WaitingStart())
+        co_return;
+    if (cover)
         cover->SetActive(true);
     CharacterInputManager::Instance()->AddInputLockRequest(this);
     CharacterInputManager::Instance()->AddInputHideRequest(this);
     co_await Seconds(delay);
 
-    if (const Ref<QuestEventNode> start = FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart))
+    if (const Ref<QuestEventNode> start = WaitingStart())
         start->Exit();
     // The controls stay hidden under the cover: they are drawn over everything but the fades.
     CharacterInputManager::Instance()->RemoveInputLockRequest(this);
-    if (cover && cover->ActiveSelf())
+    if (cover)
         StartRoutine(LiftCover());
     else
         ReleaseInput();
@@ -64,6 +63,13 @@ Routine GameKickoff::LiftCover() {
     if (cover)
         cover->SetActive(false);
     ReleaseInput();
+}
+
+Ref<QuestEventNode> GameKickoff::WaitingStart() const {
+    const auto isItsStart = [this](const Ref<QuestEventNode>& node) {
+        return node->Graph() == startingQuest && node.As<QuestStart>();
+    };
+    return FirstWhere(QuestManager::Instance()->activeQuestNodes, isItsStart);
 }
 
 void GameKickoff::ReleaseInput() {

@@ -4,10 +4,12 @@
 
 namespace Brindlecove {
 
+class QuestEventNode;
 class QuestGraph;
 
 /// Starts a waiting quest without a trigger, shortly after its scene has loaded. The player waits meanwhile, under the
-/// cover when there is one, so that what the quest opens with (the opening comic) is the first thing seen.
+/// cover when there is one, so that what the quest opens with (the opening comic) is the first thing seen; while the
+/// quest is under way, or over, nothing happens.
 class GameKickoff : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -24,6 +26,7 @@ protected:
 private:
     Engine::Routine KickOff();
     Engine::Routine LiftCover();
+    Engine::Ref<QuestEventNode> WaitingStart() const;
     void ReleaseInput();
 };
 

@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "playthrough/Situation.h"
@@ -30,18 +29,9 @@ namespace {
 
 /// The banner fades in over a few frames, and the arrows are rebuilt between a node's exit and the next one's entry.
 constexpr int lastingFrames = 45;
-/// The main quests of a new player's first hour, whose every step is led in words and by an arrow.
-constexpr int mainQuestsWatched = 3;
-
+/// Every step of a main quest is led in words and by an arrow; side quests wait to be found.
 bool IsWatched(const QuestGraph& quest) {
-    int mainQuests = 0;
-    for (const Ref<QuestGraph>& each : DataManager::Instance()->quests) {
-        if (each.Get() == &quest)
-            return !quest.isSideQuest;
-        if (!each->isSideQuest && ++mainQuests == mainQuestsWatched)
-            return false;
-    }
-    return false;
+    return !quest.isSideQuest;
 }
 
 bool ObjectiveIsWorded() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "quests/QuestEventNode.h"
 #include "quests/QuestGraph.h"
@@ -83,6 +84,66 @@ TEST_P(TheWayToTheChartTable, IsShownUntilThePlayerStandsAtItWithItsChartOnTheAc
 INSTANTIATE_TEST_SUITE_P(, TheWayToTheChartTable,
                          testing::Values(Ending{"FirstLight", "chart-table"}, Ending{"OilForTheLamp", "lamp-oil-and"}),
                          [](const auto& info) { return info.param.quest; });
+
+struct Kickoff {
+    std::string quest;
+    std::string region;
+    /// The kept state that the quest before leaves, which lets this one start by itself.
+    std::string state;
+};
+
+void PrintTo(const Kickoff& kickoff, std::ostream* out) {
+    *out << kickoff.quest;
+}
+
+class AQuestThatStartsByItself : public testing::TestWithParam<Kickoff> {};
+
+// Going home from the pause menu puts the quest under way back to its start, and the chart brings the player to the
+// region where it starts; it starts there by itself again instead of waiting in its ring without words.
+TEST_P(AQuestThatStartsByItself, StartsByItselfAgainAfterTheGameWentHomeInTheMiddleOfIt) {
+    const Kickoff& kickoff = GetParam();
+    StartedGame game({kickoff.region, "default", [&](SerializablePlayerData& data) {
+                          data.questsAvailable = {kickoff.quest};
+                          data.worldPermanentStates = {kickoff.state};
+                      }});
+    const auto isUnderWay = [&] {
+        const Ref<QuestGraph> quest = QuestManager::Instance()->currentQuest;
+        return quest && quest->Name() == kickoff.quest;
+    };
+    ASSERT_TRUE(game.RunUntil(isUnderWay, 5)) << "the quest did not start on arrival";
+    game.Run(3);
+    ASSERT_TRUE(isUnderWay());
+
+    QuestManager::Instance()->ResetAllAvailableQuests();
+    ASSERT_FALSE(isUnderWay());
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/" + kickoff.region), "default");
+    game.AwaitArrival();
+    EXPECT_TRUE(game.RunUntil(isUnderWay, 5)) << "the quest waits at its start after going home";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AQuestThatStartsByItself,
+                         testing::Values(Kickoff{"CrabsOnTheQuay", "Quay", "harbour-kickoff"},
+                                         Kickoff{"OilForTheLamp", "Market", "market-kickoff"},
+                                         Kickoff{"IntoTheDark", "Grotto", "caves-kickoff"},
+                                         Kickoff{"TheDredger", "Wreck", "wreck-kickoff"}),
+                         [](const auto& info) { return info.param.quest; });
+
+TEST(QuestKickoff, LeavesThePlayerFreeOnArrivalWhileItsQuestIsUnderWay) {
+    StartedGame game({"Grotto", "default", [](SerializablePlayerData& data) {
+                          data.questsAvailable = {"IntoTheDark"};
+                          data.worldPermanentStates = {"caves-kickoff"};
+                      }});
+    const CharacterInputManager& input = *CharacterInputManager::Instance();
+    const auto isLedToTheLanding = [&] {
+        return !input.IsInputLocked() && ObjectiveWords().find("landing") != std::string::npos;
+    };
+    ASSERT_TRUE(game.RunUntil(isLedToTheLanding, 5));
+
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Grotto"), "default");
+    game.AwaitArrival();
+    game.Run(0.5f);
+    EXPECT_FALSE(input.IsInputLocked()) << "the player is held as if the quest were to start again";
+}
 
 }
 }
