@@ -196,6 +196,37 @@ TEST_F(ObjectivePointerTest, TheArrowIsNeverSeenOnThePersonItLooksFor) {
     }
 }
 
+// The person asked for stands a step beside the player, so the arrow comes in towards the player; a friend who
+// stands just where it would come to does not get it on their face.
+TEST_F(ObjectivePointerTest, TheArrowThatComesInBesideThePlayerStaysOffAFriendsFace) {
+    const Vec2 player = StartedGame::Player().Owner().Position2D();
+    const auto maren = EntityManager::Instance()->CreateCharacter(
+        Content::Load<CharacterDef>("Resources/CharacterDefs/Maren"), player + Vec2(8, 0));
+    const auto tansy = EntityManager::Instance()->CreateCharacter(
+        Content::Load<CharacterDef>("Resources/CharacterDefs/Tansy"), player + Vec2(-8, 0));
+    Enter("talk");
+    const Ref<ObjectivePointer> pointer = Pointers().at(0);
+    const Image& arrow = *pointer->GetComponentInChildren<Image>();
+    int shown = 0;
+    for (int angle = 0; angle < 360; angle += 30) {
+        for (const float distance : {1.7f, 2.2f}) {
+            SCOPED_TRACE(fmt::format("{} at {}", distance, angle));
+            tansy->Owner().SetPosition(player + Vec2(-8, 0));
+            maren->Owner().SetPosition(player + DirectionOf(static_cast<float>(angle)) * distance);
+            game.Run(0.5f);
+            if (arrow.GetColor().a <= 0)
+                continue;
+            ++shown;
+            tansy->Owner().SetPosition(FaceOnArrow(*pointer));
+            game.Run(0.5f);
+            ASSERT_TRUE(tansy->nametag->Owner().ActiveInHierarchy());
+            const bool onHerFace = RectTransform::Of(arrow.Owner()).ScreenRect().Overlaps(FaceOf(*tansy));
+            EXPECT_FALSE(onHerFace && arrow.GetColor().a > 0) << "the arrow shows on Tansy's face";
+        }
+    }
+    EXPECT_GT(shown, 4);
+}
+
 TEST_F(ObjectivePointerTest, TheObjectiveBannersPaperTurnsSeeThroughOverWhatItPointsToAndItsWordsStayReadable) {
     Enter("near");
     const Ref<ObjectivePointer> pointer = Pointers().at(0);

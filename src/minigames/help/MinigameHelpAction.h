@@ -19,7 +19,6 @@ public:
     void DestroyHand();
     void SetActionName(std::string name) { actionName = std::move(name); }
     Engine::Ref<Engine::Template> GamepadPrefab() const { return _gamepadPrefab; }
-    Engine::Ref<Engine::Template> KeysPrefab() const { return _keysPrefab; }
 
     std::string actionName;
     HelpHandState state = HelpHandState::Normal;

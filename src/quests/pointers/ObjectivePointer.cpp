@@ -142,16 +142,21 @@ void ObjectivePointer::OnLateFrame() {
     SceneObject& arrow = arrowRenderer->Owner();
     const float shortest = arrowReach * shortestShare;
     const Vec3 clearOfFaces = arrow.LocalPosition();
-    while (IsOnTarget(*camera, worldPixels) && arrow.LocalPosition().x - stride >= shortest)
-        arrow.SetLocalPosition(arrow.LocalPosition() - Vec3(stride, 0, 0));
-    if (IsOnTarget(*camera, worldPixels) || IsOnFaceOf(*entities->playerCharacter, worldPixels))
-        arrow.SetLocalPosition(clearOfFaces);
+    if (IsOnTarget(*camera, worldPixels)) {
+        // Coming in, it keeps off the faces that it went out round: the player's own, and a friend's beside them.
+        const std::vector<Rect> faces = FacesInTheWay(*entities->playerCharacter, worldPixels);
+        const auto isClear = [&] { return !IsOnTarget(*camera, worldPixels) && !IsOnAnyOf(faces); };
+        while (!isClear() && arrow.LocalPosition().x - stride >= shortest)
+            arrow.SetLocalPosition(arrow.LocalPosition() - Vec3(stride, 0, 0));
+        if (!isClear())
+            arrow.SetLocalPosition(clearOfFaces);
+    }
     arrowRenderer->SetAlpha(IsOnTarget(*camera, worldPixels) ? 0 : strength);
 }
 
-bool ObjectivePointer::IsOnFaceOf(const Character& character, float pixelsPerUnit) const {
-    const std::optional<Rect> head = HeadOf(character, pixelsPerUnit);
-    return head && head->Overlaps(arrowRenderer->GetRectTransform().ScreenRect());
+bool ObjectivePointer::IsOnAnyOf(const std::vector<Rect>& rects) const {
+    const Rect drawn = arrowRenderer->GetRectTransform().ScreenRect();
+    return std::ranges::any_of(rects, [&drawn](const Rect& rect) { return drawn.Overlaps(rect); });
 }
 
 float ObjectivePointer::PlaceAt(Vec3 origin, const Camera& camera, bool isSideQuestStart) {
@@ -167,15 +172,9 @@ float ObjectivePointer::PlaceAt(Vec3 origin, const Camera& camera, bool isSideQu
     return strength;
 }
 
-void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit) {
-    // The name floats over the head, just where an arrow that points up would be, and a friend or the person asked
-    // for often stands beside the player: the arrow goes out round them.
-    constexpr float stride = 10;
-    constexpr int mostStrides = 40;
+std::vector<Rect> ObjectivePointer::FacesInTheWay(const Character& player, float pixelsPerUnit) const {
     // In canvas units.
     constexpr float clearance = 8;
-    SceneObject& arrow = arrowRenderer->Owner();
-    arrow.SetLocalPosition(Vec3(arrowReach, 0, 0));
     const float margin = clearance * Canvas::ScaleFactor();
     std::vector<Rect> inTheWay;
     // The player's own face too, which an arrow that points up from their middle would cover.
@@ -189,11 +188,18 @@ void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit
         if (const std::optional<Rect> head = HeadOf(*other, pixelsPerUnit))
             inTheWay.push_back({head->min - margin, head->max + margin});
     }
-    const RectTransform& drawn = arrowRenderer->GetRectTransform();
-    const auto blocked = [&inTheWay, &drawn] {
-        return std::ranges::any_of(inTheWay, [&drawn](const Rect& rect) { return drawn.ScreenRect().Overlaps(rect); });
-    };
-    for (int step = 1; step <= mostStrides && blocked(); ++step)
+    return inTheWay;
+}
+
+void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit) {
+    // The name floats over the head, just where an arrow that points up would be, and a friend or the person asked
+    // for often stands beside the player: the arrow goes out round them.
+    constexpr float stride = 10;
+    constexpr int mostStrides = 40;
+    SceneObject& arrow = arrowRenderer->Owner();
+    arrow.SetLocalPosition(Vec3(arrowReach, 0, 0));
+    const std::vector<Rect> inTheWay = FacesInTheWay(player, pixelsPerUnit);
+    for (int step = 1; step <= mostStrides && IsOnAnyOf(inTheWay); ++step)
         arrow.SetLocalPosition(Vec3(arrowReach + stride * static_cast<float>(step), 0, 0));
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <vector>
+
 namespace Brindlecove::Engine {
 class Camera;
 class Image;
@@ -41,7 +43,10 @@ private:
     float PlaceAt(Engine::Vec3 origin, const Engine::Camera& camera, bool isSideQuestStart);
     /// Moves the arrow out along itself until it leaves the player's name and the faces of the people about free.
     void KeepOffFaces(const Character& player, float pixelsPerUnit);
-    bool IsOnFaceOf(const Character& character, float pixelsPerUnit) const;
+    /// The faces that the arrow keeps off, each with some room round it: the player's and those of the people about,
+    /// but for the person it points at.
+    std::vector<Engine::Rect> FacesInTheWay(const Character& player, float pixelsPerUnit) const;
+    bool IsOnAnyOf(const std::vector<Engine::Rect>& rects) const;
     /// Whether the arrow lies on the person it points at, anywhere from their name to their feet: they are then in
     /// plain view, and an arrow drawn over them would only hide them.
     bool IsOnTarget(const Engine::Camera& camera, float pixelsPerUnit) const;
