@@ -194,8 +194,9 @@ TEST(OpeningComic, IsTheFirstThingThatANewGameShows) {
     };
     int frames = 0;
     for (; comics.container->LocalScale().x == 0 && frames < 5 * 60; ++frames) {
-        if (frames % 10 == 0)
+        if (frames % 10 == 0) {
             ASSERT_GT(paperShare(), 0.99f) << "the world shows " << frames << " frames after the arrival";
+        }
         game.Step();
     }
     ASSERT_GT(frames, 60) << "the opening waits a moment before it starts";
