@@ -62,7 +62,7 @@ TEST(NametagLayout, NamesStayClearOfTheEdgesTheButtonsAndEachOther) {
                 people.push_back(character);
         }
         for (const Ref<Character>& person : people) {
-            for (const Vec2 offset :
+            for (const Vec2& offset :
                  {Vec2(0), Vec2(0.4f, 0), Vec2(0, -2.6f), Vec2(0, -3), Vec2(0, -3.4f), Vec2(0, 3.2f), Vec2(8, 0),
                   Vec2(-8, 0), Vec2(-7.5f, -3), Vec2(7.5f, -3), Vec2(7.5f, 3.2f)}) {
                 StartedGame::Player().Owner().SetPosition(person->Owner().Position2D() + offset);
