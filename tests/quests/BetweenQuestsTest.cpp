@@ -3,12 +3,18 @@
 #include "engine/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/ObjectiveEventNode.h"
 #include "quests/QuestEventNode.h"
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"
+#include "quests/nodes/flow/FlowNodes.h"
+#include "quests/nodes/rewards/PopupNodes.h"
+#include "quests/nodes/rewards/ResourceNodes.h"
 #include "quests/pointers/ObjectivePointer.h"
+#include "support/HeadlessGame.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "support/players/QuestPlayer.h"
@@ -16,6 +22,8 @@
 #include "world/hub/TimeLabPropTrigger.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -127,6 +135,49 @@ INSTANTIATE_TEST_SUITE_P(, AQuestThatStartsByItself,
                                          Kickoff{"IntoTheDark", "Grotto", "caves-kickoff"},
                                          Kickoff{"TheDredger", "Wreck", "wreck-kickoff"}),
                          [](const auto& info) { return info.param.quest; });
+
+/// The way from a node on to the first save: every node reached before one, down each way out.
+void FindWaitsBeforeASave(const Engine::Node& node, std::vector<std::string>& way, std::set<const Engine::Node*>& seen,
+                          std::vector<std::string>& waits) {
+    for (const OutputPort* port : node.Outputs()) {
+        for (const Ref<Engine::Node>& next : port->connections) {
+            if (!next || next.As<SaveProgress>() || !seen.insert(next.Get()).second)
+                continue;
+            way.push_back(next->Name());
+            if (next.As<ObjectiveEventNode>()) {
+                std::string words;
+                for (const std::string& step : way)
+                    words += " > " + step;
+                waits.push_back(words);
+            } else {
+                FindWaitsBeforeASave(*next, way, seen, waits);
+            }
+            way.pop_back();
+        }
+    }
+}
+
+// A quest that gives its prizes and then sends the player on saves first: quitting on the way loses nothing.
+TEST(QuestEndings, SaveWhatTheyGiveBeforeThePlayerIsSentOn) {
+    const HeadlessGame game;
+    const DataManager& authored =
+        *Content::Load<Template>("Templates/Managers/DataManager")->GetComponent<DataManager>();
+    ASSERT_FALSE(authored.quests.empty());
+    for (const Ref<QuestGraph>& quest : authored.quests) {
+        for (const auto& node : quest->Nodes()) {
+            const Ref<Engine::Node> given = node;
+            if (!given.As<GiveGold>() && !given.As<GiveDeployableItem>() && !given.As<GiveResourceItem>() &&
+                !given.As<SkillUnlock>())
+                continue;
+            std::vector<std::string> way;
+            std::set<const Engine::Node*> seen;
+            std::vector<std::string> waits;
+            FindWaitsBeforeASave(*node, way, seen, waits);
+            for (const std::string& wait : waits)
+                ADD_FAILURE() << quest->Name() << ": " << node->Name() << wait << " waits for the player unsaved";
+        }
+    }
+}
 
 TEST(QuestKickoff, LeavesThePlayerFreeOnArrivalWhileItsQuestIsUnderWay) {
     StartedGame game({"Grotto", "default", [](SerializablePlayerData& data) {
