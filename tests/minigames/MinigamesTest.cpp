@@ -241,6 +241,27 @@ TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
     }
 }
 
+// A swapped strip moves off under the cursor, and the ring stays with the cursor, on the strip that comes in.
+TEST(MinigameFocus, TheRingStaysUnderTheCursorAsASwappedStripMovesAway) {
+    MinigameVisit game("Puzzle");
+    const auto ringed = [] {
+        std::vector<Ref<CursorTarget>> shown;
+        for (const Ref<CursorTarget>& target : FindComponents<CursorTarget>())
+            if (target->mark && target->mark->ActiveInHierarchy())
+                shown.push_back(target);
+        return shown;
+    };
+    for (const Key key : {Key::RightArrow, Key::Z, Key::RightArrow, Key::Z}) {
+        game.hands.Tap(key);
+        game.Run(0.3f);
+    }
+    game.Run(2);
+    const std::vector<Ref<CursorTarget>> shown = ringed();
+    ASSERT_EQ(shown.size(), 1);
+    const Vec2 cursor = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+    EXPECT_TRUE(shown.front()->ScreenBox()->Contains(cursor));
+}
+
 TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {
     MinigameVisit game("RiddleBook");
     game.hands.Tap(Key::Escape);

@@ -140,12 +140,25 @@ void VirtualMouseInput::FollowActions() {
     }
     PlaceCursor();
     // The cursor kept on a target stands on it; otherwise the targets are looked over again only once the cursor has
-    // moved, or a press has changed which of them it goes to.
+    // moved, a press has changed which of them it goes to, or the marked one has gone or moved off from under it. What
+    // moved off may be replaced under the cursor a moment later, as a swapped piece is, so until the cursor moves they
+    // are looked over again now and then.
+    constexpr float lookAgainEvery = 0.1f;
     const Vec2 at = Device().CursorPosition();
-    if (landedOn)
+    const auto hasMovedOff = [this, at] {
+        const std::optional<Rect> box = marked->ScreenBox();
+        return !box || !Grown(*box, onTarget).Contains(at);
+    };
+    const bool isLost = marked && (!marked->IsActiveAndEnabled() || hasMovedOff());
+    const bool hasMoved = at != markedAt || isHolding != markedWhileHolding;
+    if (landedOn) {
         Mark(landedOn);
-    else if (at != markedAt || isHolding != markedWhileHolding || (marked && !marked->IsActiveAndEnabled()))
+        isSeeking = false;
+    } else if (hasMoved || isLost || (isSeeking && Time::UnscaledNow() >= seekAgainAt)) {
         Mark(TargetAt(CursorTarget::OnScreen(), at, isHolding));
+        isSeeking = !marked && (isLost || (isSeeking && !hasMoved));
+        seekAgainAt = Time::UnscaledNow() + lookAgainEvery;
+    }
     markedAt = at;
     markedWhileHolding = isHolding;
 }

@@ -69,6 +69,9 @@ private:
     Ref<CursorTarget> marked;
     Vec2 markedAt{-1};
     bool markedWhileHolding = false;
+    /// The marked target was lost with nothing in its place, and the cursor has not moved since.
+    bool isSeeking = false;
+    float seekAgainAt = 0;
     /// Where the cursor was put on it.
     Vec2 landedAt{0};
 };
