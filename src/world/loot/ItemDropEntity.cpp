@@ -1,5 +1,6 @@
 #include "world/loot/ItemDropEntity.h"
 
+#include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
@@ -29,7 +30,8 @@ bool IsChest(const Ref<Collider2D>& collider) {
     return collider->Owner().Tag() == "Chest";
 }
 
-Vec2 ChooseLandingSpot(Vec2 origin) {
+/// Where the drop would come down, drawn at random around the origin and kept off the walls in between.
+Vec2 DrawLandingSpot(Vec2 origin) {
     const Vec2 offset{Random::Range(-scatter, scatter), Random::Range(-scatter, scatter)};
     Vec2 spot = origin + offset;
     for (const RayHit& hit : Physics::RaycastAll(origin, offset, glm::length(offset) + leastClearance)) {
@@ -40,6 +42,17 @@ Vec2 ChooseLandingSpot(Vec2 origin) {
     }
     if (const Ref<Collider2D> chest = FirstWhere(Physics::OverlapPointAll(spot), IsChest))
         spot.y -= chest->Bounds().Height();
+    return spot;
+}
+
+/// A spot that the on-screen buttons leave in sight, where there is one around the origin: a drop under the bag or
+/// the pause button in a corner of the region could be neither seen nor clicked on.
+Vec2 ChooseLandingSpot(Vec2 origin) {
+    constexpr int mostDraws = 16;
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    Vec2 spot = DrawLandingSpot(origin);
+    for (int draws = 1; input && draws < mostDraws && input->IsUnderControls(spot); ++draws)
+        spot = DrawLandingSpot(origin);
     return spot;
 }
 
