@@ -144,7 +144,7 @@ void CharacterInputManager::KeepWayOnClear() {
     cam->Clearance = shift;
 }
 
-bool CharacterInputManager::IsUnderControls(Vec2 place) const {
+bool CharacterInputManager::IsUnderControls(Vec2 place, float radius) const {
     const Ref<Camera> camera = Camera::Main();
     const Ref<UIManager> ui = UIManager::Instance();
     if (!cam || !camera || !ui || !ui->onScreenControlsSystem)
@@ -157,7 +157,7 @@ bool CharacterInputManager::IsUnderControls(Vec2 place) const {
                                .screenSize = Screen::Size(),
                                .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
     const Vec2 standingThere = WayOnView::KeepInside(place + Vec2(0, lookAbove), bounds, halfView);
-    const std::vector<std::vector<Vec2>> places{{place}};
+    const std::vector<std::vector<Vec2>> places{WayOnView::AimsAt(place, radius, false)};
     return WayOnView::IsCovered(view, view.centre, places, controls) ||
            WayOnView::IsCovered(view, standingThere, places, controls);
 }

@@ -459,9 +459,14 @@ TEST(Treasure, LootComesDownClearOfTheOnScreenButtons) {
         game.Run(1.5f);
         for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
             ++coins;
-            const Vec2 seen = Camera::Main()->WorldToScreenPoint(drop->Owner().Position2D());
+            // The coin is round; its outline is checked at a few points, with a little slack between them.
+            constexpr float slack = 0.95f;
+            const Rect area = drop->GetComponent<Collider2D>()->Bounds();
+            const Vec2 seen = Camera::Main()->WorldToScreenPoint(area.Center());
+            const float radius = slack * Camera::Main()->PixelsPerUnit() * area.Width() / 2;
             for (const Rect& button : buttons)
-                EXPECT_FALSE(button.Contains(seen)) << "a coin under a button, seen at " << seen.x << ", " << seen.y;
+                EXPECT_GT(Distance(button.ClosestPoint(seen), seen), radius)
+                    << "a coin under a button, seen at " << seen.x << ", " << seen.y;
             Destroy(drop->Owner());
         }
         game.Run(0.1f);
