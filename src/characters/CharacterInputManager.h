@@ -63,6 +63,9 @@ public:
     /// Moves the camera on from where the walk leads it, as far as it takes for the places that the arrows lead to to
     /// show clear of the on-screen controls.
     void KeepWayOnClear();
+    /// Whether an on-screen control covers some of a round thing lying there, as the camera shows it now or as it
+    /// would with the player standing there: a thing under a control can be neither seen whole nor clicked on.
+    bool IsUnderControls(Engine::Vec2 place, float radius) const;
     /// Walks towards a held touch, and rests once it is reached until the finger moves well away. Call it each frame
     /// with its previous result, false at first. The touch, or the mouse, also aims there.
     bool TapToMove(Engine::Vec2 target, bool enteredDeadzone);

@@ -144,6 +144,24 @@ void CharacterInputManager::KeepWayOnClear() {
     cam->Clearance = shift;
 }
 
+bool CharacterInputManager::IsUnderControls(Vec2 place, float radius) const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!cam || !camera || !ui || !ui->onScreenControlsSystem)
+        return false;
+    const std::vector<Rect> controls = Hud().ButtonRects();
+    const Vec2 halfView = camera->orthographicSize * Vec2(camera->Aspect(), 1);
+    const Rect bounds = Rect::FromCenter(cam->BoundsOrigin, {cam->BoundsWidth, cam->BoundsHeight});
+    const WayOnView::View view{.centre = camera->Owner().Position2D(),
+                               .pixelsPerUnit = camera->PixelsPerUnit(),
+                               .screenSize = Screen::Size(),
+                               .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
+    const Vec2 standingThere = WayOnView::KeepInside(place + Vec2(0, lookAbove), bounds, halfView);
+    const std::vector<std::vector<Vec2>> places{WayOnView::AimsAt(place, radius, false)};
+    return WayOnView::IsCovered(view, view.centre, places, controls) ||
+           WayOnView::IsCovered(view, standingThere, places, controls);
+}
+
 bool CharacterInputManager::TapToMove(Vec2 target, bool enteredDeadzone) {
     if (IsInputLocked() || !playerCharacter) {
         Steer(Vec2(0));

@@ -252,6 +252,51 @@ TEST_F(HotbarTest, TabsDoNotWrapAndALongListScrollsToTheSelection) {
     EXPECT_NEAR(ScreenPointOf("slot 12").x, 640, 300);
 }
 
+// The props of the first quests fill more than one view of the row: arrows show that it goes on, and the mouse scrolls
+// it by them or by dragging the row.
+TEST_F(HotbarTest, ArrowsShowThatALongRowGoesOnAndTheMouseScrollsItByThemOrByDragging) {
+    for (const char* prop : {"Anchor", "Beehive", "Bench", "BlossomTree", "Fountain", "GameAlchemy", "GameAstrolabe",
+                             "GameHoverboard", "GameMedicine", "GamePuzzle", "LampPost", "Parasol"})
+        inventory.deployablesInventory->AddItemAmount(
+            Content::Load<ItemDef>(std::string("Resources/DeployableItemDefs/") + prop), 1);
+    hands.Click(ScreenPointOf("Hotbar/Bag"));
+    game.Run(0.5f);
+    hands.Click(ScreenPointOf("Tabs/Props"));
+    game.Run(0.3f);
+    ASSERT_EQ(list.container, inventory.deployablesInventory);
+
+    const Ref<SceneObject> backArrow = hotbar.Owner().Find("Back");
+    const Ref<SceneObject> onArrow = hotbar.Owner().Find("On");
+    ASSERT_TRUE(backArrow && onArrow);
+    const SceneObject& back = *backArrow;
+    const SceneObject& on = *onArrow;
+    const auto scrolled = [this] { return -list.Owner().LocalPosition().x; };
+    EXPECT_FALSE(back.ActiveInHierarchy());
+    ASSERT_TRUE(on.ActiveInHierarchy());
+
+    hands.Click(ScreenPointOf(on));
+    game.Run(0.5f);
+    const float afterOneClick = scrolled();
+    EXPECT_GT(afterOneClick, 300);
+    EXPECT_TRUE(back.ActiveInHierarchy());
+    for (int click = 0; click < 10 && on.ActiveInHierarchy(); ++click) {
+        hands.Click(ScreenPointOf(on));
+        game.Run(0.5f);
+    }
+    EXPECT_FALSE(on.ActiveInHierarchy());
+    const Rect view = RectTransform::Of(*list.Owner().Parent()).ScreenRect();
+    EXPECT_LE(RectTransform::Of(*list.inventoryButtonObjects.back()).ScreenRect().max.x, view.max.x + 1)
+        << "the last prop shows whole at the end";
+
+    hands.Click(ScreenPointOf(back));
+    game.Run(0.5f);
+    EXPECT_LT(scrolled(), Count(list.inventoryButtonObjects) * 100.f);
+    const float beforeDrag = scrolled();
+    hands.Drag(view.Center(), view.Center() + Vec2(300, 0));
+    game.Run(0.5f);
+    EXPECT_LT(scrolled(), beforeDrag - 200) << "dragging the row to the right brings back what lies before";
+}
+
 }
 
 }

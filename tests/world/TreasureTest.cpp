@@ -1,4 +1,6 @@
+#include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
+#include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
 #include "characters/entities/EntityStats.h"
 #include "characters/movement/AStarGrid.h"
@@ -6,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
@@ -16,6 +19,7 @@
 #include "support/players/MenuPlayer.h"
 #include "support/players/Walker.h"
 #include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 #include "ui/popups/ItemPopupsController.h"
 #include "world/loot/CurrencyDropEntity.h"
 #include "world/loot/EntityItemDrops.h"
@@ -425,6 +429,49 @@ TEST(Treasure, LootLandsWhereThePlayerCanPickItUp) {
             }
         }
     }
+}
+
+// With the player in a corner of the Quay the camera stops at the region's edge, and the buttons in the screen's
+// corners lie over the ground: coins thrown out from under them come down where they can be seen and clicked on.
+TEST(Treasure, LootComesDownClearOfTheOnScreenButtons) {
+    StartedGame game;
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Quay"), "default");
+    game.AwaitArrival();
+    const CameraController2D& cam = *CharacterInputManager::Instance()->cam;
+    const Rect bounds = Rect::FromCenter(cam.BoundsOrigin, {cam.BoundsWidth, cam.BoundsHeight});
+    constexpr float inset = 2;
+    constexpr int coinsPerButton = 6;
+    int coins = 0;
+    for (const Vec2& corner :
+         {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
+        const Vec2 stand = glm::clamp(corner, bounds.min + inset, bounds.max - inset);
+        StartedGame::Player().Owner().SetPosition(Vec3(stand, 0));
+        game.Run(1.5f);
+        const std::vector<Rect> buttons = UIManager::Instance()->onScreenControlsSystem->ButtonRects();
+        ASSERT_FALSE(buttons.empty());
+        for (const Rect& button : buttons) {
+            for (int coin = 0; coin < coinsPerButton; ++coin) {
+                const Ref<SceneObject> drop =
+                    LayCoin(game, Camera::Main()->ScreenToWorldPoint(button.Center()), Vec2(0));
+                drop->GetComponent<CurrencyDropEntity>()->LaunchFromOrigin(0);
+            }
+        }
+        game.Run(1.5f);
+        for (const Ref<ItemDropEntity>& drop : FindComponents<ItemDropEntity>()) {
+            ++coins;
+            // The coin is round; its outline is checked at a few points, with a little slack between them.
+            constexpr float slack = 0.95f;
+            const Rect area = drop->GetComponent<Collider2D>()->Bounds();
+            const Vec2 seen = Camera::Main()->WorldToScreenPoint(area.Center());
+            const float radius = slack * Camera::Main()->PixelsPerUnit() * area.Width() / 2;
+            for (const Rect& button : buttons)
+                EXPECT_GT(Distance(button.ClosestPoint(seen), seen), radius)
+                    << "a coin under a button, seen at " << seen.x << ", " << seen.y;
+            Destroy(drop->Owner());
+        }
+        game.Run(0.1f);
+    }
+    EXPECT_GE(coins, 40) << "the coins were picked up before they could be looked at";
 }
 
 TEST(Treasure, EveryStatUpgradeWaitsInAChestAndThoseOfTheDunesToughenThePlayer) {

@@ -76,20 +76,41 @@ void PuzzleOrderManager::ConfigurePieces() {
 }
 
 void PuzzleOrderManager::SelectPieces() {
-    if (!canMove || puzzleCompleted)
+    // Two taps make a swap: more than that ahead are taps of a player who no longer waits to see the pieces.
+    constexpr std::size_t mostWaitingTaps = 2;
+    if (puzzleCompleted)
         return;
     const Ref<Collider2D> hit = Physics::OverlapPoint(Camera::Main()->ScreenToWorldPoint(TargetPosition));
-    if (const Piece piece = hit ? hit->GetComponent<PuzzleOrderPiece>() : nullptr)
-        StartRoutine(Tap(piece));
+    const Piece piece = hit ? hit->GetComponent<PuzzleOrderPiece>() : nullptr;
+    if (!piece)
+        return;
+    if (IsMoving()) {
+        if (_waitingTaps.size() < mostWaitingTaps)
+            _waitingTaps.push_back(piece);
+        return;
+    }
+    StartRoutine(Tap(piece));
+}
+
+void PuzzleOrderManager::TakeWaitingTap() {
+    while (!_waitingTaps.empty() && !IsMoving() && !puzzleCompleted) {
+        const Piece piece = _waitingTaps.front();
+        _waitingTaps.pop_front();
+        if (piece)
+            StartRoutine(Tap(piece));
+    }
+    if (puzzleCompleted)
+        _waitingTaps.clear();
 }
 
 Routine PuzzleOrderManager::Tap(Piece piece) {
-    InputService()->VirtualClickEvent.Remove(this, &PuzzleOrderManager::SelectPieces);
+    _isTapping = true;
     co_await piece->SelectPiece();
     CheckTotalPiecesSelected();
     if (totalPiecesSelected == 2)
         SwapSelected();
-    InputService()->VirtualClickEvent.Add(this, &PuzzleOrderManager::SelectPieces);
+    _isTapping = false;
+    TakeWaitingTap();
 }
 
 void PuzzleOrderManager::CheckTotalPiecesSelected() {
@@ -103,6 +124,7 @@ void PuzzleOrderManager::SwapSelected() {
     secondPieceSelected = piecesSelected.at(1);
     const Vec3 firstPlace = firstPieceSelected->Owner().Position();
     const Vec3 secondPlace = secondPieceSelected->Owner().Position();
+    _movesRunning = 2;
     StartRoutine(MoveTo(firstPieceSelected, secondPlace));
     StartRoutine(MoveTo(secondPieceSelected, firstPlace));
     CheckAnswer(*firstPieceSelected, *secondPieceSelected);
@@ -117,6 +139,8 @@ Routine PuzzleOrderManager::MoveTo(Piece piece, Vec3 place) {
     co_await piece->SetNewPosition();
     CheckTotalPiecesSelected();
     canMove = !puzzleCompleted;
+    --_movesRunning;
+    TakeWaitingTap();
 }
 
 void PuzzleOrderManager::CheckAnswer(PuzzleOrderPiece& first, PuzzleOrderPiece& second) {

@@ -3,6 +3,8 @@
 #include "minigames/framework/MinigameDirector.h"
 #include "minigames/puzzle/PuzzleOrderConfig.h"
 
+#include <deque>
+
 namespace Brindlecove {
 
 class MinigameEndingController;
@@ -21,7 +23,8 @@ public:
     void CreatePuzzleOrder();
     void ConfigurePieces();
     void SetTargetPosition(Engine::Vec2 position) { TargetPosition = position; }
-    /// Taps the piece at `TargetPosition`. Further taps are ignored while that piece moves.
+    /// Taps the piece at `TargetPosition`. A tap while pieces move waits its turn, so that a quick player's taps all
+    /// count, in the order given.
     void SelectPieces();
     void CheckTotalPiecesSelected();
     /// Records that the two change places, and starts the victory if that solves the puzzle.
@@ -59,9 +62,17 @@ protected:
     void OnBegin() override;
 
 private:
+    bool IsMoving() const { return !canMove || _isTapping || _movesRunning > 0; }
+    /// Takes the next tap that waits, once nothing moves.
+    void TakeWaitingTap();
     Engine::Routine Tap(Piece piece);
     void SwapSelected();
     Engine::Routine MoveTo(Piece piece, Engine::Vec3 place);
+
+    bool _isTapping = false;
+    int _movesRunning = 0;
+    /// The pieces tapped while others moved, in the order of the taps.
+    std::deque<Piece> _waitingTaps;
 };
 
 }

@@ -16,12 +16,20 @@ using namespace Engine;
 namespace {
 
 constexpr float glideSeconds = 0.25f;
+/// An arrow glides on by this share of the view, so that the last item seen stays in sight.
+constexpr float arrowStep = 0.75f;
+/// Closer to an end than this, in canvas units, counts as at the end.
+constexpr float endSlack = 2;
 
 }
 
 void TweenableScrollRect::Describe(Fields& fields) {
     fields("_inputService", _inputService);
     fields("_tweenScrollDirection", _tweenScrollDirection);
+    fields("_backArrow", _backArrow);
+    fields("_onArrow", _onArrow);
+    fields.Operation("ScrollBack", this, &TweenableScrollRect::ScrollBack);
+    fields.Operation("ScrollOn", this, &TweenableScrollRect::ScrollOn);
 }
 
 void TweenableScrollRect::OnCreated() {
@@ -79,6 +87,49 @@ void TweenableScrollRect::TweenScrolltoItemY(const RectTransform& item) {
     const float upper = std::max(lower, _scrollRect->content->SizeDelta().y - lower);
     const float centred = item.Height() / 2 - item.Owner().LocalPosition().y;
     Tweens::LocalMoveY(_scrollRect->content->Owner(), std::clamp(centred, lower, upper), glideSeconds).TieTo(*this);
+}
+
+float TweenableScrollRect::Start() const {
+    const Rect view = _scrollRect->Viewport()->LocalRect();
+    const Rect own = _scrollRect->content->LocalRect();
+    // A row starts with its left end in view, a column with its top.
+    return _tweenScrollDirection == ScrollDirections::Horizontal ? view.min.x - own.min.x : view.max.y - own.max.y;
+}
+
+float TweenableScrollRect::Reach() const {
+    const RectTransform& content = *_scrollRect->content;
+    const RectTransform& viewport = *_scrollRect->Viewport();
+    return _tweenScrollDirection == ScrollDirections::Horizontal ? std::max(content.Width() - viewport.Width(), 0.f)
+                                                                 : std::max(content.Height() - viewport.Height(), 0.f);
+}
+
+float TweenableScrollRect::Scrolled() const {
+    const Vec3 place = _scrollRect->content->Owner().LocalPosition();
+    // A row moves left as it scrolls on, a column up.
+    return _tweenScrollDirection == ScrollDirections::Horizontal ? Start() - place.x : place.y - Start();
+}
+
+void TweenableScrollRect::ScrollByView(int direction) {
+    const bool across = _tweenScrollDirection == ScrollDirections::Horizontal;
+    const float view = across ? _scrollRect->Viewport()->Width() : _scrollRect->Viewport()->Height();
+    const float target = std::clamp(Scrolled() + static_cast<float>(direction) * arrowStep * view, 0.f, Reach());
+    _scrollRect->LetSelectionGo();
+    SceneObject& content = _scrollRect->content->Owner();
+    if (across)
+        Tweens::LocalMoveX(content, Start() - target, glideSeconds).TieTo(*this);
+    else
+        Tweens::LocalMoveY(content, Start() + target, glideSeconds).TieTo(*this);
+}
+
+void TweenableScrollRect::OnLateFrame() {
+    if (!_backArrow && !_onArrow)
+        return;
+    const float scrolled = Scrolled();
+    const float reach = Reach();
+    if (_backArrow)
+        _backArrow->SetActive(scrolled > endSlack);
+    if (_onArrow)
+        _onArrow->SetActive(scrolled < reach - endSlack);
 }
 
 }

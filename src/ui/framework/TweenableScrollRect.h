@@ -15,7 +15,8 @@ class PlayerControlsInputService;
 
 namespace Brindlecove::UI {
 
-/// Glides the scroll view on its object to the item that keys or a gamepad have reached.
+/// Glides the scroll view on its object to the item that keys or a gamepad have reached. Its arrows, where it has them,
+/// show while more lies beyond that end of the view, and a click on one glides on by most of a view.
 class TweenableScrollRect : public Engine::Component {
 public:
     enum class ScrollDirections { Vertical, Horizontal };
@@ -35,6 +36,9 @@ public:
     void TweenScrolltoItem(const Engine::RectTransform& item);
     void TweenScrolltoItemX(const Engine::RectTransform& item);
     void TweenScrolltoItemY(const Engine::RectTransform& item);
+    /// Declared as the operations `ScrollBack` and `ScrollOn`, for the arrows.
+    void ScrollBack() { ScrollByView(-1); }
+    void ScrollOn() { ScrollByView(1); }
 
     ScrollDirections TweenScrollDirection() const { return _tweenScrollDirection; }
     Engine::Ref<Engine::RectTransform> GetRect() const { return _rect; }
@@ -43,13 +47,22 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnLateFrame() override;
 
 private:
+    /// Where the content stands before it is scrolled; how far it can scroll on from there, and how far it has.
+    float Start() const;
+    float Reach() const;
+    float Scrolled() const;
+    void ScrollByView(int direction);
+
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     ScrollDirections _tweenScrollDirection = ScrollDirections::Vertical;
     Engine::Ref<Engine::RectTransform> _rect;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::ScrollView> _scrollRect;
+    Engine::Ref<Engine::SceneObject> _backArrow;
+    Engine::Ref<Engine::SceneObject> _onArrow;
 };
 
 }

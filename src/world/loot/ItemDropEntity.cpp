@@ -1,5 +1,6 @@
 #include "world/loot/ItemDropEntity.h"
 
+#include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
@@ -29,7 +30,8 @@ bool IsChest(const Ref<Collider2D>& collider) {
     return collider->Owner().Tag() == "Chest";
 }
 
-Vec2 ChooseLandingSpot(Vec2 origin) {
+/// Where the drop would come down, drawn at random around the origin and kept off the walls in between.
+Vec2 DrawLandingSpot(Vec2 origin) {
     const Vec2 offset{Random::Range(-scatter, scatter), Random::Range(-scatter, scatter)};
     Vec2 spot = origin + offset;
     for (const RayHit& hit : Physics::RaycastAll(origin, offset, glm::length(offset) + leastClearance)) {
@@ -40,6 +42,28 @@ Vec2 ChooseLandingSpot(Vec2 origin) {
     }
     if (const Ref<Collider2D> chest = FirstWhere(Physics::OverlapPointAll(spot), IsChest))
         spot.y -= chest->Bounds().Height();
+    return spot;
+}
+
+/// A spot that the on-screen buttons leave in sight: a drop under the bag or the pause button in a corner of the
+/// region could be neither seen nor clicked on. Where walls keep every draw under them, it comes down on the way
+/// towards the player instead, who stands in sight.
+Vec2 ChooseLandingSpot(Vec2 origin, float radius) {
+    constexpr int mostDraws = 16;
+    constexpr int stepsTowardsPlayer = 16;
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    Vec2 spot = DrawLandingSpot(origin);
+    if (!input)
+        return spot;
+    for (int draws = 1; draws < mostDraws && input->IsUnderControls(spot, radius); ++draws)
+        spot = DrawLandingSpot(origin);
+    const Ref<Character> player = input->playerCharacter;
+    if (!player || !input->IsUnderControls(spot, radius))
+        return spot;
+    const Vec2 from = spot;
+    const Vec2 to = player->Owner().Position2D();
+    for (int step = 1; step <= stepsTowardsPlayer && input->IsUnderControls(spot, radius); ++step)
+        spot = Lerp(from, to, static_cast<float>(step) / stepsTowardsPlayer);
     return spot;
 }
 
@@ -72,7 +96,7 @@ void ItemDropEntity::LaunchFromOrigin(float delay) {
 
     const float peak = Random::Range(lowestPeak, highestPeak);
     const Vec3 origin = Owner().Position();
-    landingSpot = ChooseLandingSpot(origin);
+    landingSpot = ChooseLandingSpot(origin, area ? area->Bounds().Width() / 2 : 0.f);
     const Vec3 target(landingSpot, origin.z);
     const Vec3 control = (origin + target) / 2.f + Vec3(0, peak, 0);
     Tweens::MoveAlongCurve(Owner(), control, control, target, flightSeconds)

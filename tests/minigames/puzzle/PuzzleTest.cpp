@@ -67,24 +67,41 @@ protected:
     }
 };
 
-TEST_F(Puzzle, TwoTapsSwapTwoPiecesAndTapsMeanwhileAreIgnored) {
-    const auto [first, second, third] = std::tuple(puzzle->pieces[0], puzzle->pieces[2], puzzle->pieces[4]);
+TEST_F(Puzzle, TwoTapsSwapTwoPieces) {
+    const auto [first, second] = std::pair(puzzle->pieces[0], puzzle->pieces[2]);
     const Vec3 firstSlot = first->Owner().Position();
     const Vec3 secondSlot = second->Owner().Position();
     std::vector<int> expected = puzzle->puzzleOrder;
     std::swap(expected[0], expected[2]);
 
     Tap(first, 0.1f);
-    Tap(third);
     EXPECT_GT(first->Owner().Position().y, firstSlot.y);
-    Tap(second);
-    Tap(third, 1);
+    game.Run(0.5f);
+    Tap(second, 1.5f);
 
     EXPECT_EQ(puzzle->puzzleAnswer, expected);
     EXPECT_EQ(first->Owner().Position(), secondSlot);
     EXPECT_EQ(second->Owner().Position(), firstSlot);
     EXPECT_EQ(std::pair(first->lastIndex, first->currentIndex), std::pair(0, 2));
     EXPECT_TRUE(puzzle->piecesSelected.empty());
+}
+
+// A quick player clicks on while the pieces still move: while a piece lifts, or while two trade places.
+TEST_F(Puzzle, ClicksWhilePiecesMoveAreTakenInTurn) {
+    for (const float gap : {0.2f, 0.6f, 1.0f}) {
+        SCOPED_TRACE(testing::Message() << gap << " s between the clicks");
+        std::vector<int> expected = puzzle->puzzleAnswer;
+        std::swap(expected[0], expected[1]);
+        std::swap(expected[2], expected[3]);
+        for (const int slot : {0, 1, 2, 3}) {
+            const auto inSlot = [slot](const Ref<PuzzleOrderPiece>& piece) { return piece->currentIndex == slot; };
+            Tap(*std::ranges::find_if(puzzle->pieces, inSlot), gap);
+        }
+        game.Run(3);
+        EXPECT_EQ(puzzle->puzzleAnswer, expected);
+        EXPECT_TRUE(puzzle->piecesSelected.empty());
+        EXPECT_TRUE(puzzle->canMove);
+    }
 }
 
 TEST_F(Puzzle, PiecesSwapSilentlyWhenTheSceneHasNoSounds) {

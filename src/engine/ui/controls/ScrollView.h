@@ -18,6 +18,11 @@ public:
     void OnDrag(const PointerEventData& eventData) override;
     void OnEndDrag(const PointerEventData& eventData) override;
     void OnScroll(const PointerEventData& eventData) override;
+    /// Stops bringing the selected control into view, until another is selected: the player has scrolled elsewhere.
+    void LetSelectionGo() {
+        followsSelection = false;
+        velocity = Vec2(0);
+    }
 
     Ref<RectTransform> content;
     /// Whether the player can scroll that way.
