@@ -873,6 +873,32 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
     }
 }
 
+// When the arrow first leads into the quay's store yard, the player stands by the crate, the heap inside lies out of
+// sight, and the gate on the way in, which the plate opens, shows clear of the on-screen controls, by mouse and by
+// touch.
+TEST(WayOnAtTheStoreYard, TheGateOnTheWayInShowsClearOfTheControlsWhenTheArrowFirstPointsThere) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        const bool touch = platform == Platform::Android;
+        SCOPED_TRACE(touch ? "by touch" : "by mouse");
+        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                          "positionMarker": "store-yard", "radius": 1})",
+                       SaveSetup{.region = "Quay"}, GameSetup{.platform = platform});
+        game.Run(0.5f);
+        if (touch) {
+            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+            game.Run(0.5f);
+        }
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(Vec2(SceneManager::Instance()->GetMarkerPositionByLabel("push-spot")), 0));
+        Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+        game.Begin();
+        game.Run(2);
+        const Rect gateArea = FindObject("YardGate")->GetComponent<Collider2D>()->Bounds();
+        const Place gate{"the gate", gateArea.Center(), 0, glm::length(gateArea.Size()) / 2};
+        EXPECT_EQ(CoveringControl(gate, ControlsOnScreen(touch)), "");
+    }
+}
+
 // On the quay a child at the fish mosaic, or on the flagstones below it, holds the mouse level to the right at the
 // window's edge, towards the market: the player walks out by the exit rather than stopping short of it beside the lamp
 // post and the scrap, where the pointer held at the edge of the view is as far as they go.
