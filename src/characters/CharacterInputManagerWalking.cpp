@@ -13,6 +13,7 @@
 #include "quests/pointers/ObjectivePointer.h"
 #include "ui/UIManager.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "world/props/Door.h"
 #include "world/props/Lever.h"
 
 namespace Brindlecove {
@@ -53,16 +54,25 @@ std::vector<std::vector<Vec2>> WayOnPlaces() {
     return places;
 }
 
-/// The plates that hold a door shut until something heavy stands on them. The door stands in the way on, so the
-/// player who pushes a crate there must see the plate whole, wherever the arrow points meanwhile.
-std::vector<std::vector<Vec2>> PlatesOnTheWay() {
+/// The plates that hold a door shut until something heavy stands on them, and the doors that they hold shut. The door
+/// stands in the way on, often nearer than the place that the arrow leads to beyond it, so the player who pushes a
+/// crate there must see the plate and the door whole, wherever the arrow points meanwhile.
+std::vector<std::vector<Vec2>> PlatesAndTheirDoors() {
     std::vector<std::vector<Vec2>> plates;
+    const auto addWhole = [&plates](const Collider2D& area) {
+        const Rect bounds = area.Bounds();
+        plates.push_back(WayOnView::AimsAt(bounds.Center(), glm::length(bounds.Size()) / 2, false));
+    };
     for (const Ref<Lever>& lever : Lever::InWorld()) {
         const Ref<Collider2D> area = lever->GetComponent<Collider2D>();
         if (!area || !lever->HoldsADoorShut())
             continue;
-        const Rect bounds = area->Bounds();
-        plates.push_back(WayOnView::AimsAt(bounds.Center(), glm::length(bounds.Size()) / 2, false));
+        addWhole(*area);
+        for (const Ref<Door>& door : lever->doorsToOpen) {
+            const Ref<Collider2D> doorArea = door && !door->isOpen ? door->GetComponent<Collider2D>() : nullptr;
+            if (doorArea)
+                addWhole(*doorArea);
+        }
     }
     return plates;
 }
@@ -133,10 +143,10 @@ void CharacterInputManager::KeepWayOnClear() {
             .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
         const std::vector<std::vector<Vec2>> arrowPlaces = WayOnPlaces();
         std::vector<std::vector<Vec2>> places = arrowPlaces;
-        std::ranges::move(PlatesOnTheWay(), std::back_inserter(places));
+        std::ranges::move(PlatesAndTheirDoors(), std::back_inserter(places));
         const std::vector<Rect> controls = Hud().ButtonRects();
         shift = WayOnView::ClearingShift(view, places, controls);
-        // Where no view clears the plates as well, the places that the arrow leads to come first.
+        // Where no view clears the plates and their doors as well, the places that the arrow leads to come first.
         if (shift == Vec2(0) && places.size() > arrowPlaces.size() &&
             WayOnView::IsCovered(view, view.centre, places, controls))
             shift = WayOnView::ClearingShift(view, arrowPlaces, controls);

@@ -2,6 +2,7 @@
 #include "characters/EntityManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/entities/Character.h"
+#include "characters/states/CharacterStateIds.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "combat/damage/Projectile.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -166,34 +167,46 @@ TEST(Talking, LookingForARingUnderADraggedPointerCostsNoMoreInACrowdedWorld) {
 }
 
 TEST(Talking, APointerHeldOnTheRingOrThePersonBringsThePlayerInAndStops) {
-    for (const bool touch : {false, true}) {
-        for (const float above : {0.f, 1.2f}) {
-            SCOPED_TRACE(fmt::format("{} held {} above the feet", touch ? "a finger" : "the mouse", above));
-            QuestGame game(TalkToBram(), armedOnTheQuay);
-            game.Run(0.5f);
-            const Vec2 middle = BramsFeet();
-            SceneObject& player = game.Player().Owner();
-            player.SetPosition(Vec3(middle + Vec2(5, 0), 0));
-            game.Run(0.5f);
-            game.Begin();
-            game.Run(1);
-            const Vec2 held = Camera::Main()->WorldToScreenPoint(middle + Vec2(0, above));
-            if (touch)
-                game.hands.PutFinger(held);
-            else
-                game.hands.PressMouse(held);
-            game.Run(4);
-            EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger) << "the player is not in the ring";
-            const Vec2 standing = player.Position2D();
-            EXPECT_LT(Distance(standing, middle), 1.3f)
-                << fmt::format("the player stopped at ({:.2f}, {:.2f})", standing.x, standing.y);
-            const Vec2 before = standing;
-            game.Run(1);
-            EXPECT_LT(Distance(player.Position2D(), before), 0.1f) << "the player did not stop";
-            if (touch)
-                game.hands.LiftFinger();
-            else
-                game.hands.ReleaseMouse();
+    const SaveSetup onTheBoard{.region = "Quay", .edit = [](SerializablePlayerData& data) {
+                                   data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
+                               }};
+    for (const bool riding : {false, true}) {
+        for (const bool touch : {false, true}) {
+            for (const float above : {0.f, 1.2f}) {
+                SCOPED_TRACE(fmt::format("{} held {} above the feet{}", touch ? "a finger" : "the mouse", above,
+                                         riding ? ", on the board" : ""));
+                QuestGame game(TalkToBram(), riding ? onTheBoard : armedOnTheQuay);
+                game.Run(0.5f);
+                const Vec2 middle = BramsFeet();
+                SceneObject& player = game.Player().Owner();
+                player.SetPosition(Vec3(middle + Vec2(5, 0), 0));
+                game.Run(0.5f);
+                if (riding) {
+                    CharacterInputManager::Instance()->UseSelectedSkill();
+                    game.Run(0.2f);
+                    ASSERT_TRUE(game.Player().stateResolver->HasState(CharacterStateIds::hoverboard));
+                }
+                game.Begin();
+                game.Run(1);
+                const Vec2 held = Camera::Main()->WorldToScreenPoint(middle + Vec2(0, above));
+                if (touch)
+                    game.hands.PutFinger(held);
+                else
+                    game.hands.PressMouse(held);
+                game.Run(4);
+                EXPECT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger)
+                    << "the player is not in the ring";
+                const Vec2 standing = player.Position2D();
+                EXPECT_LT(Distance(standing, middle), 1.3f)
+                    << fmt::format("the player stopped at ({:.2f}, {:.2f})", standing.x, standing.y);
+                const Vec2 before = standing;
+                game.Run(1);
+                EXPECT_LT(Distance(player.Position2D(), before), 0.1f) << "the player did not stop";
+                if (touch)
+                    game.hands.LiftFinger();
+                else
+                    game.hands.ReleaseMouse();
+            }
         }
     }
 }

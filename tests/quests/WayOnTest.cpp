@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/graph/Node.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
@@ -869,6 +870,67 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
             }
         }
         EXPECT_GE(tried, 20);
+    }
+}
+
+// When the arrow first leads into the quay's store yard, the player stands by the crate, the heap inside lies out of
+// sight, and the gate on the way in, which the plate opens, shows clear of the on-screen controls, by mouse and by
+// touch.
+TEST(WayOnAtTheStoreYard, TheGateOnTheWayInShowsClearOfTheControlsWhenTheArrowFirstPointsThere) {
+    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+        const bool touch = platform == Platform::Android;
+        SCOPED_TRACE(touch ? "by touch" : "by mouse");
+        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                          "positionMarker": "store-yard", "radius": 1})",
+                       SaveSetup{.region = "Quay"}, GameSetup{.platform = platform});
+        game.Run(0.5f);
+        if (touch) {
+            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
+            game.Run(0.5f);
+        }
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(Vec2(SceneManager::Instance()->GetMarkerPositionByLabel("push-spot")), 0));
+        Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+        game.Begin();
+        game.Run(2);
+        const Rect gateArea = FindObject("YardGate")->GetComponent<Collider2D>()->Bounds();
+        const Place gate{"the gate", gateArea.Center(), 0, glm::length(gateArea.Size()) / 2};
+        EXPECT_EQ(CoveringControl(gate, ControlsOnScreen(touch)), "");
+    }
+}
+
+// On the quay a child at the fish mosaic, or on the flagstones below it, holds the mouse level to the right at the
+// window's edge, towards the market: the player walks out by the exit rather than stopping short of it beside the lamp
+// post and the scrap, where the pointer held at the edge of the view is as far as they go.
+TEST(WayOnTheQuay, HoldingTheMouseLevelToTheRightFromTheMosaicReachesTheWayToTheMarket) {
+    constexpr float walk = 12;
+    constexpr float nearTheEdge = 0.97f;
+    StartedGame game(SaveSetup{.region = "Quay", .marker = "default"});
+    game.Run(1);
+    const Ref<TransitionTriggerArea> exit = FindComponent<TransitionTriggerArea>();
+    ASSERT_TRUE(exit);
+    const Vec2 exitMiddle = exit->Owner().Position2D();
+    const float atTheExit = exit->GetComponent<CircleCollider2D>()->Radius() + bodyRadius;
+    exit->Owner().SetActive(false);
+    const Vec2 mosaic = FindObject("FishMosaic")->Position2D();
+    SceneObject& player = StartedGame::Player().Owner();
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    for (const float y : {-1.f, -0.5f, 0.f}) {
+        for (const float held : {0.f, 0.4f}) {
+            const Vec2 from = mosaic + Vec2(0, y);
+            SCOPED_TRACE(fmt::format("from {}, held {} above the feet", Describe(from), held));
+            player.SetPosition(Vec3(from, 0));
+            camera.InstantScrollTo(Ref<SceneObject>(player));
+            camera.InstantScaleTo(standingViewSize);
+            game.Run(0.5f);
+            const Vec2 level = Camera::Main()->WorldToScreenPoint(from + Vec2(0, held));
+            game.hands.PressMouse({nearTheEdge * static_cast<float>(Screen::Width()), level.y});
+            const bool arrived = game.RunUntil(
+                [&] { return Distance(player.Position2D() + Vec2(0, bodyLift), exitMiddle) <= atTheExit; }, walk);
+            game.hands.ReleaseMouse();
+            EXPECT_TRUE(arrived) << "the player stopped at " << Describe(player.Position2D());
+            game.Run(0.2f);
+        }
     }
 }
 
