@@ -124,7 +124,7 @@ std::vector<Rect> OnScreenControlsSystem::PanelRects() const {
     if (!_canvasGroup || _canvasGroup->Alpha() <= 0)
         return rects;
     for (const char* path : {"Controls/Status/Life", "Controls/Status/Life/Heart", "Controls/Status/Coins",
-                             "Controls/Status/Coins/Coin", "Controls/Objective"}) {
+                             "Controls/Status/Coins/Coin", "Controls/Objective", "Controls/Region"}) {
         const Ref<SceneObject> panel = Owner().Find(path);
         if (!panel || !panel->ActiveInHierarchy())
             continue;
