@@ -129,6 +129,10 @@ TEST(MinigameWords, EachMinigameOpensWithTheButtonsOfTheDeviceInUse) {
         game.hands.MoveMouse({320, 300});
         EXPECT_EQ(label.GetText(), pointing);
         EXPECT_NE(pointing, hint->keys);
+        // A mouse clicks; only a finger taps.
+        EXPECT_EQ(pointing.find("Tap"), std::string::npos) << pointing;
+        game.hands.Touch({320, 300});
+        EXPECT_EQ(label.GetText(), hint->touch.empty() ? pointing : hint->touch);
     }
 }
 

@@ -86,7 +86,7 @@ TEST_F(Comic, AVoiceHoldsTheNextPanelOnlyWhenInSync) {
     EXPECT_TRUE(AudioManager::Instance()->IsPlaying("comicAudio"));
 }
 
-TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflows) {
+TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflowsNorPanelLiesUnderTheButton) {
     Hands& hands = game.hands;
     Gamepad& pad = hands.PlugInGamepad();
     const std::vector<std::function<void()>> presses = {[&] { hands.Tap(Key::Enter); },
@@ -107,6 +107,14 @@ TEST_F(Comic, EachDeviceTurnsOnePageOfTheShippedComicsAndNoCaptionOverflows) {
         ASSERT_EQ(comics.currentCutsceneIndex, page) << "a press during the reveal must not count";
         for (const Ref<Text>& words : comics.currentCutsceneInstance->GetComponentsInChildren<Text>())
             EXPECT_LE(words->RenderedSize().y, words->GetRectTransform().Height()) << words->GetText();
+        // The button swells by a tenth as it beckons.
+        const Rect button = RectTransform::Of(*comics.btnContinue).ScreenRect();
+        const Vec2 swell = Vec2(button.Width(), button.Height()) * 0.05f;
+        const Rect reach{button.min - swell, button.max + swell};
+        for (const Ref<SceneObject>& panel : comics.currentCutsceneInstance->Children()) {
+            EXPECT_FALSE(RectTransform::Of(*panel).ScreenRect().Overlaps(reach))
+                << panel->Name() << " on page " << page << " lies under the next button";
+        }
         presses[page]();
     }
     EXPECT_EQ(endings, 1);

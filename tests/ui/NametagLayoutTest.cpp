@@ -1,6 +1,7 @@
 #include "characters/EntityManager.h"
 #include "characters/entities/Character.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -16,28 +17,50 @@ namespace {
 
 using namespace Engine;
 
-/// What is wrong with the names on the screen now: one cut by the screen's edge, under a button, or on another name.
+/// Where the character's body is drawn on the screen.
+Rect BodyOnScreen(const Character& character) {
+    std::optional<Rect> body;
+    for (const Ref<Renderer>& renderer : character.Owner().GetComponentsInChildren<Renderer>()) {
+        if (!renderer->Owner().ActiveInHierarchy())
+            continue;
+        const Rect part = renderer->Bounds();
+        const Vec2 one = Camera::Main()->WorldToScreenPoint(part.min);
+        const Vec2 other = Camera::Main()->WorldToScreenPoint(part.max);
+        const Rect onScreen{glm::min(one, other), glm::max(one, other)};
+        body = body ? Rect{glm::min(body->min, onScreen.min), glm::max(body->max, onScreen.max)} : onScreen;
+    }
+    return body.value_or(Rect{});
+}
+
+/// What is wrong with the names now: one cut by the screen's edge, under a button or a panel of the HUD, on another
+/// name, or brought onto the screen for someone out of sight.
 std::vector<std::string> NameFaults() {
     const Rect screen{Vec2(0), Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()))};
     const std::vector<Rect> buttons = UIManager::Instance()->onScreenControlsSystem->ButtonRects();
+    const std::vector<Rect> panels = UIManager::Instance()->onScreenControlsSystem->PanelRects();
+    std::vector<std::string> faults;
     std::vector<std::pair<std::string, Rect>> shown;
     for (const Ref<Character>& character : EntityManager::Instance()->characters) {
         if (!character || !character->nametag || !character->nametag->Owner().ActiveInHierarchy())
             continue;
         const Rect drawn = character->nametag->ScreenRect();
-        // Someone out of sight.
-        const Vec2 feet = Camera::Main()->WorldToScreenPoint(character->Owner().Position2D());
-        if (!character->nametag->NaturalScreenRect().Overlaps(screen) && !screen.Contains(feet))
+        if (!BodyOnScreen(*character).Overlaps(screen)) {
+            if (character->nametag->ScreenShift() != Vec2(0))
+                faults.push_back(character->displayName + " is out of sight but the name is moved");
             continue;
+        }
         shown.emplace_back(character->displayName, drawn);
     }
-    std::vector<std::string> faults;
     for (const auto& [name, drawn] : shown) {
         if (drawn.min.x < 0 || drawn.min.y < 0 || drawn.max.x > screen.max.x || drawn.max.y > screen.max.y)
             faults.push_back(name + " is cut by the edge");
         for (const Rect& button : buttons) {
             if (drawn.Overlaps(button))
                 faults.push_back(name + " is under a button");
+        }
+        for (const Rect& panel : panels) {
+            if (drawn.Overlaps(panel))
+                faults.push_back(name + " is under a panel of the HUD");
         }
         for (const auto& [other, its] : shown) {
             if (name < other && drawn.Overlaps(its))
@@ -48,7 +71,7 @@ std::vector<std::string> NameFaults() {
 }
 
 // The player stands on each person of the first quests' regions, and well below, above and to each side of them, so
-// that the person comes to the screen's edges and its corners with their buttons.
+// that the person comes to the screen's edges and its corners with their buttons and panels, and just out of sight.
 TEST(NametagLayout, NamesStayClearOfTheEdgesTheButtonsAndEachOther) {
     StartedGame game;
     SceneManager& scenes = *SceneManager::Instance();
@@ -62,9 +85,9 @@ TEST(NametagLayout, NamesStayClearOfTheEdgesTheButtonsAndEachOther) {
                 people.push_back(character);
         }
         for (const Ref<Character>& person : people) {
-            for (const Vec2& offset :
-                 {Vec2(0), Vec2(0.4f, 0), Vec2(0, -2.6f), Vec2(0, -3), Vec2(0, -3.4f), Vec2(0, 3.2f), Vec2(8, 0),
-                  Vec2(-8, 0), Vec2(-7.5f, -3), Vec2(7.5f, -3), Vec2(7.5f, 3.2f)}) {
+            for (const Vec2& offset : {Vec2(0), Vec2(0.4f, 0), Vec2(0, -2.6f), Vec2(0, -3), Vec2(0, -3.4f),
+                                       Vec2(0, 3.2f), Vec2(8, 0), Vec2(-8, 0), Vec2(-7.5f, -3), Vec2(7.5f, -3),
+                                       Vec2(7.5f, 3.2f), Vec2(6, -4.2f), Vec2(0, 5.6f), Vec2(0, 6.2f)}) {
                 StartedGame::Player().Owner().SetPosition(person->Owner().Position2D() + offset);
                 game.Run(1.5f);
                 ++looks;

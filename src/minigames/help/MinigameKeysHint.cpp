@@ -13,6 +13,7 @@ using namespace Engine;
 void MinigameKeysHint::Describe(Fields& fields) {
     fields("keys", keys);
     fields("gamepad", gamepad);
+    fields("touch", touch);
 }
 
 void MinigameKeysHint::Validate(Validator& validator) const {
@@ -49,6 +50,8 @@ void MinigameKeysHint::Show() {
         words = keys;
     else if (service && service->IsGamepadInUse())
         words = gamepad;
+    else if (service && service->CurrentDeviceIs<Touchscreen>() && !touch.empty())
+        words = touch;
     label->SetText(std::string(words));
 }
 

@@ -8,8 +8,9 @@ class Text;
 
 namespace Brindlecove {
 
-/// The words with which a minigame opens, told for the device in use: its own text for the mouse and touch, and for
-/// the keys or a gamepad a text that also says which of their buttons do it. It follows the device as prompts do.
+/// The words with which a minigame opens, told for the device in use: its own text for the mouse, a text of its own for
+/// a finger where the words differ, and for the keys or a gamepad a text that also says which of their buttons do it.
+/// It follows the device as prompts do.
 class MinigameKeysHint : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -19,6 +20,8 @@ public:
     std::string keys;
     /// What it says while a gamepad is in use.
     std::string gamepad;
+    /// What it says while a finger is in use, where that is not the mouse's text; empty keeps the mouse's.
+    std::string touch;
 
 protected:
     void OnCreated() override;

@@ -18,6 +18,7 @@ void ComicCutsceneSystem::Describe(Fields& fields) {
     fields("currentCutscenePrefabs", currentCutscenePrefabs);
     fields("currentCutsceneIndex", currentCutsceneIndex);
     fields("container", container);
+    fields("pageHolder", pageHolder);
     fields("backgroundSprite", backgroundSprite);
     fields("backgroundColor", backgroundColor);
     fields("btnContinue", btnContinue);
@@ -138,7 +139,8 @@ bool ComicCutsceneSystem::HasPagesLeft() const {
 }
 
 Ref<SceneObject> ComicCutsceneSystem::CreatePage() {
-    currentCutsceneInstance = Instantiate(currentCutscenePrefabs[currentCutsceneIndex], container);
+    currentCutsceneInstance =
+        Instantiate(currentCutscenePrefabs[currentCutsceneIndex], pageHolder ? pageHolder : container);
     return currentCutsceneInstance;
 }
 

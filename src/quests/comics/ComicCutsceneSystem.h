@@ -54,6 +54,8 @@ public:
     /// Raised before the container shrinks.
     CutsceneEvent OnSequenceEnded;
     Engine::Ref<Engine::SceneObject> container;
+    /// Where in the container the pages go: clear of the next button. None puts them in the container itself.
+    Engine::Ref<Engine::SceneObject> pageHolder;
     Engine::Ref<Engine::Image> containerImage;
     Engine::Ref<Engine::Sprite> backgroundSprite;
     Engine::Color backgroundColor;

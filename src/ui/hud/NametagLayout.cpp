@@ -4,6 +4,7 @@
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "ui/UIManager.h"
@@ -25,6 +26,20 @@ Rect Moved(const Rect& rect, Vec2 by) {
 
 Rect Grown(const Rect& rect, float by) {
     return {rect.min - by, rect.max + by};
+}
+
+/// Whether any of the character's body shows on the screen.
+bool BodyShows(const Character& character, const Camera& camera, const Rect& screen) {
+    for (const Ref<Renderer>& renderer : character.Owner().GetComponentsInChildren<Renderer>()) {
+        if (!renderer || !renderer->Owner().ActiveInHierarchy())
+            continue;
+        const Rect part = renderer->Bounds();
+        const Vec2 one = camera.WorldToScreenPoint(part.min);
+        const Vec2 other = camera.WorldToScreenPoint(part.max);
+        if (Rect{glm::min(one, other), glm::max(one, other)}.Overlaps(screen))
+            return true;
+    }
+    return false;
 }
 
 bool IsInside(const Rect& rect, const Rect& screen) {
@@ -91,17 +106,20 @@ void NametagLayout::OnLateFrame() {
     if (const Ref<UIManager> ui = UIManager::Instance(); ui && ui->onScreenControlsSystem) {
         for (const Rect& button : ui->onScreenControlsSystem->ButtonRects())
             taken.push_back(Grown(button, margin));
+        for (const Rect& panel : ui->onScreenControlsSystem->PanelRects())
+            taken.push_back(Grown(panel, margin));
     }
+    const Rect wholeScreen{Vec2(0), Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()))};
 
     std::vector<Ref<Nametag>> tags;
-    // Those whose feet are on the screen, though their name over the head may not be.
-    std::vector<Ref<Nametag>> standingInSight;
+    // Those whose body shows on the screen, though their name over the head may not.
+    std::vector<Ref<Nametag>> inSight;
     for (const Ref<Character>& character : entities->characters) {
         if (!character || !character->nametag || !character->nametag->Owner().ActiveInHierarchy())
             continue;
         tags.push_back(character->nametag);
-        if (screen.Contains(camera->WorldToScreenPoint(character->Owner().Position2D())))
-            standingInSight.push_back(character->nametag);
+        if (BodyShows(*character, *camera, wholeScreen))
+            inSight.push_back(character->nametag);
     }
     const Ref<Nametag> playersTag = entities->playerCharacter ? entities->playerCharacter->nametag : Ref<Nametag>();
     const Vec2 player = playersTag ? playersTag->NaturalScreenRect().Center() : Vec2(0);
@@ -114,9 +132,8 @@ void NametagLayout::OnLateFrame() {
 
     for (const Ref<Nametag>& tag : tags) {
         const Rect natural = tag->NaturalScreenRect();
-        // A name wholly off the screen over someone out of sight is not brought in.
-        if (natural.Width() <= 0 || natural.Height() <= 0 ||
-            (!natural.Overlaps(screen) && !Contains(standingInSight, tag))) {
+        // The name of someone out of sight stays by them rather than show on the screen alone.
+        if (natural.Width() <= 0 || natural.Height() <= 0 || !Contains(inSight, tag)) {
             tag->wantedShift = Vec2(0);
             tag->SetScreenShift(Vec2(0), camera->PixelsPerUnit());
             continue;

@@ -119,6 +119,23 @@ std::vector<Rect> OnScreenControlsSystem::ButtonRects() const {
     return rects;
 }
 
+std::vector<Rect> OnScreenControlsSystem::PanelRects() const {
+    std::vector<Rect> rects;
+    if (!_canvasGroup || _canvasGroup->Alpha() <= 0)
+        return rects;
+    for (const char* path : {"Controls/Status/Life", "Controls/Status/Life/Heart", "Controls/Status/Coins",
+                             "Controls/Status/Coins/Coin", "Controls/Objective", "Controls/Region"}) {
+        const Ref<SceneObject> panel = Owner().Find(path);
+        if (!panel || !panel->ActiveInHierarchy())
+            continue;
+        // The objective's banner is see-through while no objective is shown.
+        if (const Ref<CanvasGroup> group = panel->GetComponent<CanvasGroup>(); group && group->Alpha() <= 0)
+            continue;
+        rects.push_back(RectTransform::Of(*panel).ScreenRect());
+    }
+    return rects;
+}
+
 void OnScreenControlsSystem::Show() {
     isInUse = true;
     SetVisible(true);

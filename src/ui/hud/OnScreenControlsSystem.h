@@ -78,6 +78,9 @@ public:
     void ShrinkHotbar();
     /// Where the buttons that a press on the world could land on instead are on the screen, while they show.
     std::vector<Engine::Rect> ButtonRects() const;
+    /// Where the panels drawn over the world are on the screen while they show: the life bar with the coins, the
+    /// objective's banner and the region's name.
+    std::vector<Engine::Rect> PanelRects() const;
 
     /// Shows the icon of the contexts None and Attack, and leaves that of the others.
     void SetActionIcon();
