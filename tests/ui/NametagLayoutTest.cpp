@@ -89,7 +89,8 @@ TEST(NametagLayout, NamesStayClearOfTheEdgesTheButtonsAndEachOther) {
                                        Vec2(0, 3.2f), Vec2(8, 0), Vec2(-8, 0), Vec2(-7.5f, -3), Vec2(7.5f, -3),
                                        Vec2(7.5f, 3.2f), Vec2(6, -4.2f), Vec2(0, 5.6f), Vec2(0, 6.2f)}) {
                 StartedGame::Player().Owner().SetPosition(person->Owner().Position2D() + offset);
-                game.Run(1.5f);
+                // Long enough for the camera to settle on the new spot, and the names with it.
+                game.Run(3);
                 ++looks;
                 for (const std::string& fault : NameFaults())
                     ADD_FAILURE() << fault << " in the " << region << " with the player by " << person->displayName

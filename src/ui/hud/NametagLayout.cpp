@@ -64,22 +64,27 @@ std::optional<Vec2> NametagLayout::FreeShift(const Rect& natural, Vec2 previous,
     };
     if (isFree(Vec2(0)))
         return Vec2(0);
-    // Up and down by half its height, sideways by a quarter of its width: the nearest free place wins.
+    // Up and down by half its height, sideways by a quarter of its width: the nearest free place wins. Where a wide
+    // panel leaves nothing free that near, the same search goes on in steps four times as long.
     constexpr int rows = 16;
     constexpr int columns = 12;
-    const Vec2 step(natural.Width() / 4, natural.Height() / 2);
     std::optional<Vec2> best;
     float bestDistance = 0;
-    for (int row = -rows; row <= rows; ++row) {
-        for (int column = -columns; column <= columns; ++column) {
-            const Vec2 shift = Vec2(static_cast<float>(column), static_cast<float>(row)) * step;
-            // Below its place a name lies on the face it belongs to: that costs a row more.
-            const float distance = glm::length(shift) + (row < 0 ? step.y : 0.f);
-            if ((!best || distance < bestDistance) && isFree(shift)) {
-                best = shift;
-                bestDistance = distance;
+    for (const float reach : {1.f, 4.f}) {
+        const Vec2 step = Vec2(natural.Width() / 4, natural.Height() / 2) * reach;
+        for (int row = -rows; row <= rows; ++row) {
+            for (int column = -columns; column <= columns; ++column) {
+                const Vec2 shift = Vec2(static_cast<float>(column), static_cast<float>(row)) * step;
+                // Below its place a name lies on the face it belongs to: that costs a row more.
+                const float distance = glm::length(shift) + (row < 0 ? step.y : 0.f);
+                if ((!best || distance < bestDistance) && isFree(shift)) {
+                    best = shift;
+                    bestDistance = distance;
+                }
             }
         }
+        if (best)
+            break;
     }
     // A name that has moved stays where it went while that is free and hardly further, rather than hop about as
     // people walk.
