@@ -157,9 +157,6 @@ TEST_F(CharacterInputTest, OnlyAGamepadUnderTheCursorMapGetsTheSoftwareCursor) {
     EXPECT_FALSE(cursor->Enabled());
 }
 
-/// What a child holds the action button with.
-enum class Hand { Keys, Mouse, Touch };
-
 class HeldThroughAFall : public testing::TestWithParam<Hand> {};
 
 // A child who falls keeps holding the action button through the fall and the fade; once up again, the player fires
@@ -170,12 +167,7 @@ TEST_P(HeldThroughAFall, TheHeldActionButtonFiresAgainOnceThePlayerIsUp) {
     Character& player = StartedGame::Player();
     player.canAttack = true;
     game.Step(2);
-    if (hand == Hand::Keys)
-        game.hands.Press(Key::Z);
-    else if (hand == Hand::Mouse)
-        game.hands.PressMouse(ScreenPointOf("Controls/Action"));
-    else
-        game.hands.PutFinger(ScreenPointOf("Controls/Action"));
+    game.hands.PressButton(hand, Key::Z, ScreenPointOf("Controls/Action"));
     game.Step(2);
     ASSERT_TRUE(player.stateResolver->HasState(CharacterStateIds::attackLoop));
 
@@ -192,12 +184,7 @@ TEST_P(HeldThroughAFall, TheHeldActionButtonFiresAgainOnceThePlayerIsUp) {
     game.Run(0.5f);
     EXPECT_TRUE(player.stateResolver->HasState(CharacterStateIds::attackLoop)) << "firing once up again";
 
-    if (hand == Hand::Keys)
-        game.hands.Release(Key::Z);
-    else if (hand == Hand::Mouse)
-        game.hands.ReleaseMouse();
-    else
-        game.hands.LiftFinger();
+    game.hands.ReleaseButton(hand, Key::Z);
     game.Step(2);
     EXPECT_FALSE(player.stateResolver->HasState(CharacterStateIds::attackLoop)) << "firing after letting go";
 }

@@ -36,9 +36,6 @@ struct StoryFight {
     bool ridesIn = false;
 };
 
-/// What a beginner holds the action button with.
-enum class Hand { Keys, Mouse, Touch };
-
 struct Beginner {
     StoryFight fight;
     Hand hand;
@@ -129,12 +126,7 @@ public:
 
     void HoldAction() {
         StandStill();
-        if (hand == Hand::Keys)
-            game.hands.Press(Key::Z);
-        else if (hand == Hand::Mouse)
-            game.hands.PressMouse(ScreenPointOf("Controls/Action"));
-        else
-            game.hands.PutFinger(ScreenPointOf("Controls/Action"));
+        game.hands.PressButton(hand, Key::Z, ScreenPointOf("Controls/Action"));
         isHolding = true;
     }
 
@@ -142,12 +134,7 @@ public:
         StandStill();
         if (!std::exchange(isHolding, false))
             return;
-        if (hand == Hand::Keys)
-            game.hands.Release(Key::Z);
-        else if (hand == Hand::Mouse)
-            game.hands.ReleaseMouse();
-        else
-            game.hands.LiftFinger();
+        game.hands.ReleaseButton(hand, Key::Z);
     }
 
     /// Presses the skill button, as the objective asks of a player who rode into the fight.

@@ -825,6 +825,21 @@ TEST(WayOnInTheMarket, HoldingTheMouseAlongTheArrowBringsThePlayerThere) {
     }
 }
 
+/// On the quay, with the arrow leading into the store yard; by touch, a finger has been used once.
+class StoreYardGame : public QuestGame {
+public:
+    explicit StoreYardGame(Platform platform)
+        : QuestGame(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
+                        "positionMarker": "store-yard", "radius": 1})",
+                    SaveSetup{.region = "Quay"}, GameSetup{.platform = platform}) {
+        Run(0.5f);
+        if (platform == Platform::Android) {
+            hands.Touch(Camera::Main()->WorldToScreenPoint(Player().Owner().Position2D()));
+            Run(0.5f);
+        }
+    }
+};
+
 // While the arrow leads into the quay's store yard, whose gate opens while the crate stands on the plate, the player
 // who walks round the crate to push it sees the plate clear of the on-screen controls from wherever they stand, the
 // bag's button too, by mouse and by touch.
@@ -835,14 +850,7 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
     for (const Platform platform : {Platform::Desktop, Platform::Android}) {
         const bool touch = platform == Platform::Android;
         SCOPED_TRACE(touch ? "by touch" : "by mouse");
-        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
-                          "positionMarker": "store-yard", "radius": 1})",
-                       SaveSetup{.region = "Quay"}, GameSetup{.platform = platform});
-        game.Run(0.5f);
-        if (touch) {
-            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
-            game.Run(0.5f);
-        }
+        StoreYardGame game(platform);
         game.Begin();
         game.Run(0.5f);
         const Vec2 crate = FindObject("YardCrate")->Position2D();
@@ -880,14 +888,7 @@ TEST(WayOnAtTheStoreYard, TheGateOnTheWayInShowsClearOfTheControlsWhenTheArrowFi
     for (const Platform platform : {Platform::Desktop, Platform::Android}) {
         const bool touch = platform == Platform::Android;
         SCOPED_TRACE(touch ? "by touch" : "by mouse");
-        QuestGame game(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
-                          "positionMarker": "store-yard", "radius": 1})",
-                       SaveSetup{.region = "Quay"}, GameSetup{.platform = platform});
-        game.Run(0.5f);
-        if (touch) {
-            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
-            game.Run(0.5f);
-        }
+        StoreYardGame game(platform);
         SceneObject& player = game.Player().Owner();
         player.SetPosition(Vec3(Vec2(SceneManager::Instance()->GetMarkerPositionByLabel("push-spot")), 0));
         Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));

@@ -116,6 +116,24 @@ void Hands::LiftFinger(int finger) {
     game.Step();
 }
 
+void Hands::PressButton(Hand hand, Key key, Vec2 point) {
+    if (hand == Hand::Keys)
+        Press(key);
+    else if (hand == Hand::Mouse)
+        PressMouse(point);
+    else
+        PutFinger(point);
+}
+
+void Hands::ReleaseButton(Hand hand, Key key) {
+    if (hand == Hand::Keys)
+        Release(key);
+    else if (hand == Hand::Mouse)
+        ReleaseMouse();
+    else
+        LiftFinger();
+}
+
 void Hands::Touch(Vec2 point) {
     PutFinger(point);
     LiftFinger();

@@ -8,6 +8,9 @@ namespace Brindlecove::Testing {
 
 class HeadlessGame;
 
+/// What a player presses the game's buttons with: their keys, or the on-screen buttons by the mouse or a finger.
+enum class Hand { Keys, Mouse, Touch };
+
 /// A player's hands on a headless game. Every gesture steps the game, so its effect can be checked on the next line.
 ///
 ///     Hands hands(game);
@@ -24,6 +27,11 @@ public:
     static constexpr int gestureFrames = 10;
 
     explicit Hands(HeadlessGame& game);
+
+    // A button of the game held as that hand holds it: its key, or the on-screen button at that point.
+
+    void PressButton(Hand hand, Engine::Key key, Engine::Vec2 point);
+    void ReleaseButton(Hand hand, Engine::Key key);
 
     // Keys, and the buttons of any device.
 
