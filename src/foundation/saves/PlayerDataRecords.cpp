@@ -51,6 +51,12 @@ void ChestDropInfo::Describe(Fields& fields) {
     fields("position", position);
 }
 
+void PropOnPlateInfo::Describe(Fields& fields) {
+    fields("sceneName", sceneName);
+    fields("propPath", propPath);
+    fields("position", position);
+}
+
 void DeployedItemInfo::Describe(Fields& fields) {
     fields("itemDefName", itemDefName);
     fields("position", position);

@@ -54,6 +54,19 @@ struct ChestDropInfo {
     std::array<float, 2> position{};
 };
 
+/// A pushed prop that came to rest on a pressure plate, which holds it there when the scene is made again, so that the
+/// doors that the plate opens agree with it. A prop that rests anywhere else goes back to its start.
+struct PropOnPlateInfo {
+    void Describe(Engine::Fields& fields);
+
+    Engine::Vec2 GetPosition() const { return {position[0], position[1]}; }
+
+    /// The scene that it stands in, and its object's path in that scene.
+    std::string sceneName;
+    std::string propPath;
+    std::array<float, 2> position{};
+};
+
 /// One prop placed in a sandbox area.
 struct DeployedItemInfo {
     DeployedItemInfo() = default;

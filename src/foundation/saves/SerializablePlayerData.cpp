@@ -18,6 +18,7 @@ void SerializablePlayerData::Describe(Fields& fields) {
     fields("characterParty", characterParty);
     fields("openedChests", openedChests);
     fields("chestDropsOnGround", chestDropsOnGround);
+    fields("propsOnPlates", propsOnPlates);
     fields("selectedCharacterMaps", selectedCharacterMaps);
     fields("unlockedCharacterMaps", unlockedCharacterMaps);
     fields("claimedRewards", claimedRewards);

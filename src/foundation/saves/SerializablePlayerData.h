@@ -27,6 +27,8 @@ struct SerializablePlayerData {
     std::vector<std::string> openedChests;
     /// What the opened chests threw out and still lies on the ground. A save from before this list reads it as empty.
     std::vector<ChestDropInfo> chestDropsOnGround;
+    /// The pushed props that rest on pressure plates. A save from before this list reads it as empty.
+    std::vector<PropOnPlateInfo> propsOnPlates;
     std::vector<std::string> selectedCharacterMaps;
     std::vector<std::string> unlockedCharacterMaps;
     std::vector<std::string> claimedRewards;

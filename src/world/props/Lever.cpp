@@ -44,6 +44,12 @@ bool Lever::HoldsADoorShut() const {
            std::ranges::any_of(doorsToOpen, [](const Ref<Door>& door) { return door && !door->isOpen; });
 }
 
+bool Lever::IsPressedBy(const SceneObject& object) const {
+    return requiresPressure && std::ranges::any_of(pressureObjects, [&object](const Ref<SceneObject>& pressing) {
+               return pressing == &object;
+           });
+}
+
 void Lever::Describe(Fields& fields) {
     fields("isGold", isGold).Means("only the gravity gun's gold magnet toggles it");
     fields("requiresPressure", requiresPressure)

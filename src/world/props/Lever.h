@@ -30,6 +30,8 @@ public:
     void OnAreaExited(Engine::Collider2D& other) override;
 
     int PressureObjectsCount() const { return static_cast<int>(pressureObjects.size()); }
+    /// Whether it is a plate that the object stands on.
+    bool IsPressedBy(const Engine::SceneObject& object) const;
     /// A plate that a door waits for, closed until something heavy stands on it.
     bool HoldsADoorShut() const;
 

@@ -2,11 +2,14 @@
 
 #include "combat/damage/DamageTrigger.h"
 #include "engine/Engine.h"
+#include "engine/content/Scenes.h"
 #include "engine/content/Validator.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody2D.h"
+#include "foundation/data/DataManager.h"
 #include "services/achievements/AchievementVariable.h"
 #include "world/effects/FXSpawner.h"
+#include "world/props/Lever.h"
 
 namespace Brindlecove {
 
@@ -28,6 +31,18 @@ Vec2 Bounced(Vec2 direction, Vec2 normal) {
     return Normalized(glm::reflect(direction, normal));
 }
 
+/// None without the game's managers, as in a scene shown alone.
+std::vector<PropOnPlateInfo>* PropsOnPlates() {
+    const Ref<DataManager> data = DataManager::Instance();
+    return data ? &data->playerData.propsOnPlates : nullptr;
+}
+
+auto IsOf(const SceneObject& prop) {
+    return [scene = Scenes::ActiveName(), path = prop.Path()](const PropOnPlateInfo& record) {
+        return record.sceneName == scene && record.propPath == path;
+    };
+}
+
 }
 
 void PushableProp::Describe(Fields& fields) {
@@ -35,6 +50,7 @@ void PushableProp::Describe(Fields& fields) {
     fields("deaccel", deaccel).Means("speed lost in a second");
     fields("direction", direction).Means("the way it slides, set by each push");
     fields("_propsPushedVariable", _propsPushedVariable).Means("the achievement counter that each push moves on");
+    fields.Operation("RestOn", this, &PushableProp::RestOn);
 }
 
 void PushableProp::Validate(Validator& validator) const {
@@ -52,6 +68,10 @@ void PushableProp::OnCreated() {
     spawner = GetComponentInChildren<FXSpawner>();
     if (spawner)
         spawner->SetEnabled(false);
+    if (const std::vector<PropOnPlateInfo>* records = PropsOnPlates()) {
+        if (const auto record = std::ranges::find_if(*records, IsOf(Owner())); record != records->end())
+            Owner().SetPosition(Vec3(record->GetPosition(), Owner().Position().z));
+    }
 }
 
 void PushableProp::ActivateDamage(const Ref<Character>& pusher) {
@@ -81,10 +101,43 @@ void PushableProp::OnFixedStep() {
             speed = 0;
             rb->velocity = {};
         }
-    } else if (std::exchange(shouldRefreshPathfind, false)) {
-        rb->bodyType = BodyType::Kinematic;
-        rb->velocity = {};
-        DeactivateDamage();
+    } else if (shouldRefreshPathfind) {
+        StopSliding();
+        // The plates have heard of it by now: it entered their areas in an earlier step.
+        RememberRestingPlace(std::ranges::any_of(
+            Lever::InWorld(), [this](const Ref<Lever>& lever) { return lever->IsPressedBy(Owner()); }));
+    }
+}
+
+void PushableProp::StopSliding() {
+    speed = 0;
+    shouldRefreshPathfind = false;
+    rb->bodyType = BodyType::Kinematic;
+    rb->velocity = {};
+    DeactivateDamage();
+}
+
+void PushableProp::RestOn(const Ref<SceneObject>& place) {
+    if (!place)
+        return;
+    const Ref<Lever> plate = place->GetComponent<Lever>();
+    // Where it rests on a plate it is remembered, even before the plates of a scene just made have heard of it.
+    const std::vector<PropOnPlateInfo>* records = PropsOnPlates();
+    if ((plate && plate->IsPressedBy(Owner())) || (records && std::ranges::any_of(*records, IsOf(Owner()))))
+        return;
+    StopSliding();
+    Owner().SetPosition(Vec3(place->Position2D(), Owner().Position().z));
+    RememberRestingPlace(plate && plate->requiresPressure);
+}
+
+void PushableProp::RememberRestingPlace(bool isOnPlate) {
+    std::vector<PropOnPlateInfo>* records = PropsOnPlates();
+    if (!records)
+        return;
+    std::erase_if(*records, IsOf(Owner()));
+    if (isOnPlate) {
+        const Vec2 place = Owner().Position2D();
+        records->push_back({Scenes::ActiveName(), Owner().Path(), {place.x, place.y}});
     }
 }
 

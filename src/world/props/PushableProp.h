@@ -16,15 +16,21 @@ class Character;
 class DamageTrigger;
 class FXSpawner;
 
-/// A prop that the gravity gun sends sliding. It damages what it hits on the way, and bounces off obstacles.
+/// A prop that the gravity gun sends sliding. It damages what it hits on the way, and bounces off obstacles. Where it
+/// comes to rest on a pressure plate, the game keeps it there when the scene is made again, resumed games included;
+/// anywhere else it goes back to its start, so that a prop pushed into a corner never stays there.
 class PushableProp : public Engine::Component {
 public:
+    /// Declares the operation `RestOn` too.
     void Describe(Engine::Fields& fields) override;
     void Validate(Engine::Validator& validator) const override;
 
     /// Makes the prop deal the pusher's damage until it comes to rest.
     void ActivateDamage(const Engine::Ref<Character>& pusher);
     void DeactivateDamage();
+    /// Sets the prop down on that place, a plate as a rule, as though it had slid there; nothing if it rests on a plate
+    /// already.
+    void RestOn(const Engine::Ref<Engine::SceneObject>& place);
 
     void OnContactBegan(const Engine::Contact& contact) override;
     void OnContactStayed(const Engine::Contact& contact) override;
@@ -44,6 +50,10 @@ protected:
     void OnFixedStep() override;
 
 private:
+    void StopSliding();
+    /// Keeps where it rests in the saved game if that is on a plate, and forgets it otherwise.
+    void RememberRestingPlace(bool isOnPlate);
+
     Engine::Ref<Engine::RigidBody2D> rb;
     Engine::Ref<DamageTrigger> damageTrigger;
     /// Set while it slides.

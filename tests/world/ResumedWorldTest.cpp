@@ -1,0 +1,139 @@
+#include "characters/entities/Character.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/definitions/LevelDef.h"
+#include "foundation/scenes/SceneManager.h"
+#include "support/StartedGame.h"
+#include "world/props/Door.h"
+#include "world/props/Lever.h"
+#include "world/props/PushableProp.h"
+
+#include <gtest/gtest.h>
+
+namespace Brindlecove::Testing {
+
+using namespace Engine;
+
+namespace {
+
+/// Sends the prop towards the place as the gravity gun does, and lets it come to rest.
+void Push(StartedGame& game, PushableProp& prop, Vec2 towards) {
+    constexpr float gunSpeed = 700;
+    constexpr float gunDeceleration = 2000;
+    prop.direction = Normalized(towards - prop.Owner().Position2D());
+    prop.shouldSetLastDirection = true;
+    prop.speed = gunSpeed;
+    prop.deaccel = gunDeceleration;
+    prop.ActivateDamage(&StartedGame::Player());
+    game.Run(1);
+}
+
+/// By its path from the scene's root, such as "Story/YardCrate".
+Ref<SceneObject> ObjectAt(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const Ref<SceneObject>& root : RootObjects()) {
+        if (root->Name() == path.substr(0, slash))
+            return slash == path.npos ? root : root->Find(path.substr(slash + 1));
+    }
+    return {};
+}
+
+Vec2 PlaceOf(std::string_view path) {
+    return ObjectAt(path)->Position2D();
+}
+
+Vec2 PlaceOf(const Component& component) {
+    return component.Owner().Position2D();
+}
+
+Ref<PushableProp> NearestProp(Vec2 place) {
+    std::vector<Ref<PushableProp>> props = FindComponents<PushableProp>();
+    const auto distance = [place](const Ref<PushableProp>& prop) {
+        return Distance(prop->Owner().Position2D(), place);
+    };
+    return props.empty() ? Ref<PushableProp>() : std::ranges::min(props, {}, distance);
+}
+
+/// A plate, the crate beside it and where that crate stood.
+struct PlateAndCrate {
+    std::string plate;
+    std::string crate;
+    Vec2 start;
+};
+
+std::vector<PlateAndCrate> PlatesAndCrates() {
+    std::vector<PlateAndCrate> found;
+    for (const Ref<Lever>& lever : FindComponents<Lever>()) {
+        if (const Ref<PushableProp> crate = lever->requiresPressure ? NearestProp(PlaceOf(*lever)) : nullptr)
+            found.push_back({lever->Owner().Path(), crate->Owner().Path(), crate->Owner().Position2D()});
+    }
+    return found;
+}
+
+std::map<std::string, bool> DoorsOpen() {
+    std::map<std::string, bool> open;
+    for (const Ref<Door>& door : FindComponents<Door>())
+        open[door->Owner().Path()] = door->isOpen;
+    return open;
+}
+
+}
+
+// Every crate of the regions is pushed onto its plate and the game saved and resumed: the crate stands where it
+// rested, the plate is down and the doors are as they were. Pushed off again, it is back at its start after the next
+// resume, with its plate up.
+TEST(ResumedWorld, ACrateOnAPlateIsOnItAgainAfterAResumeAndOneOffItIsBackAtItsStart) {
+    constexpr float samePlace = 0.05f;
+    StartedGame game;
+    int pushed = 0;
+    for (const Ref<RegionDef>& region : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        SceneManager::Instance()->GoToRegion(region, "default");
+        game.AwaitArrival();
+        const std::vector<PlateAndCrate> plates = PlatesAndCrates();
+        pushed += Count(plates);
+        for (const auto& [plate, crate, start] : plates) {
+            Push(game, *ObjectAt(crate)->GetComponent<PushableProp>(), PlaceOf(plate));
+            ASSERT_TRUE(ObjectAt(plate)->GetComponent<Lever>()->IsPressedBy(*ObjectAt(crate))) << crate;
+        }
+        std::map<std::string, Vec2> rested;
+        for (const PlateAndCrate& each : plates)
+            rested[each.crate] = PlaceOf(each.crate);
+        const std::map<std::string, bool> doors = DoorsOpen();
+
+        ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+        game.Restart();
+        for (const auto& [plate, crate, start] : plates) {
+            SCOPED_TRACE(region->Name() + " " + crate);
+            EXPECT_LT(Distance(PlaceOf(crate), rested[crate]), samePlace);
+            EXPECT_TRUE(ObjectAt(plate)->GetComponent<Lever>()->isActivated);
+        }
+        EXPECT_EQ(DoorsOpen(), doors) << region->Name();
+
+        for (const auto& [plate, crate, start] : plates)
+            Push(game, *ObjectAt(crate)->GetComponent<PushableProp>(), start);
+        ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+        game.Restart();
+        for (const auto& [plate, crate, start] : plates) {
+            SCOPED_TRACE(region->Name() + " " + crate);
+            EXPECT_LT(Distance(PlaceOf(crate), start), samePlace);
+            EXPECT_FALSE(ObjectAt(plate)->GetComponent<Lever>()->isActivated);
+        }
+        EXPECT_TRUE(StartedGame::Data().propsOnPlates.empty());
+    }
+    // The store yard's, the quay garden's and the two of the ruin on the shore.
+    EXPECT_EQ(pushed, 4);
+}
+
+// A game saved before the crates were remembered, once the store yard's heap has been found: the gate that the heap
+// keeps open shows the crate on the plate that opens it, as it stood when the heap was found.
+TEST(ResumedWorld, TheStoreYardsGateStandsOpenOverTheCrateOnItsPlateInAnOlderSave) {
+    StartedGame game({.region = "Quay", .marker = "store-yard-outside", .edit = [](SerializablePlayerData& data) {
+                          data.worldPermanentStates.push_back("hoard-found");
+                      }});
+    game.Step(2);
+    const Ref<Lever> plate = ObjectAt("Story/YardPlate")->GetComponent<Lever>();
+    EXPECT_TRUE(plate->IsPressedBy(*ObjectAt("Story/YardCrate")));
+    EXPECT_TRUE(plate->isActivated);
+    EXPECT_TRUE(ObjectAt("Story/YardGate")->GetComponent<Door>()->isOpen);
+}
+
+}
