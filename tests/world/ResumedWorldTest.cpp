@@ -1,4 +1,6 @@
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -9,11 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Brindlecove::Testing {
 
 using namespace Engine;
 
 namespace {
+
+using Cell = Brindlecove::Node;
 
 /// Sends the prop towards the place as the gravity gun does, and lets it come to rest.
 void Push(StartedGame& game, PushableProp& prop, Vec2 towards) {
@@ -134,6 +140,61 @@ TEST(ResumedWorld, TheStoreYardsGateStandsOpenOverTheCrateOnItsPlateInAnOlderSav
     EXPECT_TRUE(plate->IsPressedBy(*ObjectAt("Story/YardCrate")));
     EXPECT_TRUE(plate->isActivated);
     EXPECT_TRUE(ObjectAt("Story/YardGate")->GetComponent<Door>()->isOpen);
+}
+
+// A game saved behind a door comes back with the door shut, since levers and doors start afresh: each room that a
+// door closes holds a lever that opens that door alone, so that nobody resumed inside is shut in.
+TEST(ResumedWorld, EveryRoomBehindALeversDoorHasAWayOutInsideIt) {
+    StartedGame game;
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    int rooms = 0;
+    for (const Ref<RegionDef>& region : Content::LoadAll<RegionDef>("Assets/Regions")) {
+        scenes->GoToRegion(region, "default");
+        game.AwaitArrival();
+        AStarGrid& grid = *scenes->worldGrid;
+        std::vector<Cell*> changed;
+        for (const Ref<Door>& door : FindComponents<Door>())
+            grid.StampColliderInGrid(*door->GetComponent<BoxCollider2D>(), true, changed);
+        const auto reachable = [&grid](Vec2 from) {
+            std::set<const Cell*> reached;
+            std::vector<Cell*> next{grid.NodeFromWorldPoint(from)};
+            std::vector<Cell*> neighbours;
+            while (!next.empty()) {
+                Cell* node = next.back();
+                next.pop_back();
+                if (!node || node->isSolid || !reached.insert(node).second)
+                    continue;
+                grid.GetNeighboringNodes(*node, neighbours);
+                next.insert(next.end(), neighbours.begin(), neighbours.end());
+            }
+            return reached;
+        };
+        const std::set<const Cell*> open = reachable(ObjectAt("Markers/default")->Position2D());
+        const std::vector<Ref<Lever>> levers = FindComponents<Lever>();
+        std::set<Ref<Door>> doors;
+        for (const Ref<Lever>& lever : levers)
+            doors.insert(lever->doorsToOpen.begin(), lever->doorsToOpen.end());
+        for (const Ref<Door>& door : doors) {
+            const Vec2 centre = door->GetComponent<BoxCollider2D>()->Bounds().Center();
+            // The doors stand in walls that run across.
+            for (const Vec2& side : {centre + Vec2(0, 1), centre - Vec2(0, 1)}) {
+                if (open.contains(grid.NodeFromWorldPoint(side)))
+                    continue;
+                ++rooms;
+                const std::set<const Cell*> room = reachable(side);
+                const auto opensFromInside = [&](const Ref<Lever>& lever) {
+                    return !lever->requiresPressure && Contains(lever->doorsToOpen, door) &&
+                           lever->inputWeight >= door->requiredUnlockInputs &&
+                           room.contains(grid.NodeFromWorldPoint(PlaceOf(*lever)));
+                };
+                EXPECT_TRUE(std::ranges::any_of(levers, opensFromInside))
+                    << door->Owner().Path() << " in " << region->Name();
+            }
+        }
+    }
+    // The store yard, the quay's garden, the ruin on the shore, the market's herb garden and orchard, the grotto's
+    // alcove and the wreck's hold.
+    EXPECT_EQ(rooms, 7);
 }
 
 }
