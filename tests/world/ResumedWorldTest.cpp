@@ -4,6 +4,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestGraph.h"
 #include "support/StartedGame.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
@@ -140,6 +141,29 @@ TEST(ResumedWorld, TheStoreYardsGateStandsOpenOverTheCrateOnItsPlateInAnOlderSav
     EXPECT_TRUE(plate->IsPressedBy(*ObjectAt("Story/YardCrate")));
     EXPECT_TRUE(plate->isActivated);
     EXPECT_TRUE(ObjectAt("Story/YardGate")->GetComponent<Door>()->isOpen);
+}
+
+// The evening that the last two quests bring on over the lighthouse's yard lasts for the rest of the game, and a game
+// saved in it resumes in it.
+TEST(ResumedWorld, DuskStaysOverTheYardAfterAResume) {
+    for (const char* quest : {"TheDredger", "LightTheLamp"}) {
+        SCOPED_TRACE(quest);
+        StartedGame game({.region = "Yard", .edit = [quest](SerializablePlayerData& data) {
+                              const auto& nodes =
+                                  Content::Load<QuestGraph>(fmt::format("Assets/Quests/{}", quest))->Nodes();
+                              const auto dusk = std::ranges::find(
+                                  nodes, "dusk", [](const Ref<Engine::Node>& node) { return node->Name(); });
+                              data.levelsUnlocked = {"Level 0", "Level 1", "Level 2"};
+                              data.questsAvailable = {quest};
+                              data.currentQuest = quest;
+                              data.currentQuestNodes = {static_cast<int>(dusk - nodes.begin())};
+                          }});
+        const auto isDusk = [] { return ObjectAt("Story/Dusk/Look")->ActiveSelf(); };
+        ASSERT_TRUE(game.RunUntil(isDusk, 5));
+        ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+        game.Restart();
+        EXPECT_TRUE(isDusk());
+    }
 }
 
 // A game saved behind a door comes back with the door shut, since levers and doors start afresh: each room that a
