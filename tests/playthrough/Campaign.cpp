@@ -18,6 +18,10 @@
 #include "ui/UIManager.h"
 #include "ui/pause/PauseMenuController.h"
 #include "world/loot/ItemDrop.h"
+#include "world/props/Lever.h"
+#include "world/props/PushableProp.h"
+
+#include <fmt/ranges.h>
 
 namespace Brindlecove::Testing {
 
@@ -127,7 +131,20 @@ struct Standing {
     bool isFight = false;
     /// A resumed fight starts again, so that the game as it was may have won it while it stood still.
     std::string questStage;
+    /// The plates that a crate holds down, by the path of each.
+    std::set<std::string> platesUnderCrates;
 };
+
+std::set<std::string> PlatesUnderCrates() {
+    std::set<std::string> plates;
+    const std::vector<Ref<PushableProp>> crates = FindComponents<PushableProp>();
+    for (const Ref<Lever>& lever : Lever::InWorld()) {
+        if (std::ranges::any_of(
+                crates, [&lever](const Ref<PushableProp>& crate) { return lever->IsPressedBy(crate->Owner()); }))
+            plates.insert(lever->Owner().Path());
+    }
+    return plates;
+}
 
 /// Lets the game play on, with no hand on a device, until no one but the foes has moved for a while, and tells who
 /// stands where then. Nothing when a scene change comes first, or when someone moves on and on.
@@ -176,6 +193,7 @@ std::optional<Standing> WhoStandsOnceStill(Launch& launch) {
         still = same(now, last) ? still + 1 : 0;
         last = std::move(now);
     }
+    last.platesUnderCrates = PlatesUnderCrates();
     return last;
 }
 
@@ -209,6 +227,11 @@ void RequireSameStanding(const Standing& before, const Standing& after) {
     if (apart(before, after)) {
         throw std::runtime_error(
             fmt::format("resuming has moved someone\nbefore: {}\nafter: {}", list(before), list(after)));
+    }
+    if (before.platesUnderCrates != after.platesUnderCrates) {
+        throw std::runtime_error(
+            fmt::format("resuming has moved a crate onto or off a plate in {}\nbefore: {}\nafter: {}", before.region,
+                        fmt::join(before.platesUnderCrates, ", "), fmt::join(after.platesUnderCrates, ", ")));
     }
 }
 
