@@ -361,9 +361,10 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
     EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
 }
 
-// The later fights of the first quests may be a little harder, but a beginner who stands and holds still wins each of
-// them, with at least a quarter of their health left at the worst moment.
-TEST_P(LaterFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithAQuarterOfTheirHealthLeft) {
+// The later fights of the first quests may be a little harder, but a beginner who holds the action button wins each of
+// them, standing still or stepping away from each bite, with at least a quarter of their health left at the worst
+// moment.
+TEST_P(LaterFights, ABeginnerWhoHoldsTheActionButtonWinsWithAQuarterOfTheirHealthLeft) {
     EXPECT_GE(LowestOverTries(GetParam()), 0.25f) << "the lowest share of health in any try";
 }
 
