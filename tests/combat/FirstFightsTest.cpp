@@ -1,4 +1,7 @@
 #include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
+#include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
 #include "characters/states/CharacterStateIds.h"
 #include "characters/states/CharacterStateResolver.h"
 #include "combat/FightGame.h"
@@ -6,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
@@ -36,22 +40,28 @@ struct StoryFight {
     bool ridesIn = false;
 };
 
+/// What a beginner makes of the objective's advice, "Hold the action button. Let go and step away when they wind up":
+/// the first half only, or all of it.
+enum class Heeding { Holds, StepsAway };
+
 struct Beginner {
     StoryFight fight;
     Hand hand;
+    Heeding heeding = Heeding::Holds;
 };
 
 void PrintTo(const Beginner& beginner, std::ostream* out) {
     constexpr std::array hands = {"keys", "mouse", "touch"};
-    *out << beginner.fight.name << " by " << hands[static_cast<int>(beginner.hand)];
+    *out << beginner.fight.name << " by " << hands[static_cast<int>(beginner.hand)]
+         << (beginner.heeding == Heeding::StepsAway ? ", stepping away" : "");
 }
 
 class FirstFights : public testing::TestWithParam<Beginner> {};
 class LaterFights : public testing::TestWithParam<Beginner> {};
 
-Ref<Node> ArrivalOf(const StoryFight& fight) {
+Ref<Engine::Node> ArrivalOf(const StoryFight& fight) {
     const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
-    return *std::ranges::find(nodes, fight.arrival, [](const Ref<Node>& node) { return node->Name(); });
+    return *std::ranges::find(nodes, fight.arrival, [](const Ref<Engine::Node>& node) { return node->Name(); });
 }
 
 SaveSetup ArrivingAt(const StoryFight& fight) {
@@ -76,6 +86,49 @@ constexpr float reactionTime = 1;
 
 bool IsRiding() {
     return StartedGame::Player().stateResolver->HasState(CharacterStateIds::hoverboard);
+}
+
+/// The crab nearest the player that winds up a bite within its reach, if one does.
+Ref<Character> WindingUpNearby() {
+    constexpr float biteReach = 2.6f;
+    const Vec2 player = StartedGame::Player().Owner().Position2D();
+    Ref<Character> nearest;
+    for (const Ref<Character>& crab : EntityManager::Instance()->enemies) {
+        const float distance = crab ? Distance(player, crab->Owner().Position2D()) : biteReach;
+        if (distance < biteReach && crab->stateResolver->HasState(CharacterStateIds::attack) &&
+            (!nearest || distance < Distance(player, nearest->Owner().Position2D())))
+            nearest = crab;
+    }
+    return nearest;
+}
+
+/// A step's length away, in the one of eight directions that is free all the way and ends furthest from every crab.
+Vec2 StepAwayFromCrabs() {
+    constexpr float stride = 2.5f;
+    constexpr float probe = 0.5f;
+    const Vec2 player = StartedGame::Player().Owner().Position2D();
+    AStarGrid& grid = *SceneManager::Instance()->worldGrid;
+    Vec2 best = player;
+    float bestRoom = -1;
+    for (int index = 0; index < 8; ++index) {
+        const Vec2 direction = DirectionOf(45.f * static_cast<float>(index));
+        bool isFree = true;
+        for (float along = probe; along <= stride && isFree; along += probe) {
+            const auto* cell = grid.NodeFromWorldPoint(player + along * direction);
+            isFree = cell && !cell->isSolid;
+        }
+        const Vec2 end = player + stride * direction;
+        float room = std::numeric_limits<float>::max();
+        for (const Ref<Character>& crab : EntityManager::Instance()->enemies) {
+            if (crab && !crab->destroyed)
+                room = std::min(room, Distance(end, crab->Owner().Position2D()));
+        }
+        if (isFree && room > bestRoom) {
+            best = end;
+            bestRoom = room;
+        }
+    }
+    return best;
 }
 
 bool IsFighting() {
@@ -122,6 +175,25 @@ public:
             game.hands.ReleaseMouse();
         else
             game.hands.LiftFinger();
+    }
+
+    /// Steps towards the ground, as the objective's advice says when a crab winds up. The keys can step while the
+    /// action key stays down; a pointer or a finger lets go of the action button and presses the ground.
+    void StepTowards(Vec2 ground) {
+        if (hand == Hand::Keys) {
+            if (!isHolding)
+                HoldAction();
+            keys.Steer(Normalized(ground - StartedGame::Player().Owner().Position2D()));
+            isWalking = true;
+            return;
+        }
+        LetGo();
+        const Vec2 point = Camera::Main()->WorldToScreenPoint(ground);
+        if (hand == Hand::Mouse)
+            game.hands.PressMouse(point);
+        else
+            game.hands.PutFinger(point);
+        isWalking = true;
     }
 
     void HoldAction() {
@@ -181,9 +253,10 @@ struct Outcome {
 };
 
 /// Walks, or rides, into the ring where the arrow points, then stands still, hops off the board if on it, and holds
-/// the action button until every wave of the fight is beaten, letting go only to read a line.
+/// the action button until every wave of the fight is beaten, letting go only to read a line, and, if the beginner
+/// heeds the whole advice, to step away from a crab that winds up a bite beside them.
 Outcome Play(const Beginner& beginner, std::uint64_t seed) {
-    const auto& [fight, hand] = beginner;
+    const auto& [fight, hand, heeding] = beginner;
     StartedGame game(ArrivingAt(fight),
                      {.platform = hand == Hand::Touch ? Platform::Android : Platform::Desktop, .seed = seed});
     const Vec2 ground =
@@ -215,6 +288,10 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
     const float start = Time::Now();
     float noticedAt = 0;
     float holdAt = 0;
+    // A step away takes a moment, and a beginner looks again only once it is done.
+    constexpr float stepSeconds = 0.6f;
+    float stepUntil = 0;
+    Vec2 stepTo(0);
     while (Time::Now() - start < fightTimeLimit && (!outcome.hasBegun || IsFighting())) {
         if (!outcome.hasBegun && IsFighting()) {
             outcome.hasBegun = true;
@@ -239,6 +316,17 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
         else if (Time::Now() >= holdAt && IsRiding() && mayAct) {
             novice.HopOff();
             holdAt = Time::Now() + reactionTime;
+        } else if (Time::Now() >= holdAt && heeding == Heeding::StepsAway && mayAct) {
+            if (Time::Now() >= stepUntil && WindingUpNearby()) {
+                stepTo = StepAwayFromCrabs();
+                stepUntil = Time::Now() + stepSeconds;
+            }
+            if (Time::Now() < stepUntil)
+                novice.StepTowards(stepTo);
+            else if (!novice.IsHolding())
+                novice.HoldAction();
+            else
+                novice.StandStill();
         } else if (Time::Now() >= holdAt && !novice.IsHolding() && mayAct)
             novice.HoldAction();
         wait(0);
@@ -273,9 +361,10 @@ TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHal
     EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
 }
 
-// The later fights of the first quests may be a little harder, but a beginner who stands and holds still wins each of
-// them, with at least a quarter of their health left at the worst moment.
-TEST_P(LaterFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithAQuarterOfTheirHealthLeft) {
+// The later fights of the first quests may be a little harder, but a beginner who holds the action button wins each of
+// them, standing still or stepping away from each bite, with at least a quarter of their health left at the worst
+// moment.
+TEST_P(LaterFights, ABeginnerWhoHoldsTheActionButtonWinsWithAQuarterOfTheirHealthLeft) {
     EXPECT_GE(LowestOverTries(GetParam()), 0.25f) << "the lowest share of health in any try";
 }
 
@@ -314,39 +403,54 @@ const std::vector<std::string> harbourSkills = {"skill_gravitygun", "skill_nanob
 const std::vector<std::string> duneSkills = {"skill_hoverboard", "skill_nanoblaster", "skill_gravitygun",
                                              "skill_coinmagnet"};
 
-/// Each fight played by each hand.
-std::vector<Beginner> Beginners(const std::vector<StoryFight>& fights) {
+/// Each fight played by each hand, by beginners who heed the advice so far.
+std::vector<Beginner> Beginners(const std::vector<StoryFight>& fights, const std::vector<Heeding>& heedings) {
     std::vector<Beginner> beginners;
     for (const StoryFight& fight : fights) {
-        for (const Hand hand : {Hand::Keys, Hand::Mouse, Hand::Touch})
-            beginners.push_back({fight, hand});
+        for (const Heeding heeding : heedings) {
+            for (const Hand hand : {Hand::Keys, Hand::Mouse, Hand::Touch})
+                beginners.push_back({fight, hand, heeding});
+        }
     }
     return beginners;
 }
 
 std::string NameOf(const testing::TestParamInfo<Beginner>& info) {
     constexpr std::array names = {"ByKeys", "ByMouse", "ByTouch"};
-    return info.param.fight.name + names[static_cast<int>(info.param.hand)];
+    return info.param.fight.name + names[static_cast<int>(info.param.hand)] +
+           (info.param.heeding == Heeding::StepsAway ? "SteppingAway" : "");
 }
 
-/// Every region's first fight. The dunes' comes after the board's race, far from where the race leaves the player.
-INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFights,
-                         testing::ValuesIn(Beginners({
-                             {"Quay", "Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"},
-                             {"Market", "Market", "OilForTheLamp", "to-the-green", "bottle-stall", harbourSkills},
-                             {"Dunes", "Dunes", "OilForTheLamp", "follow-the-tracks", "flag", duneSkills, true},
-                             {"Grotto", "Grotto", "IntoTheDark", "up-the-tunnel"},
-                             {"Wreck", "Wreck", "TheDredger", "to-the-wreck", "wreck-gate"},
-                         })),
-                         NameOf);
+/// Every region's first fight. The dunes' comes after the board's race, far from where the race leaves the player. The
+/// arrow leads into the market's from wherever the player is: from Tansy's stall after her word, from the stalls
+/// above, or from the gate where a resumed game begins.
+INSTANTIATE_TEST_SUITE_P(
+    ShippedRegions, FirstFights,
+    testing::ValuesIn(Beginners(
+        {
+            {"Quay", "Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"},
+            {"Market", "Market", "OilForTheLamp", "to-the-green", "bottle-stall", harbourSkills},
+            {"MarketFromTheStalls", "Market", "OilForTheLamp", "to-the-green", "fish-stall", harbourSkills},
+            {"MarketFromTheGate", "Market", "OilForTheLamp", "to-the-green", "market-gate", harbourSkills},
+            {"Dunes", "Dunes", "OilForTheLamp", "follow-the-tracks", "flag", duneSkills, true},
+            {"Grotto", "Grotto", "IntoTheDark", "up-the-tunnel"},
+            {"Wreck", "Wreck", "TheDredger", "to-the-wreck", "wreck-gate"},
+        },
+        {Heeding::Holds})),
+    NameOf);
 
-/// The other fights of the first three quests: the beach, the quay's last stand and the ambush past the bridge.
+/// The other fights of the first three quests: the beach, the quay's last stand and the ambush past the bridge, played
+/// also by beginners who step away from a bite, as the advice says, by the keys while firing and by a pointer or a
+/// finger that lets go of the action button to press the ground.
 INSTANTIATE_TEST_SUITE_P(FirstQuests, LaterFights,
-                         testing::ValuesIn(Beginners({
-                             {"Beach", "Quay", "CrabsOnTheQuay", "to-the-beach", "game-1"},
-                             {"Quay", "Quay", "CrabsOnTheQuay", "back-to-the-mosaic", "store-yard", harbourSkills},
-                             {"Ambush", "Market", "OilForTheLamp", "over-the-bridge", "remedy-table", harbourSkills},
-                         })),
+                         testing::ValuesIn(Beginners(
+                             {
+                                 {"Beach", "Quay", "CrabsOnTheQuay", "to-the-beach", "game-1"},
+                                 {"Quay", "Quay", "CrabsOnTheQuay", "back-to-the-mosaic", "store-yard", harbourSkills},
+                                 {"Ambush", "Market", "OilForTheLamp", "over-the-bridge", "remedy-table",
+                                  harbourSkills},
+                             },
+                             {Heeding::Holds, Heeding::StepsAway})),
                          NameOf);
 
 }
