@@ -74,6 +74,10 @@ private:
     float seekAgainAt = 0;
     /// Where the cursor was put on it.
     Vec2 landedAt{0};
+    /// The target that the cursor last stood on, and where the cursor stood. What swings off from under a cursor that
+    /// stays put, as the spoon does when it stirs, is still the place that the next arrow goes on from.
+    Ref<CursorTarget> stoodOn;
+    Vec2 stoodAt{-1};
 };
 
 }
