@@ -165,6 +165,7 @@ void VirtualMouseInput::FollowActions() {
     if (marked) {
         stoodOn = marked;
         stoodAt = at;
+        stoodBox = *marked->ScreenBox();
     } else if (at != stoodAt) {
         stoodOn = nullptr;
     }
@@ -184,7 +185,8 @@ void VirtualMouseInput::Jump(Vec2 direction) {
     const std::vector<Ref<CursorTarget>> targets = CursorTarget::OnScreen();
     const Vec2 at = Device().CursorPosition();
     Ref<CursorTarget> under = TargetAt(targets, at, isHolding);
-    if (!under && at == stoodAt && std::ranges::count(targets, stoodOn) > 0 && IsWanted(*stoodOn, isHolding))
+    if (!under && at == stoodAt && std::ranges::count(targets, stoodOn) > 0 && IsWanted(*stoodOn, isHolding) &&
+        stoodOn->ScreenBox()->Overlaps(stoodBox))
         under = stoodOn;
     const Rect from = under ? *under->ScreenBox() : Rect{at, at};
     // First the nearest of those whose middle lies within a right angle about the way; else, as a menu goes, the
