@@ -24,6 +24,11 @@ std::vector<Ref<ObjectiveTrigger>>& Listed() {
     return triggers;
 }
 
+/// People and the player are drawn about a unit wide and two tall above their feet. Two of them plainly touch where
+/// their pictures overlap by more than a sliver.
+constexpr Vec2 pictureSize{1, 2};
+constexpr float sliver = 0.15f;
+
 /// Also drops those that went with a world that ended without taking its leave of them.
 void Unlist(const ObjectiveTrigger* trigger) {
     std::erase_if(Listed(), [trigger](const Ref<ObjectiveTrigger>& listed) { return !listed || listed == trigger; });
@@ -99,6 +104,7 @@ void ObjectiveTrigger::OnRemoved() {
 }
 
 void ObjectiveTrigger::OnAreaEntered(Collider2D& other) {
+    feetInside = feetInside || IsPlayer(other);
     if (!ReactsTo(other))
         return;
     if (actionType == ObjectiveActionType::None)
@@ -118,8 +124,33 @@ void ObjectiveTrigger::OnAreaStayed(Collider2D& other) {
 }
 
 void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
-    if (!ReactsTo(other) || actionType == ObjectiveActionType::None)
+    feetInside = feetInside && !IsPlayer(other);
+    if (!ReactsTo(other) || actionType == ObjectiveActionType::None || TouchesPerson())
         return;
+    Leave();
+}
+
+void ObjectiveTrigger::OnFixedStep() {
+    if (!atPerson || !active || actionType == ObjectiveActionType::None || feetInside)
+        return;
+    const Ref<CharacterInputManager> input = CharacterInputManager::Instance();
+    if (!TouchesPerson()) {
+        if (input->currentObjectiveTrigger == this)
+            Leave();
+    } else if (!input->currentObjectiveTrigger && !input->IsInputLocked()) {
+        input->SetTargetObjectiveTrigger(this);
+    }
+}
+
+bool ObjectiveTrigger::TouchesPerson() const {
+    const Ref<Character> player = EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
+    if (!atPerson || !player)
+        return false;
+    const Vec2 apart = glm::abs(player->Owner().Position2D() - Owner().Position2D());
+    return apart.x < pictureSize.x - sliver && apart.y < pictureSize.y - sliver;
+}
+
+void ObjectiveTrigger::Leave() {
     const bool wasTarget = CharacterInputManager::Instance()->currentObjectiveTrigger == this;
     StopBeingTarget();
     // The bag that this place opened holds the player's map, so the player stands still; but a wall brushed on the way
@@ -130,8 +161,11 @@ void ObjectiveTrigger::OnAreaExited(Collider2D& other) {
 }
 
 bool ObjectiveTrigger::ReactsTo(const Collider2D& other) const {
-    const Ref<Character> player =
-        active && EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
+    return active && IsPlayer(other);
+}
+
+bool ObjectiveTrigger::IsPlayer(const Collider2D& other) {
+    const Ref<Character> player = EntityManager::Instance() ? EntityManager::Instance()->playerCharacter : nullptr;
     return player && &other.Owner() == &player->Owner();
 }
 

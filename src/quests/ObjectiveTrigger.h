@@ -50,6 +50,10 @@ public:
     Engine::Ref<ResourceItemDef> itemToUse;
     Engine::Ref<SkillDef> skillToUse;
     Engine::Ref<Engine::Collider2D> Collider;
+    /// It was placed where a person stood. The pictures stand tall on their feet, so a player in front of or behind
+    /// the person, whose picture overlaps theirs, may have their feet outside the ring and still plainly be at them:
+    /// such a player is inside, as far as an action goes.
+    bool atPerson = false;
 
 protected:
     /// Leaves the trigger disarmed. An override calls this one.
@@ -58,16 +62,25 @@ protected:
     void OnDeactivated() override;
     /// A trigger that goes with its scene, the player still inside, takes back what it asked of the interface.
     void OnRemoved() override;
+    /// Follows a player who stands against the person without their feet in the ring.
+    void OnFixedStep() override;
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;
 
 private:
     Engine::Routine ArmNextFrame();
     bool ReactsTo(const Engine::Collider2D& other) const;
+    static bool IsPlayer(const Engine::Collider2D& other);
+    /// Whether the player's picture overlaps that of the person at whose feet it stands.
+    bool TouchesPerson() const;
+    /// The player has left: they are no longer here for the action.
+    void Leave();
     void StopBeingTarget();
     void UnmarkItem() const;
 
     Engine::RoutineHandle arming;
+    /// The player's feet are in the ring, armed or not.
+    bool feetInside = false;
 };
 
 }

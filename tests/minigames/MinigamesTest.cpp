@@ -213,6 +213,45 @@ TEST(MinigameHints, ShowTheKeysForTheKeysTheGamepadForAGamepadAndTheHandForTheMo
     }
 }
 
+// A key's or a gamepad's badge on each shelf item or strip would cover a corner of every picture that a child tells
+// apart: it shows only on the one that the arrows or the d-pad have reached, which wears the ring.
+TEST(MinigameHints, OnEveryItemOrStripTheBadgeShowsOnlyOnTheOneThatTheArrowsReached) {
+    for (const char* name : {"Medicine", "Puzzle"}) {
+        for (const bool byPad : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} by {}", name, byPad ? "gamepad" : "keys"));
+            MinigameVisit game(name);
+            Gamepad& pad = game.hands.PlugInGamepad();
+            const auto hinted = [] {
+                std::vector<Ref<MinigameHelpAction>> shown;
+                for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>())
+                    if (action->hand)
+                        shown.push_back(action);
+                return shown;
+            };
+            const auto badgesSeen = [&] {
+                std::vector<Ref<MinigameHelpAction>> seen = hinted();
+                std::erase_if(seen, [](const auto& action) { return !action->hand->ActiveInHierarchy(); });
+                return seen;
+            };
+            Keyboard& keys = GetSystem<InputSystem>().GetKeyboard();
+            game.hands.Tap(byPad ? pad.buttonEast : keys[Key::P]);
+            ASSERT_TRUE(game.RunUntil([&] { return hinted().size() > 2; }, 30));
+            EXPECT_TRUE(badgesSeen().empty());
+            std::set<Ref<MinigameHelpAction>> reached;
+            for (int step = 0; step < 2; ++step) {
+                game.hands.Tap(byPad ? pad.dpadRight : keys[Key::RightArrow]);
+                game.Step();
+                const std::vector<Ref<MinigameHelpAction>> seen = badgesSeen();
+                ASSERT_EQ(seen.size(), 1) << "after " << step + 1 << " steps";
+                EXPECT_TRUE(seen.front()->GetComponentInParent<CursorTarget>()->mark->ActiveSelf());
+                reached.insert(seen.front());
+            }
+            EXPECT_EQ(reached.size(), 2);
+            EXPECT_GT(hinted().size(), 2);
+        }
+    }
+}
+
 // What the arrows have reached wears a ring that a child sees, and only that; the mouse sees none.
 TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
     for (const char* name : {"Alchemy", "Medicine", "Puzzle"}) {

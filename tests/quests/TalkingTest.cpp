@@ -107,6 +107,53 @@ TEST(Talking, TheActionButtonTalksAnywhereInTheRingAndNeverFires) {
     EXPECT_GE(tried, 2 * ringPoints) << "too few spots of the ring were tried";
 }
 
+// A player whose picture plainly overlaps the person's, in front of them with the feet outside the ring, is at the
+// person and talks; one a step away, whose picture at most meets theirs at an edge, is not. Behind Bram stands his
+// stall.
+TEST(Talking, APlayerWhoStandsAgainstThePersonTalksAndOneAStepAwayDoesNot) {
+    struct Place {
+        Vec2 fromFeet;
+        bool talks;
+    };
+    const std::vector<Place> places = {
+        {{0, -1}, true},        {{0, -1.6f}, true},     {{0, -1.8f}, true}, {{0.7f, -1.7f}, true},
+        {{-0.7f, -1.7f}, true}, {{1.5f, 0}, true},      {{-1.5f, 0}, true}, {{0, -2}, false},
+        {{0, -2.4f}, false},    {{1.2f, -1.7f}, false}, {{1.8f, 0}, false}, {{-2.2f, 0}, false},
+    };
+    for (const Place& place : places) {
+        QuestGame game(TalkToBram(), armedOnTheQuay);
+        game.Run(0.5f);
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(BramsFeet() + place.fromFeet, 0));
+        game.Run(0.5f);
+        game.Begin();
+        game.Run(0.3f);
+        const Vec2 standing = player.Position2D() - BramsFeet();
+        ASSERT_LT(Distance(standing, place.fromFeet), 0.05f) << "the world moved the player away from the spot";
+        game.hands.Tap(Key::Z);
+        game.Run(0.3f);
+        SCOPED_TRACE(fmt::format("({:.1f}, {:.1f}) from Bram's feet", place.fromFeet.x, place.fromFeet.y));
+        EXPECT_EQ(UIManager::Instance()->dialogueSystem->isOpen, place.talks);
+        EXPECT_FALSE(place.talks && !FindComponents<Projectile>().empty());
+    }
+
+    // Stepping back from him, out of touch, takes the player out again.
+    QuestGame game(TalkToBram(), armedOnTheQuay);
+    game.Run(0.5f);
+    game.Player().Owner().SetPosition(Vec3(BramsFeet() + Vec2(0, -1.8f), 0));
+    game.Run(0.5f);
+    game.Begin();
+    game.Run(0.3f);
+    ASSERT_TRUE(CharacterInputManager::Instance()->currentObjectiveTrigger);
+    game.hands.Hold(Key::S, 0.4f);
+    game.Run(0.3f);
+    ASSERT_LT(game.Player().Owner().Position2D().y - BramsFeet().y, -2);
+    EXPECT_FALSE(CharacterInputManager::Instance()->currentObjectiveTrigger);
+    game.hands.Tap(Key::Z);
+    game.Run(0.3f);
+    EXPECT_FALSE(UIManager::Instance()->dialogueSystem->isOpen);
+}
+
 // Every ring that a quest draws lies wholly within its objective's reach: a player whose feet stand on it is inside.
 TEST(Rings, EveryRingLiesWithinTheReachOfItsObjective) {
     StartedGame game;

@@ -1,13 +1,20 @@
 #include "characters/CharacterInputManager.h"
+#include "characters/entities/Character.h"
 #include "engine/content/Scenes.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/events/EventSystem.h"
+#include "foundation/definitions/ItemDef.h"
+#include "foundation/inventory/InventoryManager.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/comics/ComicCutsceneSystem.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
+#include "ui/levels/LevelSelectionController.h"
 #include "ui/notifications/NotificationsController.h"
+#include "world/loot/ItemDrop.h"
+#include "world/loot/ItemDropEntity.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +76,40 @@ TEST(ConfirmPrompt, TheComicsNextButtonAndThePopupsContinueShowTheKeyThatPresses
     comics.StartRoutine(comics.NewStartCutsceneSequence({Content::Load<Template>("Templates/Comics/Opening/Page1")}));
     ASSERT_TRUE(game.RunUntil([&] { return comics.btnContinue->ActiveSelf(); }));
     ExpectBadges(game.hands, pad, "Corner/Continue");
+}
+
+// The buttons that a new player presses to go on: naming the apprentice, dressing them and choosing where to go.
+TEST(ConfirmPrompt, ThatsMeAndSetOffShowTheKeyThatPressesThemAndNoneForTheMouse) {
+    StartedGame game({.edit = [](SerializablePlayerData& data) { data.levelsUnlocked = {"Level 0", "Level 1"}; }});
+    Gamepad& pad = game.hands.PlugInGamepad();
+    SceneManager::Instance()->GoToScene("FirstCharacterEditor");
+    game.AwaitArrival();
+    ExpectBadges(game.hands, pad, "Naming/Panel/Confirm");
+    game.hands.Click(ScreenPointOf("Naming/Panel/Confirm"));
+    game.Step();
+    ExpectBadges(game.hands, pad, "Editor/Panel/Done");
+
+    SceneManager::Instance()->GoToScene("Workshop");
+    game.AwaitArrival();
+    UIManager::Instance()->levelSelectionUI->Open();
+    game.Run(0.5f);
+    ExpectBadges(game.hands, pad, "Page/Panel/Confirm");
+}
+
+TEST(ConfirmPrompt, ClaimRewardShowsTheKeyThatPressesItAndNoneForTheMouse) {
+    StartedGame game;
+    Gamepad& pad = game.hands.PlugInGamepad();
+    // A new game holds a stack of one, with no piece found: three more leave the last to find.
+    InventoryManager::Instance()->collectablesInventory->AddItemAmount(
+        Content::Load<CollectableItemDef>("Assets/Collectables/ModelShip"), 3);
+    const Ref<SceneObject> piece = game.Spawn("Templates/Loot/Piece");
+    piece->GetComponent<ItemDropEntity>()->SetItemData(Content::Load<ItemDrop>("Assets/Drops/ModelShipPiece"));
+    piece->SetPosition(StartedGame::Player().Owner().Position());
+    ASSERT_TRUE(game.RunUntil([&piece] { return !piece; }, 1));
+    game.Run(0.5f);
+    game.hands.Click(ScreenPointOf("Piece/Panel/Exit"));
+    ASSERT_TRUE(game.RunUntil([] { return FindOnScreen("SetComplete/Panel/Claim")->ActiveInHierarchy(); }, 2));
+    ExpectBadges(game.hands, pad, "SetComplete/Panel/Claim");
 }
 
 TEST(ConfirmPrompt, BeginOnANewLogbookShowsTheKeyThatPressesItAndNoneForTheMouse) {

@@ -2,6 +2,7 @@
 
 #include "characters/CharacterInputManager.h"
 #include "engine/Engine.h"
+#include "engine/ui/controls/CursorTarget.h"
 #include "foundation/input/PlayerControlsInputService.h"
 
 namespace Brindlecove {
@@ -19,6 +20,7 @@ void MinigameHelpAction::Describe(Fields& fields) {
     fields("force", force);
     fields("onExecute", onExecute);
     fields("onFinished", onFinished);
+    fields("onlyWhereReached", onlyWhereReached);
     fields.Operation("CreateHand", this, &MinigameHelpAction::CreateHand);
     fields.Operation("DestroyHand", this, &MinigameHelpAction::DestroyHand);
 }
@@ -49,6 +51,10 @@ void MinigameHelpAction::CreateHand() {
     if (picture) {
         hand = Instantiate(picture, Owner());
         hand->SetLocalScale(hand->LocalScale() * scale);
+        if (const Ref<CursorTarget> target = GetComponentInParent<CursorTarget>(); target && onlyWhereReached) {
+            reachedMark = target->mark;
+            OnLateFrame();
+        }
         return;
     }
     hand = Instantiate(handPrefab, Owner());
@@ -56,7 +62,13 @@ void MinigameHelpAction::CreateHand() {
         motion->Initialize(Owner().Position2D(), dir, state, scale, force);
 }
 
+void MinigameHelpAction::OnLateFrame() {
+    if (hand && reachedMark)
+        hand->SetActive(reachedMark->ActiveSelf());
+}
+
 void MinigameHelpAction::DestroyHand() {
+    reachedMark = nullptr;
     Destroy(std::exchange(hand, {}));
 }
 

@@ -32,10 +32,15 @@ public:
     float force = 1;
     Engine::Event<> onExecute;
     Engine::Event<> onFinished;
+    /// The keys' or the gamepad's picture shows only while the arrows or the stick have reached what the hint stands
+    /// on, which then wears its ring: a badge on each of many pictures that a child tells apart would hide a part of
+    /// each.
+    bool onlyWhereReached = false;
 
 protected:
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnLateFrame() override;
 
 private:
     void OnControlSchemeChanged();
@@ -43,6 +48,8 @@ private:
     Engine::Ref<Engine::Template> _gamepadPrefab;
     /// Shown in place of the hand while the keys are in use without the mouse; none leaves the hand.
     Engine::Ref<Engine::Template> _keysPrefab;
+    /// The ring of what the hint stands on, while its picture waits for the arrows to reach it.
+    Engine::Ref<Engine::SceneObject> reachedMark;
 };
 
 }

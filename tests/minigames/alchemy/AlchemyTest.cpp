@@ -115,6 +115,54 @@ TEST_F(Alchemy, APouredBottleIsNoPlaceForTheArrows) {
     EXPECT_LT(Distance(GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition(), spoon), 2);
 }
 
+// As a menu's focus goes: from each thing to the one that lies that way, or nowhere. The spoon swings off to the left
+// and back as it stirs, and the arrow pressed meanwhile goes on from the spoon all the same.
+TEST_F(Alchemy, TheArrowsGoFromEachThingToTheNeighbourThatLiesThatWayAlsoWhileTheSpoonStirs) {
+    struct Jump {
+        const char* from;
+        Key arrow;
+        const char* to;
+    };
+    // The quest's brew sets out three bottles: one on the shelf above two on the stool.
+    const std::vector<Jump> jumps = {
+        {"Spoon", Key::LeftArrow, "Bellows"},    {"Spoon", Key::RightArrow, "Potion2"},
+        {"Bellows", Key::RightArrow, "Spoon"},   {"Bellows", Key::UpArrow, "Spoon"},
+        {"Bellows", Key::LeftArrow, "Bellows"},  {"Potion1", Key::LeftArrow, "Spoon"},
+        {"Potion1", Key::DownArrow, "Potion2"},  {"Potion2", Key::UpArrow, "Potion1"},
+        {"Potion2", Key::RightArrow, "Potion3"}, {"Potion2", Key::LeftArrow, "Spoon"},
+        {"Potion3", Key::LeftArrow, "Potion2"},  {"Potion3", Key::UpArrow, "Potion1"},
+        {"Potion3", Key::RightArrow, "Potion3"},
+    };
+    Seat keys(game, game.hands, Device::Keyboard);
+    keys.keysAlone = true;
+    const auto cursorOn = [] {
+        const Vec2 cursor = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
+        const Ref<CursorTarget> on = FirstWhere(CursorTarget::OnScreen(), [&](const Ref<CursorTarget>& target) {
+            return target->ScreenBox()->Contains(cursor);
+        });
+        return on ? on->Owner().Name() : "nothing";
+    };
+    for (const Jump& jump : jumps) {
+        Cursor(keys).MoveTo(ScreenPointOf(jump.from));
+        game.Step();
+        game.hands.Tap(jump.arrow);
+        game.Step();
+        EXPECT_EQ(cursorOn(), jump.to) << "from " << jump.from << " by " << EnumName(jump.arrow);
+    }
+
+    const Ref<AlchemyIngredientBar> bar = AwaitBar();
+    ASSERT_EQ(bar->ingredientName, "Mix");
+    Cursor(keys).MoveTo(ScreenPointOf("Spoon"));
+    game.Step();
+    game.hands.Tap(Key::Z);
+    constexpr float halfAStir = 0.5f;
+    game.Run(halfAStir);
+    ASSERT_EQ(manager.TotalRoundsCompleted(), 1);
+    game.hands.Tap(Key::LeftArrow);
+    game.Step();
+    EXPECT_EQ(cursorOn(), "Bellows");
+}
+
 TEST_F(Alchemy, BarsBringHintsOnlyOnceThePlayerHasMissedForAWhile) {
     AwaitBar();
     EXPECT_THAT(game.ShownHints(), IsEmpty());

@@ -84,6 +84,7 @@ void VirtualMouseInput::OnDeactivated() {
     Device().SetLeftButton(false);
     isHolding = false;
     landedOn = nullptr;
+    stoodOn = nullptr;
     Mark(nullptr);
     markedAt = Vec2(-1);
     steps.Reset();
@@ -161,6 +162,13 @@ void VirtualMouseInput::FollowActions() {
     }
     markedAt = at;
     markedWhileHolding = isHolding;
+    if (marked) {
+        stoodOn = marked;
+        stoodAt = at;
+        stoodBox = *marked->ScreenBox();
+    } else if (at != stoodAt) {
+        stoodOn = nullptr;
+    }
 }
 
 void VirtualMouseInput::Mark(const Ref<CursorTarget>& target) {
@@ -176,7 +184,10 @@ void VirtualMouseInput::Mark(const Ref<CursorTarget>& target) {
 void VirtualMouseInput::Jump(Vec2 direction) {
     const std::vector<Ref<CursorTarget>> targets = CursorTarget::OnScreen();
     const Vec2 at = Device().CursorPosition();
-    const Ref<CursorTarget> under = TargetAt(targets, at, isHolding);
+    Ref<CursorTarget> under = TargetAt(targets, at, isHolding);
+    if (!under && at == stoodAt && std::ranges::count(targets, stoodOn) > 0 && IsWanted(*stoodOn, isHolding) &&
+        stoodOn->ScreenBox()->Overlaps(stoodBox))
+        under = stoodOn;
     const Rect from = under ? *under->ScreenBox() : Rect{at, at};
     // First the nearest of those whose middle lies within a right angle about the way; else, as a menu goes, the
     // least out of line, so that scattered places and rows of buttons are both reached as the eye expects.

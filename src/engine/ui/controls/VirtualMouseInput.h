@@ -74,6 +74,12 @@ private:
     float seekAgainAt = 0;
     /// Where the cursor was put on it.
     Vec2 landedAt{0};
+    /// The target that the cursor last stood on, where the cursor stood and the box that the target took up then.
+    /// What swings off from under a cursor that stays put, as the spoon does when it stirs, is still the place that the
+    /// next arrow goes on from, as long as it overlaps where it was; what has gone elsewhere can be jumped to.
+    Ref<CursorTarget> stoodOn;
+    Vec2 stoodAt{-1};
+    Rect stoodBox;
 };
 
 }

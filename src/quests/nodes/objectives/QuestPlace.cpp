@@ -44,11 +44,14 @@ Ref<ObjectiveTrigger> QuestPlace::PlaceTrigger(QuestEventNode& node, const Ref<C
     if (!scenes.IsWorldReady() || scenes.currentRegion != regionDef ||
         !scenes.TryGetPositionInScene(position, positionMarker, character))
         return {};
+    Vec2 marked;
+    const bool atPerson = positionMarker.empty() || !scenes.TryGetPositionByLabel(positionMarker, marked);
 
     const Ref<SceneObject> object = Instantiate(QuestManager::Instance()->objectiveTriggerPrefab, Vec3(position, 0));
     object->GetComponent<CircleCollider2D>()->SetRadius(radius);
     const Ref<ObjectiveTrigger> trigger = object->GetComponent<ObjectiveTrigger>();
     trigger->questNode = node;
+    trigger->atPerson = atPerson;
     RemoveNone(placedTriggers);
     placedTriggers.push_back(trigger);
     return trigger;
