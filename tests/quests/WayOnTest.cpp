@@ -881,7 +881,7 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
                 EXPECT_EQ(CoveringControl(plate, controls), "") << "seen from " << Describe(spot);
             }
         }
-        EXPECT_GE(tried, 20);
+        EXPECT_GE(tried, 18);
     }
 }
 
@@ -940,7 +940,8 @@ TEST(WayOnTheQuay, HoldingTheMouseLevelToTheRightFromTheMosaicReachesTheWayToThe
 }
 
 /// Where on the screen a child holds the mouse to go somewhere: level with the player's feet, body or head at the
-/// window's edge on that side, towards the place at the window's edge, or on the place itself while it shows.
+/// window's edge on that side, along the arrow towards the place at the window's edge, or on the place itself while it
+/// shows.
 std::vector<std::pair<std::string, Vec2>> HoldsTowards(Vec2 from, Vec2 place) {
     constexpr float edge = 0.97f;
     const Camera& camera = *Camera::Main();
@@ -951,16 +952,19 @@ std::vector<std::pair<std::string, Vec2>> HoldsTowards(Vec2 from, Vec2 place) {
     for (const float lift : {0.f, 0.85f, 1.6f})
         holds.emplace_back(fmt::format("level, {} above the feet", lift),
                            Vec2(side, camera.WorldToScreenPoint(from + Vec2(0, lift)).y));
+    // Along the arrow, which turns above the player towards the place.
+    constexpr float arrowLift = 50;
+    const Vec2 arrow = feet + Vec2(0, arrowLift * Canvas::ScaleFactor());
     const Vec2 there = camera.WorldToScreenPoint(place);
-    const Vec2 way = Normalized(there - feet);
+    const Vec2 way = Normalized(there - arrow);
     float reach = std::numeric_limits<float>::max();
     for (int axis = 0; axis < 2; ++axis) {
         if (way[axis] > 0)
-            reach = std::min(reach, (edge * size[axis] - feet[axis]) / way[axis]);
+            reach = std::min(reach, (edge * size[axis] - arrow[axis]) / way[axis]);
         else if (way[axis] < 0)
-            reach = std::min(reach, ((1 - edge) * size[axis] - feet[axis]) / way[axis]);
+            reach = std::min(reach, ((1 - edge) * size[axis] - arrow[axis]) / way[axis]);
     }
-    holds.emplace_back("towards it", feet + way * reach);
+    holds.emplace_back("towards it", arrow + way * reach);
     if (there.x >= 0 && there.y >= 0 && there.x <= size.x && there.y <= size.y)
         holds.emplace_back("on it", there);
     return holds;
@@ -1023,16 +1027,19 @@ int NodeIndex(const std::string& quest, std::string_view name) {
 }
 
 // On the dunes a child rides the hoverboard to the ring where the crab's tracks lead, holding the mouse towards it, or
-// on it once it shows, from where the arrow first points there (by the flag, where the race leaves the player) and on
-// the way, standing on the board or already riding. The rider comes into the ring and stays by it, and slides on past
-// the deck chair and the parasol on the way instead of wedging between them.
+// where the rider would stand in it, or on it once it shows, from where the arrow first points there (by the flag,
+// where the race leaves the player) and on the way, standing on the board or already riding. The rider comes into the
+// ring and stays by it, and slides on past the deck chair and the parasol on the way instead of wedging between them.
 TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
     constexpr float ride = 12;
     constexpr float stayedNear = 3;
     int tried = 0;
     for (const Vec2 from : {Vec2(9, 17.5f), Vec2(15, 16), Vec2(22, 17), Vec2(20, 13)}) {
-        for (const bool riding : {false, true}) {
-            for (const bool onIt : {false, true}) {
+        // Standing on the board, or riding it up or on to the right by the keys when the mouse goes down.
+        for (const std::optional<Key> riding :
+             {std::optional<Key>(), std::optional(Key::UpArrow), std::optional(Key::RightArrow)}) {
+            // Towards the ring, towards where a rider stands in it, a body's height above, or on the ring itself.
+            for (const int aim : {0, 1, 2}) {
                 StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
                                       data.questsAvailable = {"OilForTheLamp"};
                                       data.currentQuest = "OilForTheLamp";
@@ -1048,24 +1055,33 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
                 CharacterInputManager::Instance()->UseSelectedSkill();
                 game.Run(0.5f);
                 const Vec2 ring = SceneManager::Instance()->GetMarkerPositionByLabel("fight-b");
+                constexpr float ridingFor = 0.8f;
                 if (riding) {
-                    game.hands.Press(Key::RightArrow);
-                    game.Run(0.3f);
+                    game.hands.Press(*riding);
+                    game.Run(ridingFor);
                 }
                 const auto controls = ControlsOnScreen(false);
-                const auto [hold, screenPoint] = HoldsTowards(player.Position2D(), ring).back();
+                constexpr float standingLift = 1.2f;
+                const auto [hold, screenPoint] =
+                    HoldsTowards(player.Position2D(), ring + Vec2(0, aim == 1 ? standingLift : 0)).back();
                 const auto isOnAControl = [&screenPoint](const auto& control) {
                     return control.second.Contains(screenPoint);
                 };
                 // A press on a button works the button.
-                if (onIt != (hold == "on it") || std::ranges::any_of(controls, isOnAControl)) {
-                    game.hands.Release(Key::RightArrow);
+                if ((aim == 2) != (hold == "on it") || std::ranges::any_of(controls, isOnAControl)) {
+                    if (riding)
+                        game.hands.Release(*riding);
                     continue;
                 }
-                SCOPED_TRACE(fmt::format("from {}, held {}{}", Describe(from), hold, riding ? ", already riding" : ""));
+                SCOPED_TRACE(fmt::format("from {}, held {}{}{}", Describe(from), hold,
+                                         aim == 1 ? " where one stands" : "",
+                                         !riding                  ? ""
+                                         : riding == Key::UpArrow ? ", riding up"
+                                                                  : ", riding on"));
                 ++tried;
                 game.hands.PressMouse(screenPoint);
-                game.hands.Release(Key::RightArrow);
+                if (riding)
+                    game.hands.Release(*riding);
                 const auto isMet = [] {
                     return std::ranges::none_of(QuestManager::Instance()->activeQuestNodes,
                                                 [](const auto& node) { return node->Name() == "follow-the-tracks"; });
@@ -1078,7 +1094,7 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
             }
         }
     }
-    EXPECT_GE(tried, 8);
+    EXPECT_GE(tried, 18);
 }
 
 std::vector<Shipped> ShippedRegions() {

@@ -104,6 +104,19 @@ Ref<Lever> LeverAt(Vec2 point) {
     return nearest;
 }
 
+/// The ring that the player at this point is about to walk into, where walking in is enough to meet its objective.
+Ref<ObjectiveTrigger> RingComingIn(Vec2 middle) {
+    // A step or so at a rider's speed, beyond the body's reach.
+    constexpr float margin = 0.5f;
+    for (const Ref<ObjectiveTrigger>& trigger : ObjectiveTrigger::InWorld()) {
+        const Ref<CircleCollider2D> area = trigger->GetComponent<CircleCollider2D>();
+        if (trigger->active && trigger->actionType == ObjectiveActionType::None && area &&
+            Distance(middle, trigger->Owner().Position2D()) <= area->Radius() + margin)
+            return trigger;
+    }
+    return nullptr;
+}
+
 /// The open exit under the point: on its area, or where whoever stands in it rises above it.
 Ref<TransitionTriggerArea> ExitAt(Vec2 point) {
     const Ref<SceneManager> scenes = SceneManager::Instance();
@@ -167,15 +180,27 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
     heldExit = nullptr;
 }
 
-Vec2 TouchTracker::PlayerFeet() {
+Vec2 TouchTracker::PlayerMiddle() {
     const Ref<EntityManager> entities = EntityManager::Instance();
-    return entities && entities->playerCharacter ? entities->playerCharacter->Owner().Position2D() : Vec2(0);
+    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
+    if (!player)
+        return Vec2(0);
+    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
+    return player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+}
+
+Vec2 TouchTracker::WalkingFrom() {
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
+    if (!player)
+        return Vec2(0);
+    return (player->actionOrigin ? *player->actionOrigin : player->Owner()).Position2D();
 }
 
 void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 world = camera ? camera->ScreenToWorldPoint(screenPoint) : Vec2(0);
-    heldGround = world - PlayerFeet();
+    heldGround = world - WalkingFrom();
     // Pressed at the window's side, anywhere from the player's feet to their head, the pointer means that way, across:
     // level with the point that the player walks from, as a child holds it beside the figure rather than its feet.
     // One dragged there is followed where it goes.
@@ -183,8 +208,10 @@ void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
     const float width = static_cast<float>(Screen::Width());
     const bool atTheSide = screenPoint.x <= sideShare * width || screenPoint.x >= (1 - sideShare) * width;
-    if (isPress && player && player->actionOrigin && atTheSide && heldGround.y >= 0 && heldGround.y <= standingHeight)
-        heldGround.y = player->actionOrigin->Position2D().y - PlayerFeet().y;
+    const float aboveTheFeet = player ? world.y - player->Owner().Position2D().y : -1;
+    const bool viewFollows = CharacterInputManager::Instance()->cameraControl;
+    if (isPress && viewFollows && atTheSide && aboveTheFeet >= 0 && aboveTheFeet <= standingHeight)
+        heldGround.y = 0;
     heldPlace = camera ? PlaceAt(world) : nullptr;
     heldLever = camera && !heldPlace ? LeverAt(world) : nullptr;
     heldExit = camera && !heldPlace && !heldLever ? ExitAt(world) : nullptr;
@@ -202,17 +229,23 @@ void TouchTracker::OnFrame() {
     if (!isHolding || !camera)
         return;
     // What shows under a pointer held still moves as the view follows the player, and may come to be a ring or a way
-    // out, which the player is then walked into rather than past.
+    // out, which the player is then walked into rather than past. A ring that the walk comes into is held as well, so
+    // that the player, on the board too, stops where its objective is met instead of riding on beyond it.
     if (!holdsPlace && !enteredDeadzone) {
         const Vec2 shown = camera->ScreenToWorldPoint(position);
         heldPlace = PlaceAt(shown);
+        if (!heldPlace)
+            heldPlace = RingComingIn(PlayerMiddle());
         heldExit = heldPlace ? nullptr : ExitAt(shown);
         holdsPlace = heldPlace || heldExit;
     }
-    if (holdsPlace)
+    if (holdsPlace) {
         WalkIntoHeldPlace();
-    else
-        enteredDeadzone = CharacterInputManager::Instance()->TapToMove(PlayerFeet() + heldGround, enteredDeadzone);
+    } else {
+        // In a fight the view stands still, and the pointer holds the ground that shows under it.
+        const Vec2 target = cameraFollowsPlayer ? WalkingFrom() + heldGround : camera->ScreenToWorldPoint(position);
+        enteredDeadzone = CharacterInputManager::Instance()->TapToMove(target, enteredDeadzone);
+    }
 }
 
 void TouchTracker::WalkIntoHeldPlace() {
@@ -223,8 +256,7 @@ void TouchTracker::WalkIntoHeldPlace() {
         input.MovePlayer(Vec2(0));
         return;
     }
-    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
-    const Vec2 middle = player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+    const Vec2 middle = PlayerMiddle();
     if (heldExit) {
         // The exit takes the player on as they walk in; one that has closed meanwhile holds them where they are.
         const Ref<CircleCollider2D> area = heldExit->GetComponent<CircleCollider2D>();
