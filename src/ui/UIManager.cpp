@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/definitions/LevelDef.h"
 #include "foundation/input/VirtualMouse.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
@@ -38,6 +39,11 @@ void UIManager::Describe(Fields& fields) {
     fields("primaryObjectiveArrow", primaryObjectiveArrow);
     fields("secondaryObjectiveArrow", secondaryObjectiveArrow);
     fields("questPointerPrefab", questPointerPrefab);
+    fields("chartRegion", chartRegion).Means("the region of the chart table, to which the arrow leads between levels");
+    fields("chartMarker", chartMarker).Means("the marker at the chart table's ring");
+    fields("chartDescription", chartDescription)
+        .Means("what the objective banner says under the name of a quest that waits in another level; <Level> stands "
+               "for the level's name");
     fields("vendingSystem", vendingSystem);
     fields("_itemDetails", _itemDetails);
     fields("_adsUI", _adsUI);

@@ -2,6 +2,7 @@
 
 #include "foundation/managers/Manager.h"
 
+#include <string>
 #include <vector>
 
 namespace Brindlecove::Engine {
@@ -27,6 +28,8 @@ class VendingMachineController;
 namespace Brindlecove {
 
 class ComicCutsceneSystem;
+class QuestEventNode;
+class RegionDef;
 class DialogueSystem;
 class OnScreenControlsSystem;
 class SandboxUI;
@@ -44,6 +47,10 @@ public:
     void OnBeforeSceneUnload();
     /// Replaces the objective pointers. A side quest that starts in this region gets one only at the start of a scene.
     void UpdateQuestPointers(bool isSceneStart);
+    /// Whether the way to this node lies through the chart table: the start of a main quest that waits in another
+    /// level, which the chart can take the player to, while no quest is under way and the player is in the level where
+    /// the chart stands.
+    bool IsLedThroughTheChart(const Engine::Ref<QuestEventNode>& node) const;
     /// Whether any menu of the interface has a page open.
     bool IsMenuOpen() const;
 
@@ -66,6 +73,12 @@ public:
     Engine::Ref<Engine::Sprite> secondaryObjectiveArrow;
     Engine::Ref<Engine::Template> questPointerPrefab;
     int questPointersCount = 0;
+    /// Where the chart table stands, from which the player travels to the other levels. While the next main quest waits
+    /// in another level, the arrow and the objective banner lead there, so that the way on is shown between quests too.
+    Engine::Ref<RegionDef> chartRegion;
+    std::string chartMarker;
+    /// The banner's line under the waiting quest's name; "<Level>" stands for the level's name on the chart.
+    std::string chartDescription;
 
     /// Treats every scene as a world scene.
     bool simulateWorldScene = false;
@@ -78,6 +91,8 @@ private:
     void OnSceneLoaded();
     void OnWorldSceneLoaded();
     void OnNonWorldSceneLoaded();
+    /// Names the first of these quest starts in the objective banner, or takes the banner's words of the last one away.
+    void LeadThroughTheChart(const std::vector<Engine::Ref<QuestEventNode>>& starts);
 
     Engine::Ref<UI::Menus::ItemPopupsController> _itemDetails;
     Engine::Ref<UI::Menus::EmailPopupController> _emailPopup;
@@ -86,6 +101,8 @@ private:
     Engine::Ref<Engine::Canvas> _canvas;
     Engine::Ref<UI::VirtualMouse> _virtualMouse;
     std::vector<Engine::Ref<UI::Menus::MenuController>> menus;
+    /// The banner's title while it leads through the chart table, else empty.
+    std::string chartLeadShown;
 };
 
 }

@@ -89,6 +89,47 @@ TEST_P(TheWayToTheChartTable, IsShownUntilThePlayerStandsAtItWithItsChartOnTheAc
     EXPECT_EQ(target->Owner().Parent()->Name(), "ChartTable");
 }
 
+/// Whether the words and an arrow lead to the chart table: straight to its ring in the workshop, else to the way out
+/// towards the workshop.
+bool IsLedToTheChartTable() {
+    SceneManager& scenes = *SceneManager::Instance();
+    const auto workshop = Content::Load<RegionDef>("Assets/Regions/Workshop");
+    const Vec2 target = scenes.currentRegion == workshop
+                            ? scenes.GetMarkerPositionByLabel("chart-spot")
+                            : Vec2(scenes.GetTransitionTriggerPositionByTargetRegion(
+                                  scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, workshop)));
+    return ObjectiveWords().find("chart table") != std::string::npos && AnArrowPointsAt(target);
+}
+
+// The quest ends at the chart table, but the next one waits in another level, which only the chart leads to.
+TEST_P(TheWayToTheChartTable, IsStillShownAfterTheQuestHasEndedWhereverThePlayerGoesAndAfterAResume) {
+    const Ending& ending = GetParam();
+    StartedGame game({"Workshop", "default", [&](SerializablePlayerData& data) {
+                          data.questsAvailable = {ending.quest};
+                          data.currentQuest = ending.quest;
+                          data.currentQuestNodes = {IndexOf(ending.quest, ending.line)};
+                      }});
+    QuestPlayer player(game, Device::Keyboard);
+    const CharacterInputManager& input = *CharacterInputManager::Instance();
+    const auto isOver = [&] { return !QuestManager::Instance()->currentQuest && !input.IsInputLocked(); };
+    ASSERT_TRUE(player.PlayUntil(isOver, 60));
+    const auto isLed = [] { return IsLedToTheChartTable(); };
+    EXPECT_TRUE(game.RunUntil(isLed, 2)) << "nothing leads on once the quest is over, at the table";
+
+    const auto yard = Content::Load<RegionDef>("Assets/Regions/Yard");
+    SceneManager::Instance()->GoToRegion(yard, "default");
+    game.AwaitArrival();
+    EXPECT_TRUE(game.RunUntil(isLed, 2)) << "nothing leads back from the yard";
+
+    ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
+    game.Restart();
+    EXPECT_TRUE(game.RunUntil(isLed, 4)) << "nothing leads on after a resume, in "
+                                         << SceneManager::Instance()->currentRegion->Name();
+    SceneManager::Instance()->GoToRegion(Content::Load<RegionDef>("Assets/Regions/Workshop"), "default");
+    game.AwaitArrival();
+    EXPECT_TRUE(game.RunUntil(isLed, 2)) << "nothing leads to the table in the workshop after a resume";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TheWayToTheChartTable,
                          testing::Values(Ending{"FirstLight", "chart-table"}, Ending{"OilForTheLamp", "lamp-oil-and"}),
                          [](const auto& info) { return info.param.quest; });

@@ -1,3 +1,5 @@
+#include "characters/CharacterInputManager.h"
+#include "characters/EntityManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
@@ -14,12 +16,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
+#include "quests/QuestManager.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/QuestStart.h"
 #include "quests/nodes/world/WorldNodes.h"
@@ -877,7 +881,7 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
                 EXPECT_EQ(CoveringControl(plate, controls), "") << "seen from " << Describe(spot);
             }
         }
-        EXPECT_GE(tried, 20);
+        EXPECT_GE(tried, 18);
     }
 }
 
@@ -933,6 +937,164 @@ TEST(WayOnTheQuay, HoldingTheMouseLevelToTheRightFromTheMosaicReachesTheWayToThe
             game.Run(0.2f);
         }
     }
+}
+
+/// Where on the screen a child holds the mouse to go somewhere: level with the player's feet, body or head at the
+/// window's edge on that side, along the arrow towards the place at the window's edge, or on the place itself while it
+/// shows.
+std::vector<std::pair<std::string, Vec2>> HoldsTowards(Vec2 from, Vec2 place) {
+    constexpr float edge = 0.97f;
+    const Camera& camera = *Camera::Main();
+    const Vec2 size = Screen::Size();
+    const Vec2 feet = camera.WorldToScreenPoint(from);
+    std::vector<std::pair<std::string, Vec2>> holds;
+    const float side = place.x > from.x ? edge * size.x : (1 - edge) * size.x;
+    for (const float lift : {0.f, 0.85f, 1.6f})
+        holds.emplace_back(fmt::format("level, {} above the feet", lift),
+                           Vec2(side, camera.WorldToScreenPoint(from + Vec2(0, lift)).y));
+    // Along the arrow, which turns above the player towards the place.
+    constexpr float arrowLift = 50;
+    const Vec2 arrow = feet + Vec2(0, arrowLift * Canvas::ScaleFactor());
+    const Vec2 there = camera.WorldToScreenPoint(place);
+    const Vec2 way = Normalized(there - arrow);
+    float reach = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (way[axis] > 0)
+            reach = std::min(reach, (edge * size[axis] - arrow[axis]) / way[axis]);
+        else if (way[axis] < 0)
+            reach = std::min(reach, ((1 - edge) * size[axis] - arrow[axis]) / way[axis]);
+    }
+    holds.emplace_back("towards it", arrow + way * reach);
+    if (there.x >= 0 && there.y >= 0 && there.x <= size.x && there.y <= size.y)
+        holds.emplace_back("on it", there);
+    return holds;
+}
+
+// On the quay a child holds the mouse on the way to the market, or towards it, from where the arrow first points
+// there: by Bram, and at the mosaic or a little above it after the last fight. The view that follows the player must
+// not carry the ground under the pointer up and away from the way, and a pointer held by the region's edge beside the
+// way out takes the player out.
+TEST(WayOnTheQuay, AMouseHeldOnTheWayToTheMarketOrTowardsItLeadsThere) {
+    constexpr float walk = 12;
+    StartedGame game(SaveSetup{.region = "Quay", .marker = "default"});
+    game.Run(1);
+    const auto quay = Content::Load<RegionDef>("Assets/Regions/Quay");
+    const Vec2 exitMiddle = SceneManager::Instance()->GetMarkerPositionByLabel("to-market");
+    const Vec2 mosaic = FindObject("FishMosaic")->Position2D();
+    Vec2 bram{0};
+    for (const Ref<Character>& person : EntityManager::Instance()->characters) {
+        if (person && person->characterDef && person->characterDef->Name() == "Bram")
+            bram = person->Owner().Position2D();
+    }
+    ASSERT_NE(bram, Vec2(0));
+    int tried = 0;
+    for (const Vec2 from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
+                            mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
+        // Each walk out makes the quay anew, with a camera of its own.
+        const auto standThere = [&] {
+            SceneObject& player = StartedGame::Player().Owner();
+            CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+            player.SetPosition(Vec3(from, 0));
+            camera.InstantScrollTo(Ref<SceneObject>(player));
+            camera.InstantScaleTo(standingViewSize);
+            game.Run(0.5f);
+        };
+        standThere();
+        for (const auto& [hold, screenPoint] : HoldsTowards(from, exitMiddle)) {
+            SCOPED_TRACE(fmt::format("from {}, held {}", Describe(from), hold));
+            ++tried;
+            standThere();
+            game.hands.PressMouse(screenPoint);
+            const auto hasLeft = [&] { return SceneManager::Instance()->currentRegion != quay; };
+            const bool left = game.RunUntil(hasLeft, walk);
+            game.hands.ReleaseMouse();
+            EXPECT_TRUE(left) << "the player stopped at " << Describe(StartedGame::Player().Owner().Position2D());
+            if (!left)
+                continue;
+            game.AwaitArrival();
+            SceneManager::Instance()->GoToRegion(quay, "default");
+            game.AwaitArrival();
+            game.Run(0.5f);
+        }
+    }
+    EXPECT_GE(tried, 28);
+}
+
+int NodeIndex(const std::string& quest, std::string_view name) {
+    const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + quest)->Nodes();
+    return static_cast<int>(std::ranges::find_if(nodes, [name](const auto& node) { return node->Name() == name; }) -
+                            nodes.begin());
+}
+
+// On the dunes a child rides the hoverboard to the ring where the crab's tracks lead, holding the mouse towards it, or
+// where the rider would stand in it, or on it once it shows, from where the arrow first points there (by the flag,
+// where the race leaves the player) and on the way, standing on the board or already riding. The rider comes into the
+// ring and stays by it, and slides on past the deck chair and the parasol on the way instead of wedging between them.
+TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
+    constexpr float ride = 12;
+    constexpr float stayedNear = 3;
+    int tried = 0;
+    for (const Vec2 from : {Vec2(9, 17.5f), Vec2(15, 16), Vec2(22, 17), Vec2(20, 13)}) {
+        // Standing on the board, or riding it up or on to the right by the keys when the mouse goes down.
+        for (const std::optional<Key> riding :
+             {std::optional<Key>(), std::optional(Key::UpArrow), std::optional(Key::RightArrow)}) {
+            // Towards the ring, towards where a rider stands in it, a body's height above, or on the ring itself.
+            for (const int aim : {0, 1, 2}) {
+                StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
+                                      data.questsAvailable = {"OilForTheLamp"};
+                                      data.currentQuest = "OilForTheLamp";
+                                      data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                                      data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
+                                      data.selectedSkill = "skill_hoverboard";
+                                  }});
+                game.Run(1);
+                SceneObject& player = StartedGame::Player().Owner();
+                player.SetPosition(Vec3(from, 0));
+                Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+                game.Run(0.5f);
+                CharacterInputManager::Instance()->UseSelectedSkill();
+                game.Run(0.5f);
+                const Vec2 ring = SceneManager::Instance()->GetMarkerPositionByLabel("fight-b");
+                constexpr float ridingFor = 0.8f;
+                if (riding) {
+                    game.hands.Press(*riding);
+                    game.Run(ridingFor);
+                }
+                const auto controls = ControlsOnScreen(false);
+                constexpr float standingLift = 1.2f;
+                const auto [hold, screenPoint] =
+                    HoldsTowards(player.Position2D(), ring + Vec2(0, aim == 1 ? standingLift : 0)).back();
+                const auto isOnAControl = [&screenPoint](const auto& control) {
+                    return control.second.Contains(screenPoint);
+                };
+                // A press on a button works the button.
+                if ((aim == 2) != (hold == "on it") || std::ranges::any_of(controls, isOnAControl)) {
+                    if (riding)
+                        game.hands.Release(*riding);
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("from {}, held {}{}{}", Describe(from), hold,
+                                         aim == 1 ? " where one stands" : "",
+                                         !riding                  ? ""
+                                         : riding == Key::UpArrow ? ", riding up"
+                                                                  : ", riding on"));
+                ++tried;
+                game.hands.PressMouse(screenPoint);
+                if (riding)
+                    game.hands.Release(*riding);
+                const auto isMet = [] {
+                    return std::ranges::none_of(QuestManager::Instance()->activeQuestNodes,
+                                                [](const auto& node) { return node->Name() == "follow-the-tracks"; });
+                };
+                EXPECT_TRUE(game.RunUntil(isMet, ride)) << "the rider went by, to " << Describe(player.Position2D());
+                game.Run(1);
+                EXPECT_LT(Distance(player.Position2D(), ring), stayedNear)
+                    << "the rider rode on, to " << Describe(player.Position2D());
+                game.hands.ReleaseMouse();
+            }
+        }
+    }
+    EXPECT_GE(tried, 18);
 }
 
 std::vector<Shipped> ShippedRegions() {

@@ -81,8 +81,9 @@ void ObjectivePointer::Initialize() {
 
     const SceneManager& scenes = *SceneManager::Instance();
     nodeWorldPosition = nodeReference.As<IWorldPosition>();
-    isInTargetRegion = scenes.currentRegion == nodeWorldPosition->GetRegionDef();
-    if (!Contains(scenes.currentLevel->regions, nodeWorldPosition->GetRegionDef()))
+    isThroughTheChart = UIManager::Instance()->IsLedThroughTheChart(nodeReference);
+    isInTargetRegion = scenes.currentRegion == PlaceRegion();
+    if (!Contains(scenes.currentLevel->regions, PlaceRegion()))
         return Destroy(Owner());
 
     arrowRenderer->SetSprite(IsPrimary() ? primaryArrow : secondaryArrow);
@@ -100,10 +101,19 @@ bool ObjectivePointer::IsPrimary() const {
     return UIManager::Instance()->questPointersCount == 1;
 }
 
+Ref<RegionDef> ObjectivePointer::PlaceRegion() const {
+    return isThroughTheChart ? UIManager::Instance()->chartRegion : nodeWorldPosition->GetRegionDef();
+}
+
+Ref<CharacterDef> ObjectivePointer::TargetCharacter() const {
+    return isThroughTheChart ? nullptr : nodeWorldPosition->GetTargetCharacter();
+}
+
 void ObjectivePointer::AimAtPlace() {
     const SceneManager& scenes = *SceneManager::Instance();
-    const std::string& label = nodeWorldPosition->GetPositionMarker();
-    const Ref<CharacterDef> character = nodeWorldPosition->GetTargetCharacter();
+    const std::string& label =
+        isThroughTheChart ? UIManager::Instance()->chartMarker : nodeWorldPosition->GetPositionMarker();
+    const Ref<CharacterDef> character = TargetCharacter();
     Vec2 place = scenes.GetMarkerPositionByLabel(label);
     if (character)
         scenes.TryGetPositionInScene(place, label, character);
@@ -112,8 +122,7 @@ void ObjectivePointer::AimAtPlace() {
 
 bool ObjectivePointer::AimAtExit() {
     SceneManager& scenes = *SceneManager::Instance();
-    const Ref<RegionDef> next =
-        scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, nodeWorldPosition->GetRegionDef());
+    const Ref<RegionDef> next = scenes.regionProcessor.GetNextRegionBetween(scenes.currentRegion, PlaceRegion());
     pointTowardsPosition = scenes.GetTransitionTriggerPositionByTargetRegion(next);
     return glm::length(pointTowardsPosition) >= originTolerance;
 }
@@ -127,7 +136,7 @@ void ObjectivePointer::OnLateFrame() {
     if (isSideQuestStart && !isInTargetRegion)
         return DestroyNow(Owner());
     // Characters walk about.
-    if (isInTargetRegion && nodeWorldPosition->GetTargetCharacter())
+    if (isInTargetRegion && TargetCharacter())
         AimAtPlace();
 
     const float pixelsPerUnit = Canvas::ScaleFactor();
@@ -180,7 +189,7 @@ std::vector<Rect> ObjectivePointer::FacesInTheWay(const Character& player, float
     // The player's own face too, which an arrow that points up from their middle would cover.
     if (const std::optional<Rect> head = HeadOf(player, pixelsPerUnit))
         inTheWay.push_back({head->min - margin, head->max + margin});
-    const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
+    const Ref<CharacterDef> target = TargetCharacter();
     for (const Ref<Character>& other : EntityManager::Instance()->characters) {
         // The arrow on the face of the person it points at fades instead: it has found them.
         if (!other || other.Get() == &player || (target && other->characterDef == target))
@@ -204,7 +213,7 @@ void ObjectivePointer::KeepOffFaces(const Character& player, float pixelsPerUnit
 }
 
 bool ObjectivePointer::IsOnTarget(const Camera& camera, float pixelsPerUnit) const {
-    const Ref<CharacterDef> target = nodeWorldPosition->GetTargetCharacter();
+    const Ref<CharacterDef> target = TargetCharacter();
     if (!target)
         return false;
     const Rect arrow = arrowRenderer->GetRectTransform().ScreenRect();

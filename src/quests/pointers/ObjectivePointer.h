@@ -12,8 +12,10 @@ class Sprite;
 
 namespace Brindlecove {
 
+class CharacterDef;
 class Character;
 class IWorldPosition;
+class RegionDef;
 class QuestEventNode;
 
 /// An arrow beside the player that turns towards a quest node's place, or towards the exit that leads there, and fades
@@ -36,6 +38,10 @@ protected:
 
 private:
     bool IsPrimary() const;
+    /// The region where the arrow's place lies: the node's, or the chart table's when the way lies through it.
+    Engine::Ref<RegionDef> PlaceRegion() const;
+    /// The person at the place, if it is one.
+    Engine::Ref<CharacterDef> TargetCharacter() const;
     void AimAtPlace();
     bool AimAtExit();
     /// Turns the arrow about this point of the screen towards its target, sizes it by the distance, keeps it off faces,
@@ -55,6 +61,8 @@ private:
     Engine::Ref<IWorldPosition> nodeWorldPosition;
     /// The arrow's authored distance from the point that it turns about.
     float arrowReach = 0;
+    /// The node's quest starts in another level, which the chart table takes the player to.
+    bool isThroughTheChart = false;
 };
 
 }

@@ -11,6 +11,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/ObjectiveTrigger.h"
 #include "world/props/Lever.h"
 
@@ -27,6 +29,8 @@ constexpr float standingHalfWidth = 0.6f;
 constexpr float drawnRingHalfWidth = 1;
 /// A picture larger than this, such as a house beside the ring, is a place of its own rather than a part of the ring.
 constexpr float largestThingAtARing = 3.5f;
+/// A pointer this near the window's left or right side, as a share of its width, is held at the side.
+constexpr float sideShare = 0.1f;
 /// A hand that shakes this much, as a share of the screen's height, still holds the same place.
 constexpr float steadyShare = 0.03f;
 /// A press this near a lever or a plate, in world units, means it: they are small, and drawn a little larger than
@@ -100,6 +104,37 @@ Ref<Lever> LeverAt(Vec2 point) {
     return nearest;
 }
 
+/// The ring that the player at this point is about to walk into, where walking in is enough to meet its objective.
+Ref<ObjectiveTrigger> RingComingIn(Vec2 middle) {
+    // A step or so at a rider's speed, beyond the body's reach.
+    constexpr float margin = 0.5f;
+    for (const Ref<ObjectiveTrigger>& trigger : ObjectiveTrigger::InWorld()) {
+        const Ref<CircleCollider2D> area = trigger->GetComponent<CircleCollider2D>();
+        if (trigger->active && trigger->actionType == ObjectiveActionType::None && area &&
+            Distance(middle, trigger->Owner().Position2D()) <= area->Radius() + margin)
+            return trigger;
+    }
+    return nullptr;
+}
+
+/// The open exit under the point: on its area, or where whoever stands in it rises above it.
+Ref<TransitionTriggerArea> ExitAt(Vec2 point) {
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    if (!scenes)
+        return nullptr;
+    for (const Ref<TransitionTriggerArea>& exit : scenes->transitionTriggers) {
+        const Ref<CircleCollider2D> area = exit ? exit->GetComponent<CircleCollider2D>() : nullptr;
+        if (!area || !area->IsActiveAndEnabled() || exit->isLocked)
+            continue;
+        const Vec2 offset = point - area->Owner().Position2D() - area->Offset();
+        const bool onWhoStandsThere =
+            std::abs(offset.x) <= area->Radius() && offset.y >= 0 && offset.y <= standingHeight;
+        if (glm::length(offset) <= area->Radius() || onWhoStandsThere)
+            return exit;
+    }
+    return nullptr;
+}
+
 }
 
 void TouchTracker::OnBegin() {
@@ -124,7 +159,7 @@ void TouchTracker::OnPointerDown(const PointerEventData& eventData) {
     isHolding = true;
     position = eventData.position;
     holdsPlace = false;
-    AimAt(position);
+    AimAt(position, true);
 }
 
 void TouchTracker::OnDrag(const PointerEventData& eventData) {
@@ -132,7 +167,7 @@ void TouchTracker::OnDrag(const PointerEventData& eventData) {
         return;
     position = eventData.position;
     if (!holdsPlace || Distance(position, heldFrom) > steadyShare * static_cast<float>(Screen::Height()))
-        AimAt(position);
+        AimAt(position, false);
 }
 
 void TouchTracker::OnPointerUp(const PointerEventData&) {
@@ -142,14 +177,45 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
     holdsPlace = false;
     heldPlace = nullptr;
     heldLever = nullptr;
+    heldExit = nullptr;
 }
 
-void TouchTracker::AimAt(Vec2 screenPoint) {
+Vec2 TouchTracker::PlayerMiddle() {
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
+    if (!player)
+        return Vec2(0);
+    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
+    return player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+}
+
+Vec2 TouchTracker::WalkingFrom() {
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
+    if (!player)
+        return Vec2(0);
+    return (player->actionOrigin ? *player->actionOrigin : player->Owner()).Position2D();
+}
+
+void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 world = camera ? camera->ScreenToWorldPoint(screenPoint) : Vec2(0);
+    heldGround = world - WalkingFrom();
+    // Pressed at the window's side, anywhere from the player's feet to their head, the pointer means that way, across:
+    // level with the point that the player walks from, as a child holds it beside the figure rather than its feet.
+    // One dragged there is followed where it goes.
+    const Ref<EntityManager> entities = EntityManager::Instance();
+    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
+    const float width = static_cast<float>(Screen::Width());
+    const bool atTheSide = screenPoint.x <= sideShare * width || screenPoint.x >= (1 - sideShare) * width;
+    const float aboveTheFeet = player ? world.y - player->Owner().Position2D().y : -1;
+    const bool viewFollows = CharacterInputManager::Instance()->cameraControl;
+    if (isPress && viewFollows && atTheSide && aboveTheFeet >= 0 && aboveTheFeet <= standingHeight)
+        heldGround.y = 0;
     heldPlace = camera ? PlaceAt(world) : nullptr;
     heldLever = camera && !heldPlace ? LeverAt(world) : nullptr;
-    holdsPlace = heldPlace || heldLever;
+    heldExit = camera && !heldPlace && !heldLever ? ExitAt(world) : nullptr;
+    holdsPlace = heldPlace || heldLever || heldExit;
     heldFrom = screenPoint;
 }
 
@@ -162,11 +228,24 @@ void TouchTracker::OnFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (!isHolding || !camera)
         return;
-    if (holdsPlace)
+    // What shows under a pointer held still moves as the view follows the player, and may come to be a ring or a way
+    // out, which the player is then walked into rather than past. A ring that the walk comes into is held as well, so
+    // that the player, on the board too, stops where its objective is met instead of riding on beyond it.
+    if (!holdsPlace && !enteredDeadzone) {
+        const Vec2 shown = camera->ScreenToWorldPoint(position);
+        heldPlace = PlaceAt(shown);
+        if (!heldPlace)
+            heldPlace = RingComingIn(PlayerMiddle());
+        heldExit = heldPlace ? nullptr : ExitAt(shown);
+        holdsPlace = heldPlace || heldExit;
+    }
+    if (holdsPlace) {
         WalkIntoHeldPlace();
-    else
-        enteredDeadzone =
-            CharacterInputManager::Instance()->TapToMove(camera->ScreenToWorldPoint(position), enteredDeadzone);
+    } else {
+        // In a fight the view stands still, and the pointer holds the ground that shows under it.
+        const Vec2 target = cameraFollowsPlayer ? WalkingFrom() + heldGround : camera->ScreenToWorldPoint(position);
+        enteredDeadzone = CharacterInputManager::Instance()->TapToMove(target, enteredDeadzone);
+    }
 }
 
 void TouchTracker::WalkIntoHeldPlace() {
@@ -177,8 +256,18 @@ void TouchTracker::WalkIntoHeldPlace() {
         input.MovePlayer(Vec2(0));
         return;
     }
-    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
-    const Vec2 middle = player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+    const Vec2 middle = PlayerMiddle();
+    if (heldExit) {
+        // The exit takes the player on as they walk in; one that has closed meanwhile holds them where they are.
+        const Ref<CircleCollider2D> area = heldExit->GetComponent<CircleCollider2D>();
+        if (heldExit->isLocked || !area) {
+            input.MovePlayer(Vec2(0));
+            enteredDeadzone = true;
+            return;
+        }
+        input.MovePlayer(Normalized(area->Owner().Position2D() + area->Offset() - middle));
+        return;
+    }
     if (heldLever) {
         // On a lever or a plate the player's middle stands within its area, so that the feet are well on it.
         const Rect area = AreaOf(*heldLever);

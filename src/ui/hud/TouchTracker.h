@@ -6,6 +6,7 @@
 namespace Brindlecove {
 class Lever;
 class ObjectiveTrigger;
+class TransitionTriggerArea;
 }
 
 namespace Brindlecove::Engine {
@@ -17,7 +18,12 @@ namespace Brindlecove::UI::OnScreenControls {
 /// The invisible area behind the HUD: the player walks towards a finger, or the mouse, that is held down on it. Held on
 /// an objective's ring, or on whoever or whatever stands in it, it walks the player into the ring and stops them there,
 /// wherever the camera's lead slides the world under the pointer meanwhile; held on a lever or a plate, it walks the
-/// player onto it. A hold ends when a fight takes the camera off the player.
+/// player onto it; held on a way out of the region, it walks them out there. A ring or a way out that comes under a
+/// pointer held still as the view follows the player, and a ring that the walk comes into, are taken hold of in the
+/// same way, so that a pointer held towards one from afar, by a rider on the board too, brings the player into it and
+/// stops them there rather than past it or against the wall beside it. Elsewhere a pointer held still keeps the ground
+/// that it was put on where it was beside the player, so the view that leads, settles and zooms as the player walks
+/// does not carry the way up or down under it. A hold ends when a fight takes the camera off the player.
 class TouchTracker : public Engine::Component,
                      public Engine::IPointerDownHandler,
                      public Engine::IPointerUpHandler,
@@ -38,7 +44,10 @@ protected:
 private:
     void OnActionMapChanged(Engine::InputActionMap* map);
     /// Holds the walk on the ring under the pointer, if there is one; else the walk follows the pointer.
-    void AimAt(Engine::Vec2 screenPoint);
+    void AimAt(Engine::Vec2 screenPoint, bool isPress);
+    static Engine::Vec2 PlayerMiddle();
+    /// The point that the player walks from towards a pointer: the action origin in front of them.
+    static Engine::Vec2 WalkingFrom();
     /// Walks into the held ring, and stops once inside or once its objective has been met; or onto the held lever.
     void WalkIntoHeldPlace();
 
@@ -49,9 +58,13 @@ private:
     bool cameraFollowedPlayer = true;
     Engine::Ref<ObjectiveTrigger> heldPlace;
     Engine::Ref<Lever> heldLever;
+    Engine::Ref<TransitionTriggerArea> heldExit;
     bool holdsPlace = false;
-    /// Where the pointer was when it took hold of the place.
+    /// Where the pointer was when it took hold of the place, or of the ground.
     Engine::Vec2 heldFrom{0};
+    /// The ground under a pointer held still, from the point that the player walks from, as it was when the pointer
+    /// came there.
+    Engine::Vec2 heldGround{0};
 };
 
 }

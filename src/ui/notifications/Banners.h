@@ -43,6 +43,7 @@ public:
     /// An empty text leaves the one shown before.
     void Show(const std::string& title, const std::string& description);
     void Hide();
+    bool IsShown() const { return isShown; }
 
     Engine::Ref<Tween2D> Tween() const { return _tween; }
     Engine::Ref<Engine::Text> Title() const { return _title; }

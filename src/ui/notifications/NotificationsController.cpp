@@ -141,8 +141,12 @@ void NotificationsController::RegionName(const Ref<RegionDef>& region) {
 }
 
 void NotificationsController::NewObjective(const Ref<ObjectiveEventNode>& objectiveNode) {
+    NewObjective(objectiveNode->title, objectiveNode->description);
+}
+
+void NotificationsController::NewObjective(const std::string& title, const std::string& description) {
     AudioManager::Instance()->Play("sfx-newobjective");
-    _objectiveModal->Show(objectiveNode->title, objectiveNode->description);
+    _objectiveModal->Show(title, description);
 }
 
 void NotificationsController::HideObjectiveUI() {

@@ -48,6 +48,7 @@ public:
     void Saving();
     void RegionName(const Engine::Ref<RegionDef>& region);
     void NewObjective(const Engine::Ref<ObjectiveEventNode>& objectiveNode);
+    void NewObjective(const std::string& title, const std::string& description);
     void HideObjectiveUI();
 
     Engine::Ref<LevelNameNotification> LevelNameBanner() const { return _levelNameBanner; }
