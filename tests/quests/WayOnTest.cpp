@@ -988,7 +988,7 @@ TEST(WayOnTheQuay, AMouseHeldOnTheWayToTheMarketOrTowardsItLeadsThere) {
     }
     ASSERT_NE(bram, Vec2(0));
     int tried = 0;
-    for (const Vec2 from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
+    for (const Vec2& from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
                             mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
         // Each walk out makes the quay anew, with a camera of its own.
         const auto standThere = [&] {
@@ -1034,7 +1034,7 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
     constexpr float ride = 12;
     constexpr float stayedNear = 3;
     int tried = 0;
-    for (const Vec2 from : {Vec2(9, 17.5f), Vec2(15, 16), Vec2(22, 17), Vec2(20, 13)}) {
+    for (const Vec2& from : {Vec2(9, 17.5f), Vec2(15, 16), Vec2(22, 17), Vec2(20, 13)}) {
         // Standing on the board, or riding it up or on to the right by the keys when the mouse goes down.
         for (const std::optional<Key> riding :
              {std::optional<Key>(), std::optional(Key::UpArrow), std::optional(Key::RightArrow)}) {
