@@ -80,9 +80,9 @@ std::vector<std::vector<Vec2>> PlatesAndTheirDoors() {
     return plates;
 }
 
-/// The doors in sight, shut or open, that the way from the player to a place that an arrow leads to goes through: the
-/// place lies beyond the door, or the player must walk back out through it. The place itself may lie out of sight, so
-/// the doorway must show whole, for a finger or the mouse to lead the player through it.
+/// The doors in sight that levers open, shut or open, through which the way from the player to a place that an arrow
+/// leads to goes: the place lies beyond the door, or the player must walk back out through it. The place itself may lie
+/// out of sight, so the doorway must show whole, for a finger or the mouse to lead the player through it.
 std::vector<std::vector<Vec2>> DoorsOnTheWay(Vec2 player, const Rect& inSight,
                                              const std::vector<std::vector<Vec2>>& arrowPlaces) {
     std::vector<std::vector<Vec2>> doorways;
