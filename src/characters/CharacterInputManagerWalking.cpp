@@ -3,11 +3,14 @@
 #include "characters/camera/CameraController2D.h"
 #include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
+#include "characters/movement/AStarGrid.h"
+#include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/MobileObject.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestEventNode.h"
 #include "quests/pointers/ObjectivePointer.h"
@@ -77,6 +80,40 @@ std::vector<std::vector<Vec2>> PlatesAndTheirDoors() {
     return plates;
 }
 
+/// The doors in sight that levers open, shut or open, through which the way from the player to a place that an arrow
+/// leads to goes: the place lies beyond the door, or the player must walk back out through it. The place itself may lie
+/// out of sight, so the doorway must show whole, for a finger or the mouse to lead the player through it.
+std::vector<std::vector<Vec2>> DoorsOnTheWay(Vec2 player, const Rect& inSight,
+                                             const std::vector<std::vector<Vec2>>& arrowPlaces) {
+    std::vector<std::vector<Vec2>> doorways;
+    std::vector<Rect> doors;
+    for (const Ref<Lever>& lever : Lever::InWorld()) {
+        for (const Ref<Door>& door : lever->doorsToOpen) {
+            const Ref<Collider2D> area = door ? door->GetComponent<Collider2D>() : nullptr;
+            if (area && area->Bounds().Overlaps(inSight) && std::ranges::find(doors, area->Bounds()) == doors.end())
+                doors.push_back(area->Bounds());
+        }
+    }
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    if (doors.empty() || !scenes || !scenes->pathfinder || !scenes->worldGrid)
+        return doorways;
+    const Vec2 cell(scenes->worldGrid->resolution);
+    for (const std::vector<Vec2>& aims : arrowPlaces) {
+        if (aims.empty())
+            continue;
+        for (const Brindlecove::Node* step : scenes->pathfinder->FindPath(player, aims.front())) {
+            const Rect square = Rect::FromCenter(Vec2(scenes->worldGrid->WorldPointFromNode(*step)), cell);
+            std::erase_if(doors, [&](const Rect& door) {
+                if (!door.Overlaps(square))
+                    return false;
+                doorways.push_back(WayOnView::AimsAt(door.Center(), glm::length(door.Size()) / 2, false));
+                return true;
+            });
+        }
+    }
+    return doorways;
+}
+
 /// Turning around moves the action origin to the body's other side, so turning towards a touch just behind it would
 /// make the player turn again in every frame.
 bool IsJustBehind(float touchOffset, bool facesRight) {
@@ -144,9 +181,12 @@ void CharacterInputManager::KeepWayOnClear() {
         const std::vector<std::vector<Vec2>> arrowPlaces = WayOnPlaces();
         std::vector<std::vector<Vec2>> places = arrowPlaces;
         std::ranges::move(PlatesAndTheirDoors(), std::back_inserter(places));
+        std::ranges::move(DoorsOnTheWay(playerCharacter->Owner().Position2D(),
+                                        Rect::FromCenter(view.centre, 2.f * halfView), arrowPlaces),
+                          std::back_inserter(places));
         const std::vector<Rect> controls = Hud().ButtonRects();
         shift = WayOnView::ClearingShift(view, places, controls);
-        // Where no view clears the plates and their doors as well, the places that the arrow leads to come first.
+        // Where no view clears the plates and the doors as well, the places that the arrow leads to come first.
         if (shift == Vec2(0) && places.size() > arrowPlaces.size() &&
             WayOnView::IsCovered(view, view.centre, places, controls))
             shift = WayOnView::ClearingShift(view, arrowPlaces, controls);

@@ -29,10 +29,13 @@
 #include "quests/nodes/world/WorldNodes.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
+#include "ui/UIManager.h"
+#include "ui/hud/OnScreenControlsSystem.h"
 #include "world/props/Door.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <deque>
 #include <numbers>
@@ -54,6 +57,8 @@ constexpr float standingViewSize = 5;
 constexpr float viewLift = 1;
 /// How near a player is who heads for a place that they can see.
 constexpr float headingDistance = 4;
+/// Windows of the usual shapes: wide, nearly square and very wide.
+constexpr std::array<Vec2i, 3> windowShapes{{{1280, 720}, {1024, 768}, {2560, 1080}}};
 
 /// A place that the arrow can lead to, how near the player's middle must come (its area reaches the body), and the
 /// ring drawn round it, if any.
@@ -334,6 +339,13 @@ std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch) {
         const Ref<SceneObject> control = FindOnScreen(name);
         controls.emplace_back(name, control->GetComponent<RectTransform>()->ScreenRect());
     }
+    // On the keys, each button wears the key that it answers to on a badge over its edge.
+    const SceneObject& hud = UIManager::Instance()->onScreenControlsSystem->Owner();
+    for (const char* name : {"Controls/Action/Prompt", "Controls/Skill/Prompt", "Controls/Switch/Prompt"}) {
+        const Ref<SceneObject> badge = hud.Find(name);
+        if (badge && badge->ActiveInHierarchy())
+            controls.emplace_back(name, badge->GetComponent<RectTransform>()->ScreenRect());
+    }
     return controls;
 }
 
@@ -559,7 +571,7 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
 }
 
 // When the arrow first points at a place that the player can see, nothing that the player would aim for there lies
-// under an on-screen control.
+// under an on-screen control, in a window of any usual shape.
 TEST_P(WayOn, APlaceInSightWhenTheArrowFirstPointsAtItIsClearOfTheControls) {
     StartedGame game(SaveSetup{.region = GetParam().region, .marker = "default"},
                      GameSetup{.platform = GetParam().platform});
@@ -573,18 +585,24 @@ TEST_P(WayOn, APlaceInSightWhenTheArrowFirstPointsAtItIsClearOfTheControls) {
     const CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
     RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize, clearance);
     Explore(room, Entrances(region));
-    const auto controls = ControlsOnScreen(touch);
+    const std::vector<Leg> legs = Legs(region, room, ArrowPlaces(region));
     Camera& view = *Camera::Main();
-    const Vec3 kept = view.Owner().Position();
-    const float keptSize = view.orthographicSize;
-    view.orthographicSize = standingViewSize;
-    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
-        SCOPED_TRACE(leg.to.name + ", " + leg.name);
-        view.Owner().SetPosition(Vec3(ViewCentreFor(leg.from, leg.to, camera, controls), kept.z));
-        EXPECT_EQ(CoveringControl(leg.to, controls), "") << "seen from " << Describe(leg.from);
+    for (const Vec2i& screen : windowShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Resize(screen.x, screen.y);
+        game.Step();
+        const auto controls = ControlsOnScreen(touch);
+        const Vec3 kept = view.Owner().Position();
+        const float keptSize = view.orthographicSize;
+        view.orthographicSize = standingViewSize;
+        for (const Leg& leg : legs) {
+            SCOPED_TRACE(leg.to.name + ", " + leg.name);
+            view.Owner().SetPosition(Vec3(ViewCentreFor(leg.from, leg.to, camera, controls), kept.z));
+            EXPECT_EQ(CoveringControl(leg.to, controls), "") << "seen from " << Describe(leg.from);
+        }
+        view.orthographicSize = keptSize;
+        view.Owner().SetPosition(kept);
     }
-    view.orthographicSize = keptSize;
-    view.Owner().SetPosition(kept);
 }
 
 /// How a walk with the pointer held on the way ended.
@@ -829,19 +847,25 @@ TEST(WayOnInTheMarket, HoldingTheMouseAlongTheArrowBringsThePlayerThere) {
     }
 }
 
-/// On the quay, with the arrow leading into the store yard; by touch, a finger has been used once.
-class StoreYardGame : public QuestGame {
+/// A region with one objective, which the arrow leads to; by touch, a finger has been used once.
+class ArrowLeadsTo : public QuestGame {
 public:
-    explicit StoreYardGame(Platform platform)
-        : QuestGame(R"({"name": "first", "type": "InteractWith", "regionDef": "Assets/Regions/Quay",
-                        "positionMarker": "store-yard", "radius": 1})",
-                    SaveSetup{.region = "Quay"}, GameSetup{.platform = platform}) {
+    ArrowLeadsTo(const std::string& region, const std::string& objective, Platform platform)
+        : QuestGame(fmt::format(R"({{"name": "first", "regionDef": "Assets/Regions/{}", {}}})", region, objective),
+                    SaveSetup{.region = region}, GameSetup{.platform = platform}) {
         Run(0.5f);
         if (platform == Platform::Android) {
             hands.Touch(Camera::Main()->WorldToScreenPoint(Player().Owner().Position2D()));
             Run(0.5f);
         }
     }
+};
+
+/// On the quay, with the arrow leading into the store yard.
+class StoreYardGame : public ArrowLeadsTo {
+public:
+    explicit StoreYardGame(Platform platform)
+        : ArrowLeadsTo("Quay", R"("type": "InteractWith", "positionMarker": "store-yard", "radius": 1)", platform) {}
 };
 
 // While the arrow leads into the quay's store yard, whose gate opens while the crate stands on the plate, the player
@@ -885,24 +909,81 @@ TEST(WayOnAtTheStoreYard, ThePlateThatOpensTheWayShowsClearOfTheControlsWhileThe
     }
 }
 
-// When the arrow first leads into the quay's store yard, the player stands by the crate, the heap inside lies out of
-// sight, and the gate on the way in, which the plate opens, shows clear of the on-screen controls, by mouse and by
-// touch.
-TEST(WayOnAtTheStoreYard, TheGateOnTheWayInShowsClearOfTheControlsWhenTheArrowFirstPointsThere) {
-    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
-        const bool touch = platform == Platform::Android;
-        SCOPED_TRACE(touch ? "by touch" : "by mouse");
-        StoreYardGame game(platform);
+/// A door or gate in sight of the player, where the arrow first leads to an objective beyond it or back out through it,
+/// or elsewhere: where the player stands then, and whether the door stands open by then.
+struct DoorOnTheWay {
+    std::string region;
+    std::string door;
+    std::string objective;
+    std::string from;
+    bool open;
+    bool onTheWay = true;
+};
+
+void PrintTo(const DoorOnTheWay& row, std::ostream* out) {
+    *out << row.region << " " << row.door << (row.open ? " open" : " shut") << " from " << row.from
+         << (row.onTheWay ? "" : ", off the way");
+}
+
+const DoorOnTheWay doorsOnTheWay[] = {
+    // The crate still waits by the plate, and the heap inside lies out of sight.
+    {"Quay", "YardGate", R"("type": "InteractWith", "positionMarker": "store-yard", "radius": 1)", "push-spot", false},
+    // The crate has just been pushed onto the plate.
+    {"Quay", "YardGate", R"("type": "InteractWith", "positionMarker": "store-yard", "radius": 1)", "push-spot", true},
+    // From the heap back out to the mosaic; from the push spot the mosaic lies straight ahead.
+    {"Quay", "YardGate", R"("type": "ArriveAt", "positionMarker": "fight-a", "radius": 1.2)", "store-yard", true},
+    {"Quay", "YardGate", R"("type": "ArriveAt", "positionMarker": "fight-a", "radius": 1.2)", "push-spot", true, false},
+    // The gold lever is to be flipped through the gate, and then it has been.
+    {"Wreck", "HoldGate", R"("type": "InteractWith", "positionMarker": "captains-book", "radius": 1)", "hold-spot",
+     false},
+    {"Wreck", "HoldGate", R"("type": "InteractWith", "positionMarker": "captains-book", "radius": 1)", "hold-spot",
+     true},
+    // From the captain's book out to the great door.
+    {"Wreck", "HoldGate", R"("type": "InteractWith", "positionMarker": "hall-door", "radius": 1)", "captains-book",
+     true},
+};
+
+class WayOnThroughADoor : public testing::TestWithParam<DoorOnTheWay> {};
+
+// A door or gate on the way on shows clear of the on-screen controls from where the player stands when the arrow first
+// leads through it, shut or open, by keys, mouse and touch, in a window of any usual shape; one that the way passes by
+// does not turn the camera.
+TEST_P(WayOnThroughADoor, TheDoorShowsClearOfTheControlsWhileTheWayGoesThroughIt) {
+    const DoorOnTheWay& row = GetParam();
+    for (const std::string_view by : {"by keys", "by mouse", "by touch"}) {
+        SCOPED_TRACE(by);
+        const bool touch = by == "by touch";
+        ArrowLeadsTo game(row.region, row.objective, touch ? Platform::Android : Platform::Desktop);
+        // A key that does nothing in play, or the pointer moved aside.
+        if (by == "by keys")
+            game.hands.Tap(Key::P);
+        else if (by == "by mouse")
+            game.hands.MoveMouse(Screen::Size() / 2.f);
+        const Ref<Door> door = FindObject(row.door)->GetComponent<Door>();
+        const Rect doorArea = door->GetComponent<Collider2D>()->Bounds();
+        if (row.open) {
+            door->AddInput(door->requiredUnlockInputs);
+            door->Open();
+        }
+        const Place doorway{row.door, doorArea.Center(), 0, glm::length(doorArea.Size()) / 2};
         SceneObject& player = game.Player().Owner();
-        player.SetPosition(Vec3(Vec2(SceneManager::Instance()->GetMarkerPositionByLabel("push-spot")), 0));
-        Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+        CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
         game.Begin();
-        game.Run(2);
-        const Rect gateArea = FindObject("YardGate")->GetComponent<Collider2D>()->Bounds();
-        const Place gate{"the gate", gateArea.Center(), 0, glm::length(gateArea.Size()) / 2};
-        EXPECT_EQ(CoveringControl(gate, ControlsOnScreen(touch)), "");
+        for (const Vec2i& screen : windowShapes) {
+            SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+            game.Resize(screen.x, screen.y);
+            player.SetPosition(Vec3(Vec2(SceneManager::Instance()->GetMarkerPositionByLabel(row.from)), 0));
+            camera.InstantScrollTo(Ref<SceneObject>(player));
+            game.Run(2);
+            if (row.onTheWay)
+                EXPECT_EQ(CoveringControl(doorway, ControlsOnScreen(touch)), "");
+            else
+                EXPECT_EQ(camera.Clearance, Vec2(0)) << "turned by " << Describe(camera.Clearance);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, WayOnThroughADoor, testing::ValuesIn(doorsOnTheWay));
 
 // On the quay a child at the fish mosaic, or on the flagstones below it, holds the mouse level to the right at the
 // window's edge, towards the market: the player walks out by the exit rather than stopping short of it beside the lamp
