@@ -329,7 +329,7 @@ std::vector<Vec2> Entrances(const RegionDef& region) {
 }
 
 /// The on-screen controls that a finger or the mouse could press instead of the world beneath.
-std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch) {
+std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch, bool withBadges = true) {
     std::vector<std::pair<std::string, Rect>> controls;
     for (const char* name : {"Controls/Action", "Controls/Skill", "Controls/Switch", "Controls/Save", "Controls/Pause",
                              "Controls/Stick", "Hotbar/Bag"}) {
@@ -342,6 +342,8 @@ std::vector<std::pair<std::string, Rect>> ControlsOnScreen(bool touch) {
     // On the keys, each button wears the key that it answers to on a badge over its edge.
     const SceneObject& hud = UIManager::Instance()->onScreenControlsSystem->Owner();
     for (const char* name : {"Controls/Action/Prompt", "Controls/Skill/Prompt", "Controls/Switch/Prompt"}) {
+        if (!withBadges)
+            break;
         const Ref<SceneObject> badge = hud.Find(name);
         if (badge && badge->ActiveInHierarchy())
             controls.emplace_back(name, badge->GetComponent<RectTransform>()->ScreenRect());
@@ -1070,7 +1072,7 @@ TEST(WayOnTheQuay, AMouseHeldOnTheWayToTheMarketOrTowardsItLeadsThere) {
     ASSERT_NE(bram, Vec2(0));
     int tried = 0;
     for (const Vec2& from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
-                            mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
+                             mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
         // Each walk out makes the quay anew, with a camera of its own.
         const auto standThere = [&] {
             SceneObject& player = StartedGame::Player().Owner();
@@ -1141,7 +1143,8 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
                     game.hands.Press(*riding);
                     game.Run(ridingFor);
                 }
-                const auto controls = ControlsOnScreen(false);
+                // The keys' badges go as soon as the mouse is used, so only the buttons themselves are in the way.
+                const auto controls = ControlsOnScreen(false, false);
                 constexpr float standingLift = 1.2f;
                 const auto [hold, screenPoint] =
                     HoldsTowards(player.Position2D(), ring + Vec2(0, aim == 1 ? standingLift : 0)).back();
