@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Brindlecove::Testing {
 namespace {
 
@@ -303,6 +305,29 @@ TEST(MinigameFocus, TheRingStaysUnderTheCursorAsASwappedStripMovesAway) {
     ASSERT_EQ(shown.size(), 1);
     const Vec2 cursor = GetSystem<InputSystem>().FindOrAddDevice<VirtualMouseDevice>().CursorPosition();
     EXPECT_TRUE(shown.front()->ScreenBox()->Contains(cursor));
+}
+
+// A keys hint draws the keys it names and nothing else: an arrow's badge keeps no Z from the badge it is made from.
+TEST(MinigameHints, EachKeysPictureDrawsItsOwnKeysAndNoOther) {
+    const std::vector<std::pair<std::string, std::multiset<std::string>>> pictures = {
+        {"Shared/KeyHint", {"z"}},
+        {"Shared/KeyUpHint", {"up"}},
+        {"Shared/KeyDownHint", {"down"}},
+        {"Shared/KeyLeftHint", {"left"}},
+        {"Shared/KeyRightHint", {"right"}},
+        {"Shared/KeysTurnHint", {"left", "right"}},
+        {"Shared/KeysArrowsHint", {"up", "down", "left", "right"}},
+        {"Hoverboard/KeysLevelHint", {"up", "down"}},
+    };
+    HeadlessGame game;
+    for (const auto& [path, keys] : pictures) {
+        SCOPED_TRACE(path);
+        std::multiset<std::string> drawn;
+        for (const Ref<SpriteRenderer>& picture :
+             game.Spawn("Templates/Minigames/" + path)->GetComponentsInChildren<SpriteRenderer>())
+            drawn.insert(picture->sprite ? picture->sprite->Name() : "nothing");
+        EXPECT_EQ(drawn, keys);
+    }
 }
 
 TEST(MinigameEnding, OnlyTheFirstWayOutCountsAndAQuestGameIgnoresTheExitInput) {
