@@ -136,10 +136,10 @@ TEST(NametagLayout, NamesStayClearOfTheEdgesTheButtonsAndEachOther) {
             names.push_back(person->displayName);
         for (const std::string& name : names) {
             for (const Vec2& offset :
-                 {Vec2(0),           Vec2(0.4f, 0),  Vec2(0, -2.6f), Vec2(0, -3),     Vec2(0, -3.4f),
-                  Vec2(0, 3.2f),     Vec2(8, 0),     Vec2(-8, 0),    Vec2(-7.5f, -3), Vec2(7.5f, -3),
-                  Vec2(7.5f, 3.2f),  Vec2(6, -4.2f), Vec2(0, 5.6f),  Vec2(0, 6.2f),   Vec2(0, -0.6f),
-                  Vec2(0.5f, -0.8f), Vec2(0, -4.4f), Vec2(0, -4.9f), Vec2(0, 4.4f),   Vec2(0, 5)}) {
+                 {Vec2(0),       Vec2(0.4f, 0), Vec2(0, -2.6f),   Vec2(0, -3),       Vec2(0, -3.4f),   Vec2(0, 3.2f),
+                  Vec2(8, 0),    Vec2(-8, 0),   Vec2(-7.5f, -3),  Vec2(7.5f, -3),    Vec2(7.5f, 3.2f), Vec2(6, -4.2f),
+                  Vec2(0, 5.6f), Vec2(0, 6.2f), Vec2(0, -0.6f),   Vec2(0.5f, -0.8f), Vec2(0, -4.4f),   Vec2(0, -4.9f),
+                  Vec2(0, 4.4f), Vec2(0, 5),    Vec2(6.5f, -1.2f)}) {
                 // A spot in an exit takes the player out of the region: such a look is void, and the next begins
                 // back in it.
                 const auto here = [&] {
