@@ -49,6 +49,14 @@ void Nametag::SetScreenShift(Vec2 pixels, float pixelsPerUnit) {
     text->Owner().SetLocalPosition(local);
 }
 
+void Nametag::SetInView(bool isInView) {
+    if (inView == isInView)
+        return;
+    inView = isInView;
+    background->SetEnabled(isInView);
+    text->SetEnabled(isInView);
+}
+
 void Nametag::JumpToTracked() {
     if (trackedTransform)
         Owner().SetPosition(trackedTransform->Position());

@@ -25,6 +25,10 @@ public:
     /// screen's edges, the on-screen buttons and the other names.
     void SetScreenShift(Engine::Vec2 pixels, float pixelsPerUnit);
     Engine::Vec2 ScreenShift() const { return screenShift; }
+    /// Draws the name or leaves it out while its person cannot be told on the screen, apart from whether the
+    /// character shows its name at all.
+    void SetInView(bool isInView);
+    bool InView() const { return inView; }
 
     float maxWidth = 300;
     float horizonalPadding = 100;
@@ -47,6 +51,7 @@ private:
     Engine::Ref<Engine::Image> background;
     bool isNametagDirty = false;
     Engine::Vec2 screenShift{0};
+    bool inView = true;
 };
 
 }

@@ -28,18 +28,33 @@ Rect Grown(const Rect& rect, float by) {
     return {rect.min - by, rect.max + by};
 }
 
-/// Whether any of the character's body shows on the screen.
-bool BodyShows(const Character& character, const Camera& camera, const Rect& screen) {
+/// Where the character's body is drawn on the screen, or none while nothing of it is drawn.
+std::optional<Rect> BodyOnScreen(const Character& character, const Camera& camera) {
+    std::optional<Rect> body;
     for (const Ref<Renderer>& renderer : character.Owner().GetComponentsInChildren<Renderer>()) {
         if (!renderer || !renderer->Owner().ActiveInHierarchy())
             continue;
         const Rect part = renderer->Bounds();
         const Vec2 one = camera.WorldToScreenPoint(part.min);
         const Vec2 other = camera.WorldToScreenPoint(part.max);
-        if (Rect{glm::min(one, other), glm::max(one, other)}.Overlaps(screen))
-            return true;
+        const Rect onScreen{glm::min(one, other), glm::max(one, other)};
+        body = body ? Rect{glm::min(body->min, onScreen.min), glm::max(body->max, onScreen.max)} : onScreen;
     }
-    return false;
+    return body;
+}
+
+float Area(const Rect& rect) {
+    return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f);
+}
+
+Rect Overlap(const Rect& one, const Rect& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+/// The top of a body, where its face and hat are drawn.
+Rect HeadOf(const Rect& body) {
+    constexpr float shareOfHead = 0.6f;
+    return {Vec2(body.min.x, body.max.y - body.Height() * shareOfHead), body.max};
 }
 
 bool IsInside(const Rect& rect, const Rect& screen) {
@@ -56,16 +71,17 @@ void NametagLayout::Describe(Fields& fields) {
 }
 
 std::optional<Vec2> NametagLayout::FreeShift(const Rect& natural, Vec2 previous, const Rect& screen,
-                                             const std::vector<Rect>& taken) {
+                                             const std::vector<Rect>& taken, const Rect& near) {
     const auto isFree = [&](Vec2 shift) {
         const Rect moved = Moved(natural, shift);
-        return IsInside(moved, screen) &&
+        return IsInside(moved, screen) && moved.Overlaps(near) &&
                std::ranges::none_of(taken, [&moved](const Rect& other) { return moved.Overlaps(other); });
     };
     if (isFree(Vec2(0)))
         return Vec2(0);
     // Up and down by half its height, sideways by a quarter of its width: the nearest free place wins. Where a wide
-    // panel leaves nothing free that near, the same search goes on in steps four times as long.
+    // panel leaves nothing free that near, the same search goes on in steps four times as long, though never further
+    // than beside its person.
     constexpr int rows = 16;
     constexpr int columns = 12;
     std::optional<Vec2> best;
@@ -75,7 +91,7 @@ std::optional<Vec2> NametagLayout::FreeShift(const Rect& natural, Vec2 previous,
         for (int row = -rows; row <= rows; ++row) {
             for (int column = -columns; column <= columns; ++column) {
                 const Vec2 shift = Vec2(static_cast<float>(column), static_cast<float>(row)) * step;
-                // Below its place a name lies on the face it belongs to: that costs a row more.
+                // Below its place a name comes down by the face it belongs to: that costs a row more.
                 const float distance = glm::length(shift) + (row < 0 ? step.y : 0.f);
                 if ((!best || distance < bestDistance) && isFree(shift)) {
                     best = shift;
@@ -90,12 +106,6 @@ std::optional<Vec2> NametagLayout::FreeShift(const Rect& natural, Vec2 previous,
     // people walk.
     if (best && isFree(previous) && glm::length(previous) <= bestDistance + natural.Height() / 4)
         return previous;
-    // Off the screen's edge first of all, even where nothing near is free.
-    if (!best) {
-        const Vec2 low = screen.min - natural.min;
-        const Vec2 high = screen.max - natural.max;
-        best = glm::clamp(Vec2(0), glm::min(low, high), glm::max(low, high));
-    }
     return best;
 }
 
@@ -116,39 +126,59 @@ void NametagLayout::OnLateFrame() {
     }
     const Rect wholeScreen{Vec2(0), Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()))};
 
-    std::vector<Ref<Nametag>> tags;
-    // Those whose body shows on the screen, though their name over the head may not.
-    std::vector<Ref<Nametag>> inSight;
+    struct Person {
+        Ref<Nametag> tag;
+        Rect body;
+        bool isKnown = false;
+    };
+    std::vector<Person> people;
     for (const Ref<Character>& character : entities->characters) {
         if (!character || !character->nametag || !character->nametag->Owner().ActiveInHierarchy())
             continue;
-        tags.push_back(character->nametag);
-        if (BodyShows(*character, *camera, wholeScreen))
-            inSight.push_back(character->nametag);
+        Person& person = people.emplace_back(Person{character->nametag, {}, false});
+        const std::optional<Rect> body = BodyOnScreen(*character, *camera);
+        if (!body)
+            continue;
+        person.body = *body;
+        // A child knows someone by the face: half of the head must show, not the hair on top of it or the feet.
+        constexpr float shareOfHeadToKnow = 0.5f;
+        const Rect head = HeadOf(*body);
+        person.isKnown = Area(Overlap(head, wholeScreen)) >= Area(head) * shareOfHeadToKnow;
+        // Nobody's name is put on a face or a hat, their own or another's.
+        if (person.isKnown)
+            taken.push_back(head);
     }
     const Ref<Nametag> playersTag = entities->playerCharacter ? entities->playerCharacter->nametag : Ref<Nametag>();
     const Vec2 player = playersTag ? playersTag->NaturalScreenRect().Center() : Vec2(0);
-    std::ranges::stable_sort(tags, [&](const Ref<Nametag>& one, const Ref<Nametag>& other) {
-        if ((one == playersTag) != (other == playersTag))
-            return one == playersTag;
-        return Distance(one->NaturalScreenRect().Center(), player) <
-               Distance(other->NaturalScreenRect().Center(), player);
+    std::ranges::stable_sort(people, [&](const Person& one, const Person& other) {
+        if ((one.tag == playersTag) != (other.tag == playersTag))
+            return one.tag == playersTag;
+        return Distance(one.tag->NaturalScreenRect().Center(), player) <
+               Distance(other.tag->NaturalScreenRect().Center(), player);
     });
 
-    for (const Ref<Nametag>& tag : tags) {
-        const Rect natural = tag->NaturalScreenRect();
-        // The name of someone out of sight stays by them rather than show on the screen alone.
-        if (natural.Width() <= 0 || natural.Height() <= 0 || !Contains(inSight, tag)) {
-            tag->wantedShift = Vec2(0);
-            tag->SetScreenShift(Vec2(0), camera->PixelsPerUnit());
+    for (const Person& person : people) {
+        Nametag& tag = *person.tag;
+        const Rect natural = tag.NaturalScreenRect();
+        // Beside the person and no further, so that the name cannot be taken for someone else's.
+        const std::optional<Vec2> wanted =
+            person.isKnown && natural.Width() > 0 && natural.Height() > 0
+                ? FreeShift(natural, tag.wantedShift, screen, taken, Grown(person.body, natural.Height()))
+                : std::nullopt;
+        // The name of someone too little of whom shows, or with no free place beside them, is left out.
+        if (!wanted) {
+            tag.wantedShift = Vec2(0);
+            tag.SetScreenShift(Vec2(0), camera->PixelsPerUnit());
+            tag.SetInView(false);
             continue;
         }
-        const Vec2 shown = tag->ScreenShift();
-        const Vec2 wanted = FreeShift(natural, tag->wantedShift, screen, taken).value_or(Vec2(0));
-        tag->wantedShift = wanted;
-        const Vec2 shift = Distance(shown, wanted) < 1 ? wanted : Lerp(shown, wanted, shareEachFrame);
-        tag->SetScreenShift(shift, camera->PixelsPerUnit());
-        taken.push_back(Grown(Moved(natural, wanted), margin));
+        const Vec2 shown = tag.ScreenShift();
+        const bool wasInView = tag.InView();
+        tag.wantedShift = *wanted;
+        tag.SetInView(true);
+        const Vec2 shift = !wasInView || Distance(shown, *wanted) < 1 ? *wanted : Lerp(shown, *wanted, shareEachFrame);
+        tag.SetScreenShift(shift, camera->PixelsPerUnit());
+        taken.push_back(Grown(Moved(natural, *wanted), margin));
     }
 }
 

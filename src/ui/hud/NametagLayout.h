@@ -10,7 +10,8 @@ namespace Brindlecove {
 class Nametag;
 
 /// Keeps the names over people's heads readable: each stays over its head where it can, and otherwise moves the
-/// shortest way to a place inside the screen that is clear of the on-screen buttons and of the names already placed.
+/// shortest way to a place beside its person, inside the screen, that is clear of the on-screen buttons, of the faces
+/// and of the names already placed. A name shows only while its person's face does, and while there is such a place.
 /// The player's name is placed first, then the others from the nearest to the player.
 class NametagLayout : public Engine::Component {
 public:
@@ -26,9 +27,11 @@ protected:
     void OnLateFrame() override;
 
 private:
-    /// The shift, in screen pixels, that puts the rect where it is free, or none when nothing near is.
+    /// The shift, in screen pixels, that puts the rect where it is free and overlaps `near`, or none when nothing
+    /// near is.
     static std::optional<Engine::Vec2> FreeShift(const Engine::Rect& natural, Engine::Vec2 previous,
-                                                 const Engine::Rect& screen, const std::vector<Engine::Rect>& taken);
+                                                 const Engine::Rect& screen, const std::vector<Engine::Rect>& taken,
+                                                 const Engine::Rect& near);
 };
 
 }
