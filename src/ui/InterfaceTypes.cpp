@@ -48,6 +48,7 @@
 #include "ui/title/SlotDropdownPage.h"
 #include "ui/title/TitleScreen.h"
 #include "ui/widgets/ConfirmPrompt.h"
+#include "ui/widgets/DeviceText.h"
 #include "ui/widgets/DinamicQuestModal.h"
 #include "ui/widgets/KeyPrompt.h"
 #include "ui/widgets/LevelButton.h"
@@ -83,8 +84,8 @@ void RegisterInterfaceTypes(Engine::TypeRegistry& types) {
     types.Add<UI::TitleScreen, UI::Menus::ConfirmDeleteSavePage, UI::Menus::DeletedCourtesyPage,
               UI::Menus::OutdatedSavePage, UI::Menus::SaveMenuController, UI::Menus::SaveSelectPage,
               UI::Menus::SaveSlotElement, UI::Menus::SaveSlotStatsElement, UI::Menus::SlotDropdownPage>();
-    types
-        .Add<ConfirmPrompt, DinamicQuestModal, KeyPrompt, LevelButton, NotificationUI, UIVisibilityTab, VolumeSlider>();
+    types.Add<ConfirmPrompt, DeviceText, DinamicQuestModal, KeyPrompt, LevelButton, NotificationUI, UIVisibilityTab,
+              VolumeSlider>();
 }
 
 }

@@ -118,7 +118,7 @@ TEST_F(Title, EnterThreeTimesStartsTheFirstSlotThroughTheBootTextAndTheLoadingSc
     EXPECT_TRUE(game.RunUntil([] { return Scenes::ActiveName() == "FirstCharacterEditor"; }));
 }
 
-TEST_P(TitleByDevice, TheHelpButtonShowsANoteThatClosesByItselfOrWhenAMenuOpens) {
+TEST_P(TitleByDevice, TheHelpButtonOpensAndClosesANoteOnWalkingAndFightingByTheDeviceInUse) {
     Open();
     const Ref<CanvasGroup> group = FindComponent<NotificationUI>()->GetComponent<CanvasGroup>();
     const Ref<SceneObject> caption = FindOnScreen("Title/Buttons")->Find("HelpCaption");
@@ -128,12 +128,23 @@ TEST_P(TitleByDevice, TheHelpButtonShowsANoteThatClosesByItselfOrWhenAMenuOpens)
     player.Choose("Buttons/Help");
     EXPECT_TRUE(ExtensionMethods::IsVisible(*group));
     EXPECT_TRUE(caption->ActiveSelf());
-    game.Run(9);
-    EXPECT_TRUE(ExtensionMethods::IsVisible(*group));
-    game.Run(1.5f);
-    EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
+    const std::map<MenuDevice, std::pair<const char*, const char*>> words = {
+        {MenuDevice::Keyboard, {"The arrow keys or W, A, S and D walk.", "press Z"}},
+        {MenuDevice::Mouse, {"Hold the mouse button down on the ground to walk there.", "click the action button"}},
+        {MenuDevice::Gamepad, {"The left stick walks.", "press A"}},
+        {MenuDevice::Touch, {"Hold a finger on the ground to walk there.", "tap the action button"}},
+    };
+    const std::string& text = FindOnScreen("HowToPlay/Message")->GetComponent<Text>()->GetText();
+    EXPECT_THAT(text, testing::StartsWith(words.at(GetParam()).first));
+    EXPECT_THAT(text, testing::HasSubstr(words.at(GetParam()).second));
+    EXPECT_THAT(text, testing::HasSubstr("fight the crabs"));
+    game.Run(30);
+    EXPECT_TRUE(ExtensionMethods::IsVisible(*group)) << "it stays while it is read";
 
     player.Choose("Buttons/Help");
+    EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
+    player.Choose("Buttons/Help");
+    EXPECT_TRUE(ExtensionMethods::IsVisible(*group));
     player.Choose("Buttons/Settings");
     EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
     EXPECT_FALSE(caption->ActiveSelf());

@@ -1,38 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
-
-namespace Brindlecove::Engine {
-class Text;
-}
+#include "ui/widgets/DeviceText.h"
 
 namespace Brindlecove {
 
-/// The words with which a minigame opens, told for the device in use: its own text for the mouse, a text of its own for
-/// a finger where the words differ, and for the keys or a gamepad a text that also says which of their buttons do it.
-/// It follows the device as prompts do.
-class MinigameKeysHint : public Engine::Component {
-public:
-    void Describe(Engine::Fields& fields) override;
-    void Validate(Engine::Validator& validator) const override;
-
-    /// What the text says while the keyboard is in use without the mouse.
-    std::string keys;
-    /// What it says while a gamepad is in use.
-    std::string gamepad;
-    /// What it says while a finger is in use, where that is not the mouse's text; empty keeps the mouse's.
-    std::string touch;
-
-protected:
-    void OnCreated() override;
-    void OnActivated() override;
-    void OnDeactivated() override;
-
-private:
-    void Show();
-
-    Engine::Ref<Engine::Text> label;
-    std::string pointing;
-};
+/// The words with which a minigame opens, told for the device in use, so that a player on the keys or a gamepad
+/// learns which of their buttons do it.
+class MinigameKeysHint : public DeviceText {};
 
 }

@@ -31,6 +31,7 @@ void NotificationUI::Describe(Fields& fields) {
     fields.Operation("Show", this, &NotificationUI::Show);
     fields.Operation("Hide", this, &NotificationUI::Hide);
     fields.Operation("Flush", this, &NotificationUI::Flush);
+    fields.Operation("Toggle", this, &NotificationUI::Toggle);
 }
 
 void NotificationUI::OnCreated() {
@@ -78,6 +79,13 @@ void NotificationUI::Hide() {
         return;
     ExtensionMethods::SetVisible(*canvasGroup, false);
     onHidden.Raise();
+}
+
+void NotificationUI::Toggle() {
+    if (ExtensionMethods::IsVisible(*canvasGroup))
+        Hide();
+    else
+        Show();
 }
 
 void NotificationUI::Flush() {

@@ -26,6 +26,8 @@ public:
     void Flush() override;
     void Show() override;
     void Hide() override;
+    /// Hides a panel that shows and shows a hidden one, for a button that both opens and closes it.
+    void Toggle();
     /// An empty title or message leaves its label as it is.
     void Refresh() override;
 

@@ -1,13 +1,16 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "foundation/audio/AudioManager.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/hoverboard/HoverboardAudio.h"
 #include "minigames/hoverboard/HoverboardGround.h"
 #include "minigames/hoverboard/HoverboardManager.h"
+#include "minigames/hoverboard/HoverboardObstacle.h"
 #include "minigames/hoverboard/HoverboardObstacleGenerate.h"
 #include "minigames/hoverboard/HoverboardPlayerController.h"
 #include "support/ScreenPoints.h"
@@ -75,6 +78,74 @@ TEST_F(HoverboardRun, HeldKeyChangesLaneOnceAndTapsBesideTheBoardSteerTowardsThe
     }
     ASSERT_TRUE(game.RunUntil([] { return !MinigameVisit::ShownHints().empty(); }));
     EXPECT_THAT(game.ShownHints(), ElementsAre("clickLane_1", "clickLane_2"));
+}
+
+TEST_F(HoverboardRun, TheLaneHintsShowWholeOnEveryScreenAndLeaveTheClutterAheadAndTheButtonsClear) {
+    const auto drawn = [](const SceneObject& object) {
+        Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Ref<SpriteRenderer>& picture : object.GetComponentsInChildren<SpriteRenderer>()) {
+            if (picture->IsActiveAndEnabled() && picture->sprite)
+                area = {glm::min(area.min, picture->Bounds().min), glm::max(area.max, picture->Bounds().max)};
+        }
+        return area;
+    };
+    const auto onWorld = [](const char* button) {
+        const Camera& camera = *Camera::Main();
+        return Rect{camera.ScreenToWorldPoint(ScreenPointOf(button, {0, 0})),
+                    camera.ScreenToWorldPoint(ScreenPointOf(button, {1, 1}))};
+    };
+    Gamepad& pad = game.hands.PlugInGamepad();
+    const std::vector<std::pair<const char*, std::function<void()>>> devices = {
+        {"mouse",
+         [&] {
+             game.hands.MoveMouse({300, 300});
+         }},
+        {"keys", [&] { game.hands.Tap(Key::P); }},
+        {"gamepad", [&] { game.hands.Tap(pad.buttonEast); }},
+    };
+    int looks = 0;
+    for (const auto& [width, height] : {std::pair(1440, 1080), std::pair(1920, 1080), std::pair(2520, 1080)}) {
+        game.Resize(width, height);
+        for (const auto& [device, use] : devices) {
+            SCOPED_TRACE(fmt::format("{} by {}, {}", width, height, device));
+            use();
+            ASSERT_THAT(game.ShownHints(), ElementsAre("clickLane_0", "clickLane_2"))
+                << "until the first change of lane";
+            if (device == std::string("keys")) {
+                std::map<std::string, std::string> keys;
+                for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>()) {
+                    if (!action->hand)
+                        continue;
+                    for (const Ref<SpriteRenderer>& picture : action->hand->GetComponentsInChildren<SpriteRenderer>())
+                        keys[action->actionName] += picture->sprite->Name();
+                }
+                EXPECT_THAT(keys,
+                            ElementsAre(testing::Pair("clickLane_0", "down"), testing::Pair("clickLane_2", "up")));
+            }
+            for (int frame = 0; frame < 120; ++frame) {
+                game.Step();
+                const Rect view = Camera::Main()->View();
+                const float boardBack = board->GetComponent<Collider2D>()->Bounds().min.x;
+                for (const Ref<MinigameHelpAction>& action : FindComponents<MinigameHelpAction>()) {
+                    if (!action->hand)
+                        continue;
+                    SCOPED_TRACE(action->actionName);
+                    const Rect hint = drawn(*action->hand);
+                    ASSERT_TRUE(view.Contains(hint.min) && view.Contains(hint.max));
+                    for (const char* button : {"LaneUp", "LaneDown"})
+                        ASSERT_FALSE(hint.Overlaps(onWorld(button))) << button;
+                    for (const Ref<HoverboardObstacle>& obstacle : FindComponents<HoverboardObstacle>()) {
+                        const Rect clutter = drawn(obstacle->Owner());
+                        if (clutter.max.x > boardBack && view.Overlaps(clutter)) {
+                            ++looks;
+                            ASSERT_FALSE(hint.Overlaps(clutter)) << obstacle->Owner().Name();
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(looks, 1000) << "clutter came by while the hints showed";
 }
 
 TEST_F(HoverboardRun, TheLaneButtonsCarryTheirArrowKeysForAPlayerOnTheKeysAlone) {
