@@ -989,7 +989,7 @@ TEST(WayOnTheQuay, AMouseHeldOnTheWayToTheMarketOrTowardsItLeadsThere) {
     ASSERT_NE(bram, Vec2(0));
     int tried = 0;
     for (const Vec2& from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
-                            mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
+                             mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
         // Each walk out makes the quay anew, with a camera of its own.
         const auto standThere = [&] {
             SceneObject& player = StartedGame::Player().Owner();
@@ -1095,6 +1095,26 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
         }
     }
     EXPECT_GE(tried, 18);
+}
+
+// A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in
+// again; a mouse held away from it walks the player off rather than holding them in it.
+TEST(WayOnTheDunes, AMouseHeldAwayFromARingArmedAboutThePlayerWalksThemOff) {
+    StartedGame game({"Dunes", "fight-b", [](SerializablePlayerData& data) {
+                          data.questsAvailable = {"OilForTheLamp"};
+                          data.currentQuest = "OilForTheLamp";
+                          data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                      }});
+    game.Run(1.5f);
+    SceneObject& player = StartedGame::Player().Owner();
+    const Vec2 ring = SceneManager::Instance()->GetMarkerPositionByLabel("fight-b");
+    ASSERT_LT(Distance(player.Position2D(), ring), 0.5f);
+    constexpr float reach = 5;
+    constexpr float bodyHeight = 0.8f;
+    game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(player.Position2D() + Vec2(-reach, bodyHeight)));
+    game.Run(1.5f);
+    EXPECT_GT(Distance(player.Position2D(), ring), 2.f) << "held at " << Describe(player.Position2D());
+    game.hands.ReleaseMouse();
 }
 
 std::vector<Shipped> ShippedRegions() {
