@@ -1181,6 +1181,45 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
     EXPECT_GE(tried, 18);
 }
 
+// A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in
+// again; a mouse held away from it walks the player off rather than holding them in it.
+TEST(WayOnTheDunes, AMouseHeldAwayFromARingArmedAboutThePlayerWalksThemOff) {
+    StartedGame game({"Dunes", "fight-b", [](SerializablePlayerData& data) {
+                          data.questsAvailable = {"OilForTheLamp"};
+                          data.currentQuest = "OilForTheLamp";
+                          data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                      }});
+    game.Run(1.5f);
+    SceneObject& player = StartedGame::Player().Owner();
+    const Vec2 ring = SceneManager::Instance()->GetMarkerPositionByLabel("fight-b");
+    ASSERT_LT(Distance(player.Position2D(), ring), 0.5f);
+    constexpr float reach = 5;
+    constexpr float bodyHeight = 0.8f;
+    game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(player.Position2D() + Vec2(-reach, bodyHeight)));
+    game.Run(1.5f);
+    EXPECT_GT(Distance(player.Position2D(), ring), 2.f) << "held at " << Describe(player.Position2D());
+    game.hands.ReleaseMouse();
+}
+
+// A mouse held level past a side quest's start, the walk passing just beside its ring, walks the player on by; it
+// does not draw them in to start that quest.
+TEST(WayOnTheYard, AMouseHeldPastTheSideQuestsRingWalksThePlayerByIt) {
+    StartedGame game({"Yard", "doorstep", [](SerializablePlayerData& data) { data.questsAvailable = {"Postbox"}; }});
+    game.Run(1.5f);
+    SceneObject& player = StartedGame::Player().Owner();
+    const Vec2 postbox = SceneManager::Instance()->GetMarkerPositionByLabel("postbox");
+    constexpr Vec2 besideTheWay{-3, -1.2f};
+    player.SetPosition(Vec3(postbox + besideTheWay, 0));
+    Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+    game.Run(0.5f);
+    constexpr Vec2 ahead{6, 0.8f};
+    game.hands.PressMouse(Camera::Main()->WorldToScreenPoint(player.Position2D() + ahead));
+    game.Run(2.5f);
+    EXPECT_FALSE(QuestManager::Instance()->currentQuest) << "drawn in, to " << Describe(player.Position2D());
+    EXPECT_GT(player.Position2D().x, postbox.x + 1);
+    game.hands.ReleaseMouse();
+}
+
 std::vector<Shipped> ShippedRegions() {
     std::vector<Shipped> all;
     for (const Platform platform : {Platform::Desktop, Platform::Android}) {

@@ -104,14 +104,22 @@ Ref<Lever> LeverAt(Vec2 point) {
     return nearest;
 }
 
-/// The ring that the player at this point is about to walk into, where walking in is enough to meet its objective.
-Ref<ObjectiveTrigger> RingComingIn(Vec2 middle) {
+/// The ring that the player at this point, walking this way, is about to walk into, where walking in is enough to meet
+/// its objective. One that the player already stands in, walks away from or would pass beside is not: the pointer
+/// leads them on, and a side quest's start beside the way does not draw them in.
+Ref<ObjectiveTrigger> RingComingIn(Vec2 middle, Vec2 heading) {
     // A step or so at a rider's speed, beyond the body's reach.
     constexpr float margin = 0.5f;
+    const Vec2 way = Normalized(heading);
     for (const Ref<ObjectiveTrigger>& trigger : ObjectiveTrigger::InWorld()) {
         const Ref<CircleCollider2D> area = trigger->GetComponent<CircleCollider2D>();
-        if (trigger->active && trigger->actionType == ObjectiveActionType::None && area &&
-            Distance(middle, trigger->Owner().Position2D()) <= area->Radius() + margin)
+        if (!trigger->active || trigger->actionType != ObjectiveActionType::None || !area)
+            continue;
+        const Vec2 towards = trigger->Owner().Position2D() - middle;
+        const float apart = glm::length(towards);
+        const float ahead = glm::dot(towards, way);
+        const float beside = std::abs(towards.x * way.y - towards.y * way.x);
+        if (apart > area->Radius() && apart <= area->Radius() + margin && ahead > 0 && beside <= area->Radius())
             return trigger;
     }
     return nullptr;
@@ -235,7 +243,7 @@ void TouchTracker::OnFrame() {
         const Vec2 shown = camera->ScreenToWorldPoint(position);
         heldPlace = PlaceAt(shown);
         if (!heldPlace)
-            heldPlace = RingComingIn(PlayerMiddle());
+            heldPlace = RingComingIn(PlayerMiddle(), cameraFollowsPlayer ? heldGround : shown - WalkingFrom());
         heldExit = heldPlace ? nullptr : ExitAt(shown);
         holdsPlace = heldPlace || heldExit;
     }
