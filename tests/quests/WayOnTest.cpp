@@ -1,3 +1,4 @@
+#include "characters/CharacterInputManager.h"
 #include "characters/camera/CameraController2D.h"
 #include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
@@ -897,6 +898,73 @@ TEST(WayOnAtTheStoreYard, TheGateOnTheWayInShowsClearOfTheControlsWhenTheArrowFi
         const Rect gateArea = FindObject("YardGate")->GetComponent<Collider2D>()->Bounds();
         const Place gate{"the gate", gateArea.Center(), 0, glm::length(gateArea.Size()) / 2};
         EXPECT_EQ(CoveringControl(gate, ControlsOnScreen(touch)), "");
+    }
+}
+
+// In the quay's store yard, where the heap to be searched lies at the foot of its ring, a child holds the mouse on the
+// heap from either side of it, or on the ring from the gate or beside the heap: the player walks round the heap into
+// the ring, where the action button searches it.
+TEST(WayOnAtTheStoreYard, HoldingTheMouseOnTheHeapOrItsRingWalksThePlayerIntoTheRing) {
+    struct Hold {
+        const char* name;
+        Vec2 from;
+        Vec2 held;
+    };
+    const Vec2 heap = Vec2(38, 4.8f);
+    const Vec2 ringMiddle = Vec2(38, 6.5f);
+    for (const Hold& hold :
+         {Hold{"on the heap from its left", {35.8f, 5}, heap}, Hold{"on the heap from its right", {40.2f, 5}, heap},
+          Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
+          Hold{"on the ring from beside the heap", {36, 6}, ringMiddle}}) {
+        SCOPED_TRACE(hold.name);
+        StoreYardGame game(Platform::Desktop);
+        game.Begin();
+        FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+        FindObject("YardGate")->GetComponent<Door>()->Open();
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(hold.from, 0));
+        CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+        camera.InstantScrollTo(Ref<SceneObject>(player));
+        camera.InstantScaleTo(standingViewSize);
+        game.Run(0.5f);
+        const CharacterInputManager& input = *CharacterInputManager::Instance();
+        ASSERT_FALSE(input.currentObjectiveTrigger);
+        // The camera moves on as the player walks; the pointer stays on the screen where the child put it.
+        const Vec2 pressed = Camera::Main()->WorldToScreenPoint(hold.held);
+        ASSERT_TRUE(Rect({0, 0}, Screen::Size()).Contains(pressed));
+        game.hands.PressMouse(pressed);
+        const bool inTheRing = game.RunUntil([&] { return bool(input.currentObjectiveTrigger); }, 6);
+        game.hands.ReleaseMouse();
+        EXPECT_TRUE(inTheRing) << "the player stopped at " << Describe(player.Position2D());
+    }
+}
+
+// Leaving the store yard by the gate, a child holds the mouse up and to the left along the arrow towards the fish
+// mosaic, where the gate's left post stands straight in the way: the player walks round the post and out, rather
+// than stick against it.
+TEST(WayOnAtTheStoreYard, HoldingTheMousePastAGatePostWalksThePlayerRoundItAndOut) {
+    StoreYardGame game(Platform::Desktop);
+    game.Begin();
+    FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+    FindObject("YardGate")->GetComponent<Door>()->Open();
+    const float outside = 10.6f;
+    for (const Vec2& from : {Vec2(38.6f, 7), Vec2(39.5f, 7.5f), Vec2(36.2f, 7.5f)}) {
+        for (const Vec2& held : {Vec2(35.5f, 11.2f), Vec2(36.3f, 11.5f)}) {
+            SCOPED_TRACE(fmt::format("from {} held at {}", Describe(from), Describe(held)));
+            SceneObject& player = game.Player().Owner();
+            player.SetPosition(Vec3(from, 0));
+            CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+            camera.InstantScrollTo(Ref<SceneObject>(player));
+            camera.InstantScaleTo(standingViewSize);
+            game.Run(0.5f);
+            const Vec2 pressed = Camera::Main()->WorldToScreenPoint(held);
+            ASSERT_TRUE(Rect({0, 0}, Screen::Size()).Contains(pressed));
+            game.hands.PressMouse(pressed);
+            const bool out = game.RunUntil([&] { return player.Position().y > outside; }, 4);
+            game.hands.ReleaseMouse();
+            game.Run(0.2f);
+            EXPECT_TRUE(out) << "the player stopped at " << Describe(player.Position2D());
+        }
     }
 }
 

@@ -177,8 +177,7 @@ void TouchTracker::WalkIntoHeldPlace() {
         input.MovePlayer(Vec2(0));
         return;
     }
-    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
-    const Vec2 middle = player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+    const Vec2 middle = input.PlayerMiddle();
     if (heldLever) {
         // On a lever or a plate the player's middle stands within its area, so that the feet are well on it.
         const Rect area = AreaOf(*heldLever);
@@ -187,7 +186,7 @@ void TouchTracker::WalkIntoHeldPlace() {
             enteredDeadzone = true;
             return;
         }
-        input.MovePlayer(Normalized(area.Center() - middle));
+        input.MovePlayer(input.HeldWalkHeading(area.Center()));
         return;
     }
     // A ring whose objective has been met is gone; the player stays where it was met until the pointer moves on.
@@ -198,7 +197,7 @@ void TouchTracker::WalkIntoHeldPlace() {
         enteredDeadzone = true;
         return;
     }
-    input.MovePlayer(Normalized(heldPlace->Owner().Position2D() - middle));
+    input.MovePlayer(input.HeldWalkHeading(heldPlace->Owner().Position2D()));
 }
 
 }
