@@ -19,6 +19,7 @@
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
+#include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
@@ -804,6 +805,38 @@ TEST(WayOnInTheYard, TheCameraTurnsTowardsThePlaceThatAControlWouldCover) {
         const Place doorstep{"the doorstep", SceneManager::Instance()->GetMarkerPositionByLabel("doorstep"), 0.8f,
                              0.8f};
         EXPECT_EQ(CoveringControl(doorstep, ControlsOnScreen(platform == Platform::Android)), "");
+    }
+}
+
+// In the lighthouse's yard a child holds the mouse on the wheelbarrow's ring from along the path, and the hand drifts
+// a little as the player walks and the view runs ahead: the player stops in the ring, where the action button
+// decorates the lawn, instead of walking through it onto the lawn beyond.
+TEST(WayOnInTheYard, AHandThatDriftsALittleOnTheWheelbarrowsRingStillStopsThePlayerInIt) {
+    StartedGame game(SaveSetup{.region = "Yard", .marker = "default"});
+    game.Run(1);
+    const Ref<ObjectiveTrigger> ring = FindObject("Wheelbarrow")->GetComponentInChildren<ObjectiveTrigger>();
+    ASSERT_TRUE(ring);
+    const Vec2 middle = ring->Owner().Position2D();
+    SceneObject& player = game.Player().Owner();
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    // Twice as far as a steady hand may shake.
+    const float drift = 0.06f * static_cast<float>(Screen::Height());
+    for (const Vec2& from : {middle + Vec2(5, 0), middle + Vec2(4, -2.5f), middle + Vec2(1, -4)}) {
+        SCOPED_TRACE("from " + Describe(from));
+        player.SetPosition(Vec3(from, 0));
+        camera.InstantScrollTo(Ref<SceneObject>(player));
+        camera.InstantScaleTo(standingViewSize);
+        game.Run(0.5f);
+        const Vec2 pressed = Camera::Main()->WorldToScreenPoint(middle);
+        game.hands.PressMouse(pressed);
+        game.Run(0.3f);
+        game.hands.MoveMouse(pressed + Vec2(drift / 2, drift));
+        game.Run(3);
+        const Vec2 feet = player.Position2D();
+        game.hands.ReleaseMouse();
+        game.Run(0.2f);
+        EXPECT_EQ(CharacterInputManager::Instance()->currentObjectiveTrigger, ring)
+            << "the player stopped at " << Describe(feet);
     }
 }
 

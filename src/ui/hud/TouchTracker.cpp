@@ -131,8 +131,25 @@ void TouchTracker::OnDrag(const PointerEventData& eventData) {
     if (!Enabled())
         return;
     position = eventData.position;
-    if (!holdsPlace || Distance(position, heldFrom) > steadyShare * static_cast<float>(Screen::Height()))
+    const bool steady = Distance(position, heldFrom) <= steadyShare * static_cast<float>(Screen::Height());
+    if (!holdsPlace || (!steady && !StillHoldsPlace(position)))
         AimAt(position);
+}
+
+bool TouchTracker::StillHoldsPlace(Vec2 screenPoint) const {
+    // The camera runs ahead of the walk, and the ground slides away under a pointer that is held still; a hand that
+    // drifts a little has moved from the place where it pressed by as much, not onto whatever the view has brought.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return false;
+    const Vec2 moved = camera->ScreenToWorldPoint(screenPoint) - camera->ScreenToWorldPoint(heldFrom);
+    const Vec2 pointed = heldAt + moved;
+    if (heldPlace)
+        return heldPlace->active && Covers(*heldPlace, pointed);
+    if (!heldLever)
+        return false;
+    const Rect area = AreaOf(*heldLever);
+    return Rect{area.min - Vec2(leverReach), area.max + Vec2(leverReach)}.Contains(pointed);
 }
 
 void TouchTracker::OnPointerUp(const PointerEventData&) {
@@ -151,6 +168,7 @@ void TouchTracker::AimAt(Vec2 screenPoint) {
     heldLever = camera && !heldPlace ? LeverAt(world) : nullptr;
     holdsPlace = heldPlace || heldLever;
     heldFrom = screenPoint;
+    heldAt = world;
 }
 
 void TouchTracker::OnFrame() {

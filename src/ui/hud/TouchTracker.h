@@ -39,6 +39,8 @@ private:
     void OnActionMapChanged(Engine::InputActionMap* map);
     /// Holds the walk on the ring under the pointer, if there is one; else the walk follows the pointer.
     void AimAt(Engine::Vec2 screenPoint);
+    /// Whether a pointer that has moved there still means the place that it took hold of.
+    bool StillHoldsPlace(Engine::Vec2 screenPoint) const;
     /// Walks into the held ring, and stops once inside or once its objective has been met; or onto the held lever.
     void WalkIntoHeldPlace();
 
@@ -52,6 +54,8 @@ private:
     bool holdsPlace = false;
     /// Where the pointer was when it took hold of the place.
     Engine::Vec2 heldFrom{0};
+    /// The world point pressed there, on the place that is held.
+    Engine::Vec2 heldAt{0};
 };
 
 }
