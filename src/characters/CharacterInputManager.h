@@ -72,6 +72,12 @@ public:
     /// The world point that a finger or the mouse last held, for as long as the player has not walked by other means
     /// since; a skill used with a pointer aims at it.
     std::optional<Engine::Vec2> PointerAim() const { return pointerAim; }
+    /// The way to head from the body's middle for a walk that a held pointer leads towards the target: straight at it
+    /// while the body has room that way, and round a post or a corner that stands in the way by the grid's shortest
+    /// path, as long as that way round is short. Zero when there is no player.
+    Engine::Vec2 HeldWalkHeading(Engine::Vec2 target) const;
+    /// The middle of the player's body, which the feet are below.
+    Engine::Vec2 PlayerMiddle() const;
 
     // The context button and the hotbar
 

@@ -6,8 +6,14 @@
 #include "characters/movement/AStarGrid.h"
 #include "characters/movement/AStarPathfinding.h"
 #include "characters/movement/MobileObject.h"
+#include "characters/movement/Node.h"
+#include "characters/states/CharacterStateIds.h"
+#include "characters/states/CharacterStateResolver.h"
 #include "engine/Engine.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "foundation/scenes/SceneManager.h"
@@ -114,6 +120,42 @@ std::vector<std::vector<Vec2>> DoorsOnTheWay(Vec2 player, const Rect& inSight,
     return doorways;
 }
 
+/// How far ahead of the body a held walk looks for something in its way, and how finely.
+constexpr float lookAheadForCorners = 0.75f;
+constexpr float cornerProbeStep = 0.25f;
+/// A way round that is longer than the straight way by more than this share, and these units, goes round a wall rather
+/// than a corner: the player then heads straight on, and the pointer shows where to go instead.
+constexpr float longestDetourShare = 1.5f;
+constexpr float longestDetourExtra = 3;
+/// Of the first cells of the way round, the farthest that the body can walk to straight is headed for.
+constexpr std::size_t cellsLookedAhead = 4;
+
+/// Whether something lasting stands where the body would stand: a wall, scenery or a prop at rest, though no area, no
+/// one who walks, and not the player's own body.
+bool BlocksTheBody(const Collider2D& collider, const Character& player) {
+    if (collider.IsTrigger() || collider.GetComponentInParent<Character>().Get() == &player)
+        return false;
+    const Ref<RigidBody2D> body = collider.GetComponentInParent<RigidBody2D>();
+    return !body || body->bodyType != BodyType::Dynamic;
+}
+
+/// Whether the body can walk straight from its middle towards the point, for the distance given or as far as the point.
+bool HasRoomTowards(const Character& player, Vec2 middle, Vec2 point, float radius, float distance) {
+    const Vec2 offset = point - middle;
+    const float length = std::min(glm::length(offset), distance);
+    if (length <= 0)
+        return true;
+    const Vec2 heading = offset / glm::length(offset);
+    for (float along = std::min(cornerProbeStep, length);; along = std::min(along + cornerProbeStep, length)) {
+        for (const Ref<Collider2D>& hit : Physics::OverlapCircle(middle + heading * along, radius)) {
+            if (BlocksTheBody(*hit, player))
+                return false;
+        }
+        if (along >= length)
+            return true;
+    }
+}
+
 /// Turning around moves the action origin to the body's other side, so turning towards a touch just behind it would
 /// make the player turn again in every frame.
 bool IsJustBehind(float touchOffset, bool facesRight) {
@@ -212,6 +254,49 @@ bool CharacterInputManager::IsUnderControls(Vec2 place, float radius) const {
            WayOnView::IsCovered(view, standingThere, places, controls);
 }
 
+Vec2 CharacterInputManager::PlayerMiddle() const {
+    if (!playerCharacter)
+        return Vec2(0);
+    const Ref<CircleCollider2D> body = playerCharacter->GetComponent<CircleCollider2D>();
+    return playerCharacter->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
+}
+
+Vec2 CharacterInputManager::HeldWalkHeading(Vec2 target) const {
+    if (!playerCharacter)
+        return Vec2(0);
+    const Vec2 middle = PlayerMiddle();
+    const Vec2 straight = Normalized(target - middle);
+    const Ref<CircleCollider2D> body = playerCharacter->GetComponent<CircleCollider2D>();
+    // A body that walks along a wall touches it without being stopped by it.
+    constexpr float grazing = 0.9f;
+    const float radius = body ? grazing * body->Radius() : 0;
+    const Ref<AStarPathfinding> paths = playerMovement ? playerMovement->pathfinder : nullptr;
+    if (!paths || !paths->grid || HasRoomTowards(*playerCharacter, middle, target, radius, lookAheadForCorners))
+        return straight;
+    const std::vector<Brindlecove::Node*> cells = paths->FindPath(middle, target);
+    if (cells.empty())
+        return straight;
+    std::vector<Vec2> way;
+    float length = 0;
+    Vec2 previous = middle;
+    for (const Brindlecove::Node* cell : cells) {
+        way.emplace_back(paths->WorldPointFromNode(*cell));
+        length += Distance(previous, way.back());
+        previous = way.back();
+    }
+    // A way that ends short of the target, or goes far round, passes no small corner.
+    const float straightLength = Distance(middle, target);
+    if (Distance(way.back(), target) > 1 || length > longestDetourShare * straightLength + longestDetourExtra)
+        return straight;
+    Vec2 aim = way.front();
+    for (std::size_t index = 1; index < std::min(way.size(), cellsLookedAhead); ++index) {
+        if (!HasRoomTowards(*playerCharacter, middle, way[index], radius, Distance(middle, way[index])))
+            break;
+        aim = way[index];
+    }
+    return Normalized(aim - middle);
+}
+
 bool CharacterInputManager::TapToMove(Vec2 target, bool enteredDeadzone) {
     if (IsInputLocked() || !playerCharacter) {
         Steer(Vec2(0));
@@ -229,7 +314,11 @@ bool CharacterInputManager::TapToMove(Vec2 target, bool enteredDeadzone) {
         return true;
     if (IsJustBehind(way.x, origin.x >= body.x))
         way.x = 0;
-    Steer(Normalized(way));
+    // On the board the player is carried too fast to turn round a corner in time, and a way round that is taken at
+    // speed leads them off the line that the pointer shows; a rider heads straight.
+    const bool rides = playerCharacter->stateResolver->HasState(CharacterStateIds::hoverboard);
+    const Vec2 heading = rides ? Normalized(way) : HeldWalkHeading(PlayerMiddle() + way);
+    Steer(glm::length(way) > 0 ? heading : Vec2(0));
     return false;
 }
 

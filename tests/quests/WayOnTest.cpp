@@ -21,6 +21,7 @@
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
+#include "quests/ObjectiveTrigger.h"
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"
@@ -830,6 +831,38 @@ TEST(WayOnInTheYard, TheCameraTurnsTowardsThePlaceThatAControlWouldCover) {
     }
 }
 
+// In the lighthouse's yard a child holds the mouse on the wheelbarrow's ring from along the path, and the hand drifts
+// a little as the player walks and the view runs ahead: the player stops in the ring, where the action button
+// decorates the lawn, instead of walking through it onto the lawn beyond.
+TEST(WayOnInTheYard, AHandThatDriftsALittleOnTheWheelbarrowsRingStillStopsThePlayerInIt) {
+    StartedGame game(SaveSetup{.region = "Yard", .marker = "default"});
+    game.Run(1);
+    const Ref<ObjectiveTrigger> ring = FindObject("Wheelbarrow")->GetComponentInChildren<ObjectiveTrigger>();
+    ASSERT_TRUE(ring);
+    const Vec2 middle = ring->Owner().Position2D();
+    SceneObject& player = game.Player().Owner();
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    // Twice as far as a steady hand may shake.
+    const float drift = 0.06f * static_cast<float>(Screen::Height());
+    for (const Vec2& from : {middle + Vec2(5, 0), middle + Vec2(4, -2.5f), middle + Vec2(1, -4)}) {
+        SCOPED_TRACE("from " + Describe(from));
+        player.SetPosition(Vec3(from, 0));
+        camera.InstantScrollTo(Ref<SceneObject>(player));
+        camera.InstantScaleTo(standingViewSize);
+        game.Run(0.5f);
+        const Vec2 pressed = Camera::Main()->WorldToScreenPoint(middle);
+        game.hands.PressMouse(pressed);
+        game.Run(0.3f);
+        game.hands.MoveMouse(pressed + Vec2(drift / 2, drift));
+        game.Run(3);
+        const Vec2 feet = player.Position2D();
+        game.hands.ReleaseMouse();
+        game.Run(0.2f);
+        EXPECT_EQ(CharacterInputManager::Instance()->currentObjectiveTrigger, ring)
+            << "the player stopped at " << Describe(feet);
+    }
+}
+
 // In the market the way on runs straight: holding the mouse along the arrow, from wherever a quest leaves the player,
 // brings the player there without a turn, over the bridge too rather than into the bank below it.
 TEST(WayOnInTheMarket, HoldingTheMouseAlongTheArrowBringsThePlayerThere) {
@@ -986,6 +1019,73 @@ TEST_P(WayOnThroughADoor, TheDoorShowsClearOfTheControlsWhileTheWayGoesThroughIt
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, WayOnThroughADoor, testing::ValuesIn(doorsOnTheWay));
+
+// In the quay's store yard, where the heap to be searched lies at the foot of its ring, a child holds the mouse on the
+// heap from either side of it, or on the ring from the gate or beside the heap: the player walks round the heap into
+// the ring, where the action button searches it.
+TEST(WayOnAtTheStoreYard, HoldingTheMouseOnTheHeapOrItsRingWalksThePlayerIntoTheRing) {
+    struct Hold {
+        const char* name;
+        Vec2 from;
+        Vec2 held;
+    };
+    const Vec2 heap = Vec2(38, 4.8f);
+    const Vec2 ringMiddle = Vec2(38, 6.5f);
+    for (const Hold& hold :
+         {Hold{"on the heap from its left", {35.8f, 5}, heap}, Hold{"on the heap from its right", {40.2f, 5}, heap},
+          Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
+          Hold{"on the ring from beside the heap", {36, 6}, ringMiddle}}) {
+        SCOPED_TRACE(hold.name);
+        StoreYardGame game(Platform::Desktop);
+        game.Begin();
+        FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+        FindObject("YardGate")->GetComponent<Door>()->Open();
+        SceneObject& player = game.Player().Owner();
+        player.SetPosition(Vec3(hold.from, 0));
+        CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+        camera.InstantScrollTo(Ref<SceneObject>(player));
+        camera.InstantScaleTo(standingViewSize);
+        game.Run(0.5f);
+        const CharacterInputManager& input = *CharacterInputManager::Instance();
+        ASSERT_FALSE(input.currentObjectiveTrigger);
+        // The camera moves on as the player walks; the pointer stays on the screen where the child put it.
+        const Vec2 pressed = Camera::Main()->WorldToScreenPoint(hold.held);
+        ASSERT_TRUE(Rect({0, 0}, Screen::Size()).Contains(pressed));
+        game.hands.PressMouse(pressed);
+        const bool inTheRing = game.RunUntil([&] { return bool(input.currentObjectiveTrigger); }, 6);
+        game.hands.ReleaseMouse();
+        EXPECT_TRUE(inTheRing) << "the player stopped at " << Describe(player.Position2D());
+    }
+}
+
+// Leaving the store yard by the gate, a child holds the mouse up and to the left along the arrow towards the fish
+// mosaic, where the gate's left post stands straight in the way: the player walks round the post and out, rather
+// than stick against it.
+TEST(WayOnAtTheStoreYard, HoldingTheMousePastAGatePostWalksThePlayerRoundItAndOut) {
+    StoreYardGame game(Platform::Desktop);
+    game.Begin();
+    FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+    FindObject("YardGate")->GetComponent<Door>()->Open();
+    const float outside = 10.6f;
+    for (const Vec2& from : {Vec2(38.6f, 7), Vec2(39.5f, 7.5f), Vec2(36.2f, 7.5f)}) {
+        for (const Vec2& held : {Vec2(35.5f, 11.2f), Vec2(36.3f, 11.5f)}) {
+            SCOPED_TRACE(fmt::format("from {} held at {}", Describe(from), Describe(held)));
+            SceneObject& player = game.Player().Owner();
+            player.SetPosition(Vec3(from, 0));
+            CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+            camera.InstantScrollTo(Ref<SceneObject>(player));
+            camera.InstantScaleTo(standingViewSize);
+            game.Run(0.5f);
+            const Vec2 pressed = Camera::Main()->WorldToScreenPoint(held);
+            ASSERT_TRUE(Rect({0, 0}, Screen::Size()).Contains(pressed));
+            game.hands.PressMouse(pressed);
+            const bool out = game.RunUntil([&] { return player.Position().y > outside; }, 4);
+            game.hands.ReleaseMouse();
+            game.Run(0.2f);
+            EXPECT_TRUE(out) << "the player stopped at " << Describe(player.Position2D());
+        }
+    }
+}
 
 // On the quay a child at the fish mosaic, or on the flagstones below it, holds the mouse level to the right at the
 // window's edge, towards the market: the player walks out by the exit rather than stopping short of it beside the lamp

@@ -174,8 +174,25 @@ void TouchTracker::OnDrag(const PointerEventData& eventData) {
     if (!Enabled())
         return;
     position = eventData.position;
-    if (!holdsPlace || Distance(position, heldFrom) > steadyShare * static_cast<float>(Screen::Height()))
+    const bool steady = Distance(position, heldFrom) <= steadyShare * static_cast<float>(Screen::Height());
+    if (!holdsPlace || (!steady && !StillHoldsPlace(position)))
         AimAt(position, false);
+}
+
+bool TouchTracker::StillHoldsPlace(Vec2 screenPoint) const {
+    // The camera runs ahead of the walk, and the ground slides away under a pointer that is held still; a hand that
+    // drifts a little has moved from the place where it pressed by as much, not onto whatever the view has brought.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return false;
+    const Vec2 moved = camera->ScreenToWorldPoint(screenPoint) - camera->ScreenToWorldPoint(heldFrom);
+    const Vec2 pointed = heldAt + moved;
+    if (heldPlace)
+        return heldPlace->active && Covers(*heldPlace, pointed);
+    if (!heldLever)
+        return false;
+    const Rect area = AreaOf(*heldLever);
+    return Rect{area.min - Vec2(leverReach), area.max + Vec2(leverReach)}.Contains(pointed);
 }
 
 void TouchTracker::OnPointerUp(const PointerEventData&) {
@@ -186,15 +203,6 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
     heldPlace = nullptr;
     heldLever = nullptr;
     heldExit = nullptr;
-}
-
-Vec2 TouchTracker::PlayerMiddle() {
-    const Ref<EntityManager> entities = EntityManager::Instance();
-    const Ref<Character> player = entities ? entities->playerCharacter : nullptr;
-    if (!player)
-        return Vec2(0);
-    const Ref<CircleCollider2D> body = player->GetComponent<CircleCollider2D>();
-    return player->Owner().Position2D() + (body ? body->Offset() : Vec2(0));
 }
 
 Vec2 TouchTracker::WalkingFrom() {
@@ -225,6 +233,7 @@ void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     heldExit = camera && !heldPlace && !heldLever ? ExitAt(world) : nullptr;
     holdsPlace = heldPlace || heldLever || heldExit;
     heldFrom = screenPoint;
+    heldAt = world;
 }
 
 void TouchTracker::OnFrame() {
@@ -243,7 +252,8 @@ void TouchTracker::OnFrame() {
         const Vec2 shown = camera->ScreenToWorldPoint(position);
         heldPlace = PlaceAt(shown);
         if (!heldPlace)
-            heldPlace = RingComingIn(PlayerMiddle(), cameraFollowsPlayer ? heldGround : shown - WalkingFrom());
+            heldPlace = RingComingIn(CharacterInputManager::Instance()->PlayerMiddle(),
+                                     cameraFollowsPlayer ? heldGround : shown - WalkingFrom());
         heldExit = heldPlace ? nullptr : ExitAt(shown);
         holdsPlace = heldPlace || heldExit;
     }
@@ -264,7 +274,7 @@ void TouchTracker::WalkIntoHeldPlace() {
         input.MovePlayer(Vec2(0));
         return;
     }
-    const Vec2 middle = PlayerMiddle();
+    const Vec2 middle = input.PlayerMiddle();
     if (heldExit) {
         // The exit takes the player on as they walk in; one that has closed meanwhile holds them where they are.
         const Ref<CircleCollider2D> area = heldExit->GetComponent<CircleCollider2D>();
@@ -273,7 +283,7 @@ void TouchTracker::WalkIntoHeldPlace() {
             enteredDeadzone = true;
             return;
         }
-        input.MovePlayer(Normalized(area->Owner().Position2D() + area->Offset() - middle));
+        input.MovePlayer(input.HeldWalkHeading(area->Owner().Position2D() + area->Offset()));
         return;
     }
     if (heldLever) {
@@ -284,7 +294,7 @@ void TouchTracker::WalkIntoHeldPlace() {
             enteredDeadzone = true;
             return;
         }
-        input.MovePlayer(Normalized(area.Center() - middle));
+        input.MovePlayer(input.HeldWalkHeading(area.Center()));
         return;
     }
     // A ring whose objective has been met is gone; the player stays where it was met until the pointer moves on.
@@ -295,7 +305,7 @@ void TouchTracker::WalkIntoHeldPlace() {
         enteredDeadzone = true;
         return;
     }
-    input.MovePlayer(Normalized(heldPlace->Owner().Position2D() - middle));
+    input.MovePlayer(input.HeldWalkHeading(heldPlace->Owner().Position2D()));
 }
 
 }

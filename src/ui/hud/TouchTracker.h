@@ -45,9 +45,10 @@ private:
     void OnActionMapChanged(Engine::InputActionMap* map);
     /// Holds the walk on the ring under the pointer, if there is one; else the walk follows the pointer.
     void AimAt(Engine::Vec2 screenPoint, bool isPress);
-    static Engine::Vec2 PlayerMiddle();
     /// The point that the player walks from towards a pointer: the action origin in front of them.
     static Engine::Vec2 WalkingFrom();
+    /// Whether a pointer that has moved there still means the place that it took hold of.
+    bool StillHoldsPlace(Engine::Vec2 screenPoint) const;
     /// Walks into the held ring, and stops once inside or once its objective has been met; or onto the held lever.
     void WalkIntoHeldPlace();
 
@@ -65,6 +66,8 @@ private:
     /// The ground under a pointer held still, from the point that the player walks from, as it was when the pointer
     /// came there.
     Engine::Vec2 heldGround{0};
+    /// The world point pressed there, on the place that is held.
+    Engine::Vec2 heldAt{0};
 };
 
 }
