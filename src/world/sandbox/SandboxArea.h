@@ -105,6 +105,9 @@ private:
     void OnRelease() { IsClicking = false; }
     void OnUIOpened() { isEditing = true; }
     void OnUIClosed();
+    /// While props crowd each other the panel cannot close, so the cancel key puts away the one held, or else the
+    /// newest of them.
+    void OnCancel();
     bool ReportPointer(bool isSo, Engine::Vec3& position) const;
     void PickUpAt(Engine::Vec2 point);
     void DragTo(Engine::Vec2 point);

@@ -41,6 +41,9 @@ public:
     float cursorSpeed = 900;
     std::string stickAction = "UICursor/LeftStick";
     std::string leftButtonAction = "UICursor/Click";
+    /// In pixels, set while it is wanted: where no place is marked to put down what is carried, each step of the stick
+    /// moves it this far, as from cell to cell of a grid, instead of gliding.
+    float carryStep = 0;
 
 protected:
     void OnActivated() override;
