@@ -160,6 +160,7 @@ TEST(Sandbox, TheKeysAndAGamepadMoveCrowdedPropsApartAndCancelFromEveryState) {
         player.Place("GameHoverboard");
         EXPECT_TRUE(Panel().IsInEditMode());
         EXPECT_TRUE(UIManager::Instance()->VirtualMouse()->cursorGraphic->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(Lawn().props.back()->Owner().Find("Reach/Ring")->ActiveInHierarchy()) << "the new one is reached";
         CancelAndOpenAgain(game, false, {"GameHoverboard 5,3"});
 
         player.Place("GameAlchemy");

@@ -77,6 +77,8 @@ public:
     bool isEditing = false;
     /// The one being dragged.
     Engine::Ref<SandboxProp> selectedProp;
+    /// The one just taken from the list, which the keys and a gamepad go to first.
+    Engine::Ref<SandboxProp> placedProp;
     /// The props that share a cell with another of their sorting layer.
     std::vector<Engine::Ref<SandboxProp>> uniqueOverlaps;
     /// In screen pixels.

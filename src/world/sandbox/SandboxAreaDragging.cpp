@@ -82,10 +82,12 @@ bool SandboxArea::ReportPointer(bool isSo, Vec3& position) const {
 void SandboxArea::OnFrame() {
     if (!isEditing)
         return;
-    // The keys and a gamepad carry a prop from cell to cell.
+    // The keys and a gamepad carry a prop from cell to cell, starting with the one just placed.
     const Camera& camera = *Camera::Main();
-    UIManager::Instance()->VirtualMouse()->carryStep =
-        Distance(camera.WorldToScreenPoint(Vec2(0)), camera.WorldToScreenPoint(Vec2(1, 0)));
+    UI::VirtualMouse& cursor = *UIManager::Instance()->VirtualMouse();
+    cursor.carryStep = Distance(camera.WorldToScreenPoint(Vec2(0)), camera.WorldToScreenPoint(Vec2(1, 0)));
+    if (const Ref<SandboxProp> placed = std::exchange(placedProp, nullptr); placed && cursor.IsActiveAndEnabled())
+        cursor.LandOn(placed->Owner().GetComponentInChildren<CursorTarget>());
     const Vec2 point = camera.ScreenToWorldPoint(TargetPosition);
     if (std::exchange(ClickStarted, false) && IsInsideArea(point))
         PickUpAt(point);

@@ -240,6 +240,16 @@ void VirtualMouseInput::Jump(Vec2 direction) {
     }
 }
 
+void VirtualMouseInput::LandOn(const Ref<CursorTarget>& target) {
+    const std::optional<Rect> box = target ? target->ScreenBox() : std::nullopt;
+    if (!box)
+        return;
+    landedOn = target;
+    landedAt = box->Center();
+    Device().MoveCursor(landedAt);
+    PlaceCursor();
+}
+
 void VirtualMouseInput::KeepToTarget() {
     if (!landedOn)
         return;

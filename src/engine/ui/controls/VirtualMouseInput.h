@@ -33,6 +33,8 @@ public:
     InputAction& LeftButtonAction();
     /// Whether the button holds what it picked up, until the next press puts it down.
     bool IsHolding() const { return isHolding; }
+    /// Puts the cursor on a target that is on the screen, as if the stick had taken it there.
+    void LandOn(const Ref<CursorTarget>& target);
 
     Ref<Graphic> cursorGraphic;
     /// Its pivot is put where the device points.
