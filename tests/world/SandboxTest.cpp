@@ -7,18 +7,24 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Tilemap.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/definitions/Lookups.h"
+#include "foundation/input/VirtualMouse.h"
 #include "foundation/inventory/InventoryManager.h"
 #include "foundation/scenes/SceneManager.h"
 #include "minigames/framework/MinigameDef.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
+#include "support/players/Cursor.h"
 #include "support/players/HubPlayer.h"
 #include "support/players/HudPlayer.h"
+#include "support/players/MenuPlayer.h"
 #include "support/players/minigames/MinigamePlayer.h"
 #include "ui/UIManager.h"
 #include "ui/sandbox/SandboxUI.h"
@@ -33,14 +39,20 @@ using namespace Engine;
 using Lines = std::vector<std::string>;
 
 struct YardGame : StartedGame {
-    YardGame(Device device, const std::vector<ItemInfo>& owned, const std::vector<DeployedItemInfo>& deployed = {})
+    /// `keysAlone` leaves the mouse of the keyboard alone.
+    YardGame(Device device, const std::vector<ItemInfo>& owned, const std::vector<DeployedItemInfo>& deployed = {},
+             bool keysAlone = false)
         : StartedGame({"Yard", "practice",
                        [&](SerializablePlayerData& data) {
                            data.ownedDeployableItems = owned;
                            data.deployedItems = deployed;
                        }},
                       {.platform = PlatformFor(device)}),
-          seat(*this, hands, device) {}
+          seat([&] {
+              Seat chosen(*this, hands, device);
+              chosen.keysAlone = keysAlone;
+              return chosen;
+          }()) {}
 
     Seat seat;
     HubPlayer player{seat};
@@ -100,7 +112,9 @@ TEST_P(SandboxByDevice, PropsArePlacedDraggedOverlappedReturnedAndFoundAgain) {
 
     player.Move(bench, {0, 1});
     EXPECT_EQ(Painted(*Lawn().overlapTiles), Lines{"1,1"});
-    player.CloseLawn();
+    // Crowded, the panel stays: its exit button does nothing.
+    Cursor(game.seat).Click(ScreenPointOf(Panel().ExitButton()->Owner()));
+    game.Run(0.5f);
     EXPECT_TRUE(Panel().IsOpen());
 
     player.PutAway(first);
@@ -117,6 +131,70 @@ TEST_P(SandboxByDevice, PropsArePlacedDraggedOverlappedReturnedAndFoundAgain) {
     EXPECT_EQ(Standing(), (Lines{"Bench 8,0", "Planter 11,7"}));
     EXPECT_EQ(Owned("Planter"), 1);
     EXPECT_EQ(Owned("Bench"), 0);
+}
+
+/// Whether the keys or a gamepad, as the player holds them, have a way out of the panel as it stands: the cancel button
+/// closes the panel, or puts away a crowded prop, which the cancel button then closes.
+void CancelAndOpenAgain(YardGame& game, bool isCrowded, const Lines& standingAfter) {
+    MenuPlayer(game.seat).Cancel("Controls/Exit");
+    EXPECT_EQ(Panel().IsOpen(), isCrowded);
+    EXPECT_EQ(Standing(), standingAfter);
+    if (isCrowded) {
+        EXPECT_TRUE(Panel().CanPlace());
+        MenuPlayer(game.seat).Cancel("Controls/Exit");
+        EXPECT_FALSE(Panel().IsOpen());
+    }
+    EXPECT_FALSE(Panel().IsInEditMode());
+    game.player.OpenLawn();
+}
+
+TEST(Sandbox, TheKeysAndAGamepadMoveCrowdedPropsApartAndCancelFromEveryState) {
+    for (const bool keys : {true, false}) {
+        SCOPED_TRACE(keys ? "keys" : "gamepad");
+        YardGame game(keys ? Device::Keyboard : Device::Gamepad, {{"GameHoverboard", 1}, {"GameAlchemy", 3}}, {}, keys);
+        HubPlayer& player = game.player;
+        player.OpenLawn();
+        EXPECT_TRUE(EventSystem::Current().Selected()) << "the list shows its focus";
+        CancelAndOpenAgain(game, false, {});
+
+        player.Place("GameHoverboard");
+        EXPECT_TRUE(Panel().IsInEditMode());
+        EXPECT_TRUE(UIManager::Instance()->VirtualMouse()->cursorGraphic->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(Lawn().props.back()->Owner().Find("Reach/Ring")->ActiveInHierarchy()) << "the new one is reached";
+        CancelAndOpenAgain(game, false, {"GameHoverboard 5,3"});
+
+        player.Place("GameAlchemy");
+        EXPECT_FALSE(Panel().CanPlace());
+        CancelAndOpenAgain(game, true, {"GameHoverboard 5,3"});
+
+        // Held, the newer of two in one place is put away.
+        player.Place("GameAlchemy");
+        Cursor cursor(game.seat);
+        cursor.Press(Camera::Main()->WorldToScreenPoint(Lawn().props.back()->Owner().Find("Reach")->Position2D()));
+        game.Run(0.2f);
+        const Ref<SandboxProp> held = Lawn().selectedProp;
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->deployableItemDef->Name(), "GameAlchemy");
+        EXPECT_EQ(Painted(*Lawn().selectorTiles).size(), 4) << "what the cursor holds shows where it stands";
+        MenuPlayer(game.seat).Cancel("Controls/Exit");
+        EXPECT_FALSE(held);
+        EXPECT_TRUE(Panel().IsOpen());
+        EXPECT_TRUE(Panel().CanPlace());
+        cursor.Release();
+
+        // Moved apart, placed again where it is free, and the panel closes.
+        player.Move(player.Place("GameAlchemy"), {0, 0});
+        EXPECT_TRUE(Panel().CanPlace());
+        EXPECT_EQ(Painted(*Lawn().overlapTiles), Lines{});
+        cursor.Click(ScreenPointOf(Panel().EditButton()->Owner()));
+        game.Run(0.5f);
+        EXPECT_FALSE(Panel().IsInEditMode());
+        EXPECT_TRUE(EventSystem::Current().Selected()) << "back in the list, which shows its focus";
+        player.CloseLawn();
+        EXPECT_FALSE(Panel().IsOpen());
+        EXPECT_EQ(Standing(), (Lines{"GameHoverboard 5,3", "GameAlchemy 0,0"}));
+        EXPECT_EQ(Owned("GameAlchemy"), 2);
+    }
 }
 
 TEST_P(SandboxByDevice, APlacedGameIsPlayedFromItsPropAgainAndAgain) {

@@ -56,8 +56,10 @@ Ref<PlayerControlsInputService> SandboxUI::InputService() const {
 }
 
 void SandboxUI::OnActivated() {
-    if (const Ref<PlayerControlsInputService> input = InputService())
+    if (const Ref<PlayerControlsInputService> input = InputService()) {
         input->ControlSchemeChangedEvent.Add(this, &SandboxUI::OnSchemeChanged);
+        input->DeviceChangedEvent.Add(this, &SandboxUI::OnDeviceChanged);
+    }
     _itemContainer->OnItemClicked.Add(this, &SandboxUI::OnSlotClicked);
     _itemContainer->SelectedEvent.Add(this, &SandboxUI::OnSlotSelected);
 }
@@ -71,6 +73,7 @@ void SandboxUI::OnBegin() {
 void SandboxUI::OnDeactivated() {
     if (const Ref<PlayerControlsInputService> input = InputService()) {
         input->ControlSchemeChangedEvent.RemoveAll(this);
+        input->DeviceChangedEvent.RemoveAll(this);
         input->UICancelEvent.RemoveAll(this);
     }
     _itemContainer->OnItemClicked.RemoveAll(this);
@@ -181,6 +184,9 @@ void SandboxUI::SetIsInEditMode(bool isInEditMode) {
         events.SetSelected(nullptr);
     } else {
         _itemContainer->CanvasGroup()->SetInteractable(true);
+        // The keys and a gamepad go on from the list, which would otherwise show no focus.
+        if (isOpen)
+            SelectFirstSlot();
     }
 }
 
@@ -190,7 +196,8 @@ void SandboxUI::OnSchemeChanged(const InputControlScheme&) {
     if (!icons)
         return;
     _exitButton->GetImage()->SetSprite(icons->Cancel().primary);
-    _editButton->Owner().SetActive(_isInEditMode || input.IsGamepadInUse());
+    // The keys move props as a gamepad does; a mouse and a finger drag them.
+    _editButton->Owner().SetActive(_isInEditMode || input.IsKeysOrGamepadInUse());
 }
 
 void SandboxUI::SelectFirstSlot() {
@@ -242,7 +249,7 @@ void SandboxUI::PlaceSelectedItem() {
     _itemContainer->UpdateItemContainer(deployables);
     RefreshSlotSelection();
 
-    if (InputService()->CurrentDeviceIs<Gamepad>()) {
+    if (InputService()->CurrentDeviceIs<Gamepad>() || InputService()->CurrentDeviceIs<Keyboard>()) {
         EventSystem::Current().SetSelected(nullptr);
         SetIsInEditMode(true);
     }

@@ -25,7 +25,7 @@ class Tween2D;
 struct ItemSlot;
 
 /// The panel with which the player decorates a sandbox area: it lists the deployable items and hands them to the area.
-/// A mouse or a finger drags props at any time; a gamepad has an edit mode, in which it moves a cursor.
+/// A mouse or a finger drags props at any time; the keys and a gamepad have an edit mode, in which they move a cursor.
 class SandboxUI : public Engine::Component {
 public:
     /// Declares the operations of the panel's controls too.
@@ -94,6 +94,8 @@ private:
     void SelectFirstSlot();
     void OnCancel() { CloseSandbox(); }
     void OnSchemeChanged(const Engine::InputControlScheme& scheme);
+    /// The keys and the mouse share a scheme, but only the keys have the edit mode.
+    void OnDeviceChanged(Engine::InputDevice&) { OnSchemeChanged({}); }
     void OnSlotClicked(const ItemSlot& slot);
     void OnSlotSelected(UI::InventoryButtonElement& slotButton);
     void OnTutorialClosed();

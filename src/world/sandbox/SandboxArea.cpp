@@ -78,6 +78,7 @@ void SandboxArea::CreatePropAt(const DeployedItemInfo& record, int x, int y) {
 void SandboxArea::CreateNewProp(const Ref<DeployableItemDef>& item) {
     Records().emplace_back(item->Name(), gridSize / 2);
     CreateProp(item, Count(Records()) - 1, gridSize / 2);
+    placedProp = props.back();
 }
 
 void SandboxArea::CreateProp(const Ref<DeployableItemDef>& item, int recordIndex, Vec3i cell) {

@@ -77,6 +77,8 @@ public:
     bool isEditing = false;
     /// The one being dragged.
     Engine::Ref<SandboxProp> selectedProp;
+    /// The one just taken from the list, which the keys and a gamepad go to first.
+    Engine::Ref<SandboxProp> placedProp;
     /// The props that share a cell with another of their sorting layer.
     std::vector<Engine::Ref<SandboxProp>> uniqueOverlaps;
     /// In screen pixels.
@@ -105,6 +107,9 @@ private:
     void OnRelease() { IsClicking = false; }
     void OnUIOpened() { isEditing = true; }
     void OnUIClosed();
+    /// While props crowd each other the panel cannot close, so the cancel key puts away the one held, or else the
+    /// newest of them.
+    void OnCancel();
     bool ReportPointer(bool isSo, Engine::Vec3& position) const;
     void PickUpAt(Engine::Vec2 point);
     void DragTo(Engine::Vec2 point);

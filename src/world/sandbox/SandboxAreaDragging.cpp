@@ -5,10 +5,14 @@
 #include "engine/render/Tilemap.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "foundation/input/VirtualMouse.h"
 #include "ui/UIManager.h"
 #include "ui/sandbox/SandboxUI.h"
 #include "world/sandbox/SandboxArea.h"
 #include "world/sandbox/SandboxProp.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace Brindlecove {
 
@@ -22,6 +26,7 @@ void SandboxArea::OnActivated() {
     inputService->PointEvent.Add(this, &SandboxArea::SetTargetPosition);
     inputService->VirtualClickEvent.Add(this, &SandboxArea::OnClick);
     inputService->VirtualClickReleasedEvent.Add(this, &SandboxArea::OnRelease);
+    inputService->UICancelEvent.Add(this, &SandboxArea::OnCancel);
     panel->UIOpenedEvent.Add(this, &SandboxArea::OnUIOpened);
     panel->UIClosedEvent.Add(this, &SandboxArea::OnUIClosed);
     panel->PlacingItemEvent.Add(this, &SandboxArea::CreateNewProp);
@@ -32,6 +37,7 @@ void SandboxArea::OnDeactivated() {
         inputService->PointEvent.RemoveAll(this);
         inputService->VirtualClickEvent.RemoveAll(this);
         inputService->VirtualClickReleasedEvent.RemoveAll(this);
+        inputService->UICancelEvent.RemoveAll(this);
     }
     if (panel) {
         panel->UIOpenedEvent.RemoveAll(this);
@@ -46,6 +52,22 @@ void SandboxArea::OnUIClosed() {
     selectedProp = nullptr;
     selectorTiles->ClearAllTiles();
     BlockPathsUnderProps();
+    UIManager::Instance()->VirtualMouse()->carryStep = 0;
+}
+
+void SandboxArea::OnCancel() {
+    if (!isEditing || uniqueOverlaps.empty())
+        return;
+    const bool isHeldCrowded = selectedProp && std::ranges::count(uniqueOverlaps, selectedProp) > 0;
+    const Ref<SandboxProp> crowded =
+        isHeldCrowded ? selectedProp : *std::ranges::find_first_of(props | std::views::reverse, uniqueOverlaps);
+    selectorTiles->ClearAllTiles();
+    if (crowded == selectedProp)
+        selectedProp = nullptr;
+    if (ReturnProp(crowded))
+        AudioManager::Instance()->Play("sfx-sandboxremovingitem");
+    CheckOverlaps();
+    panel->RefreshSlotSelection();
 }
 
 bool SandboxArea::GetInteractionStart(Vec3& position) {
@@ -60,7 +82,13 @@ bool SandboxArea::ReportPointer(bool isSo, Vec3& position) const {
 void SandboxArea::OnFrame() {
     if (!isEditing)
         return;
-    const Vec2 point = Camera::Main()->ScreenToWorldPoint(TargetPosition);
+    // The keys and a gamepad carry a prop from cell to cell, starting with the one just placed.
+    const Camera& camera = *Camera::Main();
+    UI::VirtualMouse& cursor = *UIManager::Instance()->VirtualMouse();
+    cursor.carryStep = Distance(camera.WorldToScreenPoint(Vec2(0)), camera.WorldToScreenPoint(Vec2(1, 0)));
+    if (const Ref<SandboxProp> placed = std::exchange(placedProp, nullptr); placed && cursor.IsActiveAndEnabled())
+        cursor.LandOn(placed->Owner().GetComponentInChildren<CursorTarget>());
+    const Vec2 point = camera.ScreenToWorldPoint(TargetPosition);
     if (std::exchange(ClickStarted, false) && IsInsideArea(point))
         PickUpAt(point);
     if (!selectedProp)
@@ -72,10 +100,22 @@ void SandboxArea::OnFrame() {
 }
 
 void SandboxArea::PickUpAt(Vec2 point) {
+    // Of those on one layer, the one whose middle is nearest: a software cursor stands by the middle of the one that it
+    // has marked. Of two in one place, the newer, which has just been put on the other.
+    const auto distance = [point](const SandboxProp& prop) {
+        return Distance(prop.Owner().Position2D() + Vec2(prop.propSize) / 2.0f, point);
+    };
+    const auto isBetter = [&](const SandboxProp& prop, const SandboxProp& chosen) {
+        if (prop.spriteRenderer->sortingLayer != chosen.spriteRenderer->sortingLayer)
+            return prop.spriteRenderer->sortingLayer > chosen.spriteRenderer->sortingLayer;
+        if (distance(prop) != distance(chosen))
+            return distance(prop) < distance(chosen);
+        return prop.recordIndex > chosen.recordIndex;
+    };
     selectedProp = nullptr;
     for (const Ref<Collider2D>& collider : Physics::OverlapPointAll(point)) {
         const Ref<SandboxProp> prop = collider->GetComponent<SandboxProp>();
-        if (prop && (!selectedProp || prop->spriteRenderer->sortingLayer > selectedProp->spriteRenderer->sortingLayer))
+        if (prop && (!selectedProp || isBetter(*prop, *selectedProp)))
             selectedProp = prop;
     }
     if (selectedProp)

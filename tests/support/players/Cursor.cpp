@@ -57,8 +57,11 @@ bool Cursor::IsSteered() const {
 }
 
 void Cursor::MoveTo(Vec2 point) {
-    if (IsSteered() && !CursorTarget::OnScreen().empty())
+    // What is carried where no place is marked to put it down steps or glides, as it does without targets.
+    if (IsSteered() && AimFor(point))
         JumpTo(point);
+    else if (IsSteered() && IsHolding() && UIManager::Instance()->VirtualMouse()->carryStep > 0)
+        StepTo(point);
     else if (seat.keysAlone)
         SteerWithKeysTo(point);
     else if (seat.device == Device::Keyboard)
@@ -179,6 +182,21 @@ void Cursor::Step(Vec2 direction) {
         seat.hands.Flick(seat.pad->leftStick, direction);
     }
     seat.game.Step();
+}
+
+void Cursor::StepTo(Vec2 point) {
+    constexpr int patienceSteps = 80;
+    const float stride = UIManager::Instance()->VirtualMouse()->carryStep;
+    for (int step = 0; step < patienceSteps; ++step) {
+        const Vec2 way = point - SoftwareCursor().CursorPosition();
+        const int axis = std::abs(way.x) >= std::abs(way.y) ? 0 : 1;
+        if (std::abs(way[axis]) <= stride / 2)
+            return;
+        Vec2 direction(0);
+        direction[axis] = way[axis] > 0 ? 1.0f : -1.0f;
+        Step(direction);
+    }
+    throw std::runtime_error("the steps of the software cursor do not lead to the point");
 }
 
 void Cursor::SteerTo(Vec2 point) {

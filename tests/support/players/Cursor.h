@@ -24,6 +24,8 @@ private:
     bool IsSteered() const;
     void JumpTo(Engine::Vec2 point);
     void Step(Engine::Vec2 direction);
+    /// Where what is carried goes a fixed stride at each step.
+    void StepTo(Engine::Vec2 point);
     void SteerTo(Engine::Vec2 point);
     void SteerWithKeysTo(Engine::Vec2 point);
     void PressButton();

@@ -36,7 +36,7 @@ SandboxArea& Lawn() {
     return *FindComponent<SandboxArea>();
 }
 
-/// On the screen, the middle of the cell by which a prop at that cell is held.
+/// On the screen, the middle of the cell at which a prop that is held stands at that cell.
 Vec2 GripAt(const SandboxProp& prop, Vec2i cell) {
     return Camera::Main()->WorldToScreenPoint(Vec2(Vec2i(Lawn().gridStart + prop.propSize / 2) + cell) + 0.5f);
 }
@@ -116,7 +116,7 @@ void HubPlayer::Choose(std::string_view control) {
     if (Panel().IsInEditMode())
         cursor.Click(ScreenPointOf(Panel().EditButton()->Owner()));
     // Whoever drags with the mouse keeps a hand on it.
-    if (seat.device == Device::Keyboard)
+    if (seat.device == Device::Keyboard && !seat.keysAlone)
         MenuPlayer(seat.game, seat.hands, MenuDevice::Mouse).Choose(control);
     else
         menu.Choose(control);
@@ -144,9 +144,10 @@ void HubPlayer::PutAway(const SandboxProp& prop) {
 }
 
 void HubPlayer::Drag(const SandboxProp& prop, Vec2 to) {
-    if (seat.device == Device::Gamepad && !Panel().IsInEditMode())
+    if ((seat.device == Device::Gamepad || seat.keysAlone) && !Panel().IsInEditMode())
         menu.Choose("Controls/Edit");
-    cursor.Drag(GripAt(prop, Vec2i(prop.tilePosition)), to);
+    // By its middle, where the keys and a gamepad reach it.
+    cursor.Drag(Camera::Main()->WorldToScreenPoint(prop.Owner().Find("Reach")->Position2D()), to);
     seat.game.Step();
 }
 

@@ -38,7 +38,7 @@ public:
     void Move(const SandboxProp& prop, Engine::Vec2i cell);
     /// Drags the prop off the lawn.
     void PutAway(const SandboxProp& prop);
-    /// Presses a control of the panel by its name, leaving a gamepad's edit mode first.
+    /// Presses a control of the panel by its name, leaving the edit mode of the keys or a gamepad first.
     void Choose(std::string_view control);
 
     /// With the panel closed: walks up to the item's prop and starts its minigame, until that has faded in.

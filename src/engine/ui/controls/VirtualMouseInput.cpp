@@ -132,9 +132,19 @@ void VirtualMouseInput::FollowActions() {
     KeepToTarget();
     const Vec2 stick = Action(stickAction).ReadVector();
     const Vec2 direction = steps.Take(stick, Time::UnscaledDelta());
-    if (stick != Vec2(0) && FindComponent<CursorTarget>()) {
+    // What is carried where nothing marks a place to put it down, such as a prop over a lawn of cells, glides or steps.
+    const auto jumps = [this] {
+        if (!isHolding)
+            return static_cast<bool>(FindComponent<CursorTarget>());
+        return std::ranges::any_of(CursorTarget::OnScreen(),
+                                   [](const auto& each) { return each->use == Use::PutDown; });
+    };
+    if (stick != Vec2(0) && jumps()) {
         if (direction != Vec2(0))
             Jump(direction);
+    } else if (stick != Vec2(0) && isHolding && carryStep > 0) {
+        if (direction != Vec2(0))
+            Device().MoveCursor(glm::clamp(Device().CursorPosition() + direction * carryStep, Vec2(0), Screen::Size()));
     } else if (stick != Vec2(0)) {
         const Vec2 step = stick * cursorSpeed * Canvas::ScaleFactor() * Time::UnscaledDelta();
         Device().MoveCursor(glm::clamp(Device().CursorPosition() + step, Vec2(0), Screen::Size()));
@@ -228,6 +238,16 @@ void VirtualMouseInput::Jump(Vec2 direction) {
         landedAt = best->ScreenBox()->Center();
         Device().MoveCursor(landedAt);
     }
+}
+
+void VirtualMouseInput::LandOn(const Ref<CursorTarget>& target) {
+    const std::optional<Rect> box = target ? target->ScreenBox() : std::nullopt;
+    if (!box)
+        return;
+    landedOn = target;
+    landedAt = box->Center();
+    Device().MoveCursor(landedAt);
+    PlaceCursor();
 }
 
 void VirtualMouseInput::KeepToTarget() {

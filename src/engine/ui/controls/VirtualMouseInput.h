@@ -33,6 +33,8 @@ public:
     InputAction& LeftButtonAction();
     /// Whether the button holds what it picked up, until the next press puts it down.
     bool IsHolding() const { return isHolding; }
+    /// Puts the cursor on a target that is on the screen, as if the stick had taken it there.
+    void LandOn(const Ref<CursorTarget>& target);
 
     Ref<Graphic> cursorGraphic;
     /// Its pivot is put where the device points.
@@ -41,6 +43,9 @@ public:
     float cursorSpeed = 900;
     std::string stickAction = "UICursor/LeftStick";
     std::string leftButtonAction = "UICursor/Click";
+    /// In pixels, set while it is wanted: where no place is marked to put down what is carried, each step of the stick
+    /// moves it this far, as from cell to cell of a grid, instead of gliding.
+    float carryStep = 0;
 
 protected:
     void OnActivated() override;
