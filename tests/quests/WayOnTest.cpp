@@ -948,16 +948,17 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
 class WayOnByKeys : public testing::TestWithParam<std::string> {};
 
 // A child at the keyboard holds the arrow keys nearest to the way that the arrow points, from wherever the player
-// stands when it first points at a place in the lighthouse, and turns with it: the player slides along what stands in
+// stands when it first points at a place, and turns with it: the player slides along what stands in
 // the way and comes there within a fair time, never wedged against a prop or a corner.
 TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
     EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lighthouse, WayOnByKeys, testing::Values("Workshop", "Yard"),
+INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Hall"),
                          [](const auto& info) { return info.param; });
 
-/// A walk by the keys on which a child was stopped: the place that the arrow leads to, and where it first points.
+/// Walks by the keys on which a child was stopped: the place that the arrow leads to, and how the name of where it
+/// first points ends.
 struct StoppedOnTheWay {
     std::string region;
     std::string to;
@@ -966,19 +967,22 @@ struct StoppedOnTheWay {
 
 // Where a child at the keyboard was stopped, holding the keys along the arrow, the player now comes there: past the
 // anchor and the picture stand from Bram to the beach, round the yard gate's post to the heap, round the market's
-// fountain from the way in, and round the wreck's crate to the captain's book.
+// fountain from the way in, from the grotto's last fight past the crate to the way to the wreck, and round the end of
+// a wall in the wreck to the captain's book.
 TEST(WayOnByKeys, WhereAChildWasStoppedThePlayerNowComesThere) {
     const StoppedOnTheWay walks[] = {
         {"Quay", "Assets/Quests/CrabsOnTheQuay to-the-beach", "from talk-to-bram"},
         {"Quay", "Assets/Quests/CrabsOnTheQuay search-the-hoard", "from try-the-gun"},
         {"Market", "the exit to dunes", "from start"},
+        {"Grotto", "the exit to wreck", "after the fight at fight-b"},
         {"Wreck", "Assets/Quests/TheDredger at-the-book", "from try-the-magnet"},
     };
     for (const StoppedOnTheWay& walk : walks) {
         SCOPED_TRACE(walk.region);
-        EXPECT_EQ(WalkTheLegsByTheKeys(
-                      walk.region, [&walk](const Leg& leg) { return leg.to.name == walk.to && leg.name == walk.from; }),
-                  1);
+        EXPECT_GT(WalkTheLegsByTheKeys(
+                      walk.region,
+                      [&walk](const Leg& leg) { return leg.to.name == walk.to && leg.name.ends_with(walk.from); }),
+                  0);
     }
 }
 
