@@ -967,13 +967,14 @@ struct StoppedOnTheWay {
 
 // Where a child at the keyboard was stopped, holding the keys along the arrow, the player now comes there: past the
 // anchor and the picture stand from Bram to the beach, round the yard gate's post to the heap, round the market's
-// fountain from the way in, from the grotto's last fight past the crate to the way to the wreck, and round the end of
-// a wall in the wreck to the captain's book.
+// fountain from the way in, from the grotto's burrow past the stalagmites and from its last fight past the crate
+// towards the rope and the way to the wreck, and round the end of a wall in the wreck to the captain's book.
 TEST(WayOnByKeys, WhereAChildWasStoppedThePlayerNowComesThere) {
     const StoppedOnTheWay walks[] = {
         {"Quay", "Assets/Quests/CrabsOnTheQuay to-the-beach", "from talk-to-bram"},
         {"Quay", "Assets/Quests/CrabsOnTheQuay search-the-hoard", "from try-the-gun"},
         {"Market", "the exit to dunes", "from start"},
+        {"Grotto", "Assets/Quests/IntoTheDark twirl-the-rope", "from at-the-burrow"},
         {"Grotto", "the exit to wreck", "after the fight at fight-b"},
         {"Wreck", "Assets/Quests/TheDredger at-the-book", "from try-the-magnet"},
     };
