@@ -62,8 +62,9 @@ TEST(WalkingRound, LeadsOutOfACellThatAnObstacleFillsOnlyInPart) {
     (*burrow)->Owner().SetPosition(Vec3(20, 18.3f, 0));
     game.Run(0.1f);
     SceneManager::Instance()->StampObstacleInGrid(**burrow, true);
-    game.Player().Owner().SetPosition(Vec3(19.5f, 19.3f, 0));
-    game.hands.Hold(Key::S, 0.5f);
+    // Set down a touch into its top, as a player held against it stands, since one who walks into its edge slides
+    // round the corner.
+    game.Player().Owner().SetPosition(Vec3(19.5f, 18.97f, 0));
     ASSERT_TRUE(SceneManager::Instance()->worldGrid->NodeFromWorldPoint(PlayerPosition())->isSolid)
         << PlayerPosition().x << ", " << PlayerPosition().y;
     // In short strides, as a player who looks round after each, so that getting stuck is never noticed.

@@ -39,6 +39,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <numbers>
 #include <set>
 
@@ -804,6 +805,216 @@ TEST_P(WayOn, HoldingThePointerOnTheWayBringsThePlayerThere) {
                                     << " s";
         EXPECT_EQ(ending.covering, "") << "covers the place, seen from " << Describe(ending.where);
     }
+}
+
+/// How a walk by the arrow keys ended.
+struct KeyWalk {
+    bool arrived = false;
+    Vec2 where;
+    float seconds = 0;
+    /// The keys held when the player stopped getting anywhere, and what the player stopped against.
+    std::string held;
+    std::string against;
+};
+
+/// The arrow keys that point nearest to the direction on the screen, whose y grows upwards: one key, or two for a
+/// slant.
+std::vector<Key> KeysNearest(Vec2 direction) {
+    constexpr float eighth = std::numbers::pi_v<float> / 4;
+    const int octant = static_cast<int>(std::lround(std::atan2(direction.y, direction.x) / eighth));
+    const Vec2 way{std::round(std::cos(static_cast<float>(octant) * eighth)),
+                   std::round(std::sin(static_cast<float>(octant) * eighth))};
+    std::vector<Key> keys;
+    if (way.x > 0)
+        keys.push_back(Key::RightArrow);
+    if (way.x < 0)
+        keys.push_back(Key::LeftArrow);
+    if (way.y > 0)
+        keys.push_back(Key::UpArrow);
+    if (way.y < 0)
+        keys.push_back(Key::DownArrow);
+    return keys;
+}
+
+/// Holds the arrow keys nearest to the arrow's direction, as a child does who follows it by the keyboard, and looks at
+/// the arrow again every half second; lets go on arrival, once the player has stopped getting anywhere, or when the
+/// time is up.
+KeyWalk HoldTheKeysAlongTheArrow(StartedGame& game, const Leg& leg, float fairTime) {
+    constexpr float lookEvery = 0.5f;
+    constexpr float stallWindow = 2;
+    constexpr float leastHeadway = 0.25f;
+    // In canvas units, as the arrow is lifted.
+    constexpr float arrowLift = 50;
+    SceneObject& player = StartedGame::Player().Owner();
+    player.SetPosition(Vec3(leg.from, 0));
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    camera.InstantScrollTo(Ref<SceneObject>(player));
+    camera.InstantScaleTo(standingViewSize);
+    game.Run(0.5f);
+    const Camera& view = *Camera::Main();
+    KeyWalk walk;
+    std::vector<Key> held;
+    const auto keyNames = [&held] {
+        std::string names;
+        for (const Key key : held)
+            names += std::string(names.empty() ? "" : "+") + (key == Key::RightArrow  ? "right"
+                                                              : key == Key::LeftArrow ? "left"
+                                                              : key == Key::UpArrow   ? "up"
+                                                                                      : "down");
+        return names;
+    };
+    const float start = Time::Now();
+    float lookedAt = -lookEvery;
+    std::deque<std::pair<float, Vec2>> track;
+    while (Time::Now() - start < fairTime) {
+        if (Time::Now() - lookedAt >= lookEvery) {
+            lookedAt = Time::Now();
+            const Vec2 arrow =
+                view.WorldToScreenPoint(player.Position2D()) + Vec2(0, arrowLift * Canvas::ScaleFactor());
+            const std::vector<Key> keys = KeysNearest(view.WorldToScreenPoint(leg.to.position) - arrow);
+            for (const Key key : held) {
+                if (std::ranges::find(keys, key) == keys.end())
+                    game.hands.Release(key);
+            }
+            for (const Key key : keys) {
+                if (std::ranges::find(held, key) == held.end())
+                    game.hands.Press(key);
+            }
+            held = keys;
+        }
+        game.Step();
+        walk.where = player.Position2D();
+        if (Distance(walk.where + Vec2(0, bodyLift), leg.to.position) <= leg.to.radius) {
+            walk.arrived = true;
+            break;
+        }
+        track.emplace_back(Time::Now(), walk.where);
+        while (track.front().first < Time::Now() - stallWindow)
+            track.pop_front();
+        if (Time::Now() - track.front().first >= stallWindow - 1.f / 30 &&
+            Distance(track.front().second, walk.where) < leastHeadway) {
+            walk.held = keyNames();
+            constexpr float touching = bodyRadius + 0.15f;
+            for (const Ref<Collider2D>& hit : Physics::OverlapCircle(walk.where + Vec2(0, bodyLift), touching)) {
+                if (IsInTheWayNow(*hit) && !hit->GetComponentInParent<Character>())
+                    walk.against += " " + hit->Owner().Path();
+            }
+            break;
+        }
+    }
+    walk.seconds = Time::Now() - start;
+    for (const Key key : held)
+        game.hands.Release(key);
+    game.Run(0.2f);
+    return walk;
+}
+
+/// Walks by the keys, in the region, each leg that the filter chooses, as a child who follows the arrow does, and
+/// expects the player to come there within a fair time. Gives the number of legs walked.
+int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool(const Leg&)>& chosen) {
+    // A child walks more slowly than the player does; a few seconds more go in turning.
+    constexpr float fairPace = 2.5f;
+    constexpr float turning = 3;
+    StartedGame game(SaveSetup{.region = regionName, .marker = "default"});
+    game.Run(1);
+    const RegionDef& region = *SceneManager::Instance()->currentRegion;
+    RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize, clearance, IsInTheWayNow);
+    Explore(room, Entrances(region));
+    // A walk ends at the exit, not in the next region; and the doors stand open, as the quests open them.
+    for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+        exit->Owner().SetActive(false);
+    for (const Ref<Door>& door : FindComponents<Door>()) {
+        door->AddInput(door->requiredUnlockInputs);
+        door->Open();
+    }
+    int walked = 0;
+    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
+        // Where the way is a rope, the arrow does not show it.
+        if (!chosen(leg) || !room.WalksTo(leg.from, leg.to.position, leg.to.radius))
+            continue;
+        SCOPED_TRACE(leg.to.name + ", " + leg.name);
+        ++walked;
+        const std::vector<int> steps = room.StepsTo(leg.to.position, leg.to.radius);
+        const float wayLength = static_cast<float>(room.Way(leg.from, steps).size()) * cellSize;
+        const KeyWalk walk = HoldTheKeysAlongTheArrow(game, leg, turning + wayLength / fairPace);
+        EXPECT_TRUE(walk.arrived) << "from " << Describe(leg.from) << " to " << Describe(leg.to.position)
+                                  << " the player stopped at " << Describe(walk.where) << " after " << walk.seconds
+                                  << " s"
+                                  << (walk.held.empty() ? ", out of time"
+                                                        : ", holding " + walk.held + " against" + walk.against);
+    }
+    return walked;
+}
+
+class WayOnByKeys : public testing::TestWithParam<std::string> {};
+
+// A child at the keyboard holds the arrow keys nearest to the way that the arrow points, from wherever the player
+// stands when it first points at a place, and turns with it: the player slides along what stands in
+// the way and comes there within a fair time, never wedged against a prop or a corner.
+TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
+    EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Dunes", "Hall"),
+                         [](const auto& info) { return info.param; });
+
+/// Walks by the keys on which a child was stopped: the place that the arrow leads to, and how the name of where it
+/// first points ends.
+struct StoppedOnTheWay {
+    std::string region;
+    std::string to;
+    std::string from;
+};
+
+// Where a child at the keyboard was stopped, holding the keys along the arrow, the player now comes there: past the
+// anchor and the picture stand from Bram to the beach, round the yard gate's post to the heap, round the market's
+// fountain from the way in, from the grotto's burrow past the stalagmites and from its last fight past the crate
+// towards the rope and the way to the wreck, and round the end of a wall in the wreck to the captain's book.
+TEST(WayOnByKeys, WhereAChildWasStoppedThePlayerNowComesThere) {
+    const StoppedOnTheWay walks[] = {
+        {"Quay", "Assets/Quests/CrabsOnTheQuay to-the-beach", "from talk-to-bram"},
+        {"Quay", "Assets/Quests/CrabsOnTheQuay search-the-hoard", "from try-the-gun"},
+        {"Market", "the exit to dunes", "from start"},
+        {"Grotto", "Assets/Quests/IntoTheDark twirl-the-rope", "from at-the-burrow"},
+        {"Grotto", "the exit to wreck", "after the fight at fight-b"},
+        {"Wreck", "Assets/Quests/TheDredger at-the-book", "from try-the-magnet"},
+    };
+    for (const StoppedOnTheWay& walk : walks) {
+        SCOPED_TRACE(walk.region);
+        EXPECT_GT(WalkTheLegsByTheKeys(
+                      walk.region,
+                      [&walk](const Leg& leg) { return leg.to.name == walk.to && leg.name.ends_with(walk.from); }),
+                  0);
+    }
+}
+
+// A resumed game puts the player back wherever they saved, anywhere on the workshop's floor: from each spot a child
+// who holds the arrow keys along the arrow towards the door, by the ferns, comes out there.
+TEST(WayOnInTheWorkshop, HoldingTheArrowKeysAlongTheArrowFromAnywhereAGameResumesReachesTheDoor) {
+    constexpr float spotsApart = 1;
+    constexpr float fairTime = 8;
+    StartedGame game(SaveSetup{.region = "Workshop", .marker = "default"});
+    game.Run(1);
+    const RegionDef& region = *SceneManager::Instance()->currentRegion;
+    RoomToWalk room(FindComponent<AStarGrid>()->gridWorldSize, clearance, IsInTheWayNow);
+    Explore(room, Entrances(region));
+    for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+        exit->Owner().SetActive(false);
+    const std::vector<Place> places = ArrowPlaces(region);
+    const auto door = std::ranges::find(places, "the exit to yard", &Place::name);
+    ASSERT_NE(door, places.end());
+    int tried = 0;
+    for (const Vec2& spot : room.Around(door->position, door->radius, std::numeric_limits<float>::max())) {
+        if (std::fmod(spot.x, spotsApart) >= cellSize || std::fmod(spot.y, spotsApart) >= cellSize)
+            continue;
+        ++tried;
+        const KeyWalk walk = HoldTheKeysAlongTheArrow(game, {"a resumed game", spot, *door}, fairTime);
+        EXPECT_TRUE(walk.arrived) << "from " << Describe(spot) << " the player stopped at " << Describe(walk.where)
+                                  << " after " << walk.seconds << " s"
+                                  << (walk.held.empty() ? ", out of time"
+                                                        : ", holding " + walk.held + " against" + walk.against);
+    }
+    EXPECT_GE(tried, 40);
 }
 
 // The camera turns towards a place that the arrow leads to while an on-screen control would cover it: the lighthouse's

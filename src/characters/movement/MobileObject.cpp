@@ -4,7 +4,12 @@
 #include "characters/movement/AStarPathfinding.h"
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Brindlecove {
 
@@ -135,9 +140,51 @@ void MobileObject::StepInDirection(CharacterDirection direction) {
 
 void MobileObject::StepInDirection(Vec2 direction) {
     ClearWaypoints();
-    body->MovePosition(Owner().Position2D() + Normalized(direction) * moveSpeed * Time::FixedStep());
+    const Vec2 step = Normalized(direction) * moveSpeed * Time::FixedStep();
+    body->MovePosition(Owner().Position2D() + RoundSmallCorner(step));
     _steppedThisFixedFrame = true;
     isMoving = true;
+}
+
+Vec2 MobileObject::RoundSmallCorner(Vec2 step) const {
+    // Only a step straight along an axis, as the keys and the d-pad give: a slanting one slides along what it meets.
+    constexpr float straight = 1e-4f;
+    const float length = glm::length(step);
+    if (length <= 0 || (std::abs(step.x) > straight && std::abs(step.y) > straight))
+        return step;
+    const Ref<CircleCollider2D> own = GetComponent<CircleCollider2D>();
+    if (!own || own->IsTrigger())
+        return step;
+    // A body that rests against something touches it; a little less than its size tells what it would run into.
+    constexpr float touching = 0.01f;
+    const Vec3 scale = Owner().WorldScale();
+    const Vec2 centre = Owner().Position2D() + own->Offset() * Vec2(scale);
+    const float radius = own->Radius() * std::max(std::abs(scale.x), std::abs(scale.y)) - touching;
+    const auto isBlocked = [this, radius](Vec2 at) {
+        return std::ranges::any_of(Physics::OverlapCircle(at, radius), [this](const Ref<Collider2D>& hit) {
+            if (hit->IsTrigger() || hit->GetComponentInParent<MobileObject>().Get() == this)
+                return false;
+            const Ref<RigidBody2D> other = hit->GetComponentInParent<RigidBody2D>();
+            return !other || other->bodyType != BodyType::Dynamic;
+        });
+    };
+    // Only once stopped against it: one still on the way slides round only what it will meet at the corner itself.
+    if (!isBlocked(centre + step / length * 2.f * touching))
+        return step;
+    // Stopped dead: look a little to either side for room to go on, nearer first.
+    constexpr float widestCorner = 0.5f;
+    constexpr float searchStep = 0.05f;
+    const Vec2 across{-step.y / length, step.x / length};
+    std::array<bool, 2> sideOpen{true, true};
+    for (float shift = searchStep; shift <= widestCorner + searchStep / 2; shift += searchStep) {
+        for (std::size_t side = 0; side < sideOpen.size(); ++side) {
+            const Vec2 aside = across * (side == 0 ? shift : -shift);
+            sideOpen[side] = sideOpen[side] && !isBlocked(centre + aside);
+            if (sideOpen[side] && !isBlocked(centre + aside + step))
+                return Normalized(aside) * std::min(length, shift);
+        }
+    }
+    return step;
 }
 
 void MobileObject::OnFixedStep() {

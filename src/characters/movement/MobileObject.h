@@ -72,6 +72,9 @@ protected:
 private:
     void FollowWaypoints();
     void FollowControl();
+    /// A step that runs head-on into the edge of something, with room to go on a little to one side, turns into a
+    /// step sideways round the corner.
+    Engine::Vec2 RoundSmallCorner(Engine::Vec2 step) const;
     void Flip();
     void ClearWaypoints();
     void FinishMovementAndNotify();

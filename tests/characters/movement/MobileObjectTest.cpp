@@ -29,6 +29,8 @@ protected:
     HeadlessGame game{{.files = {{"Walks.json", R"({"type": "CharacterDef", "moveSpeed": 6})"},
                                  {"Wall.json", R"({"type": "Template", "position": [3, 0],
                                      "components": {"BoxCollider2D": {"size": [1, 20]}}})"},
+                                 {"Post.json", R"({"type": "Template", "position": [3, 5],
+                                     "components": {"BoxCollider2D": {"size": [1, 1]}}})"},
                                  {"Walker.json", R"({"type": "Template", "components": {
                                      "RigidBody2D": {}, "CircleCollider2D": {"radius": 0.4},
                                      "EntityStats": {"_entityDef": "Walks"}, "MobileObject": {}}})"}}}};
@@ -105,6 +107,40 @@ TEST_F(MobileObjectTest, AWalkIntoAWallIsGivenUpAfterASecond) {
     game.Run(0.4f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(walker->Position().x, 2.1f, 0.05f);
+}
+
+// Held straight into the edge of a post, a walker whose middle is still a little short of its corner slides round it,
+// while one that would have to go farther aside stops against it; a slanting control and a walk along waypoints are
+// left as they were.
+TEST_F(MobileObjectTest, ControlHeldStraightIntoTheEdgeOfAPostSlidesRoundASmallCorner) {
+    struct Row {
+        const char* what;
+        float y;
+        Vec2 control;
+        bool passes;
+    };
+    // The post spans y 4.5 to 5.5; the walker's radius is 0.4, and beyond the corner it slides round anyway.
+    const Row rows[] = {
+        {"just short of its top corner", 5.45f, {1, 0}, true},
+        {"just short of its foot", 4.55f, {1, 0}, true},
+        {"level with its middle", 5, {1, 0}, false},
+        {"farther short of its top corner", 5.25f, {1, 0}, false},
+        {"slanting, just short of its top corner", 5.45f, {1, -0.05f}, false},
+        {"along waypoints, just short of its top corner", 5.45f, {0, 0}, false},
+    };
+    const Ref<SceneObject> post = game.Spawn("Post");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        mover->SimulateControl({0, 0});
+        walker->SetPosition(Vec2(0.5f, row.y));
+        game.Step();
+        if (row.control == Vec2(0))
+            mover->MoveToPosition({8, row.y});
+        else
+            mover->SimulateControl(row.control);
+        game.Run(1.5f);
+        EXPECT_EQ(walker->Position().x > 4, row.passes) << walker->Position().x << ", " << walker->Position().y;
+    }
 }
 
 TEST_F(MobileObjectTest, ControlTakesOverAtTheNextWaypoint) {
