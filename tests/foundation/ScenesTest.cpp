@@ -68,9 +68,8 @@ TEST(RegionCheck, NamesEachFaultWithItsMend) {
          "make it [26, 14]",
          "Region/Barrels stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths "
          "run through it: paint row 7, columns 12 to 13",
-         // Its middle stands on the one painted cell of the row.
          "Region/Boat stands in the way, but the Collision layer of Maps/Workshop.tmj is bare under it, so paths run "
-         "through it: paint row 11, columns 9, 11",
+         "through it: paint row 11, columns 9 to 11",
          // One marker for the exit and for those who arrive: moving it would move the exit too.
          R"(transitions.trial-workshop: the exit at "up": the exit stands at [0, 0], just where "default" has )"
          R"(travellers arrive, so they arrive in a way out: give the exit a marker of its own, 1.8 or more away )"
