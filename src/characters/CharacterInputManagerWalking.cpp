@@ -57,7 +57,8 @@ float ExitRing(Vec2 point) {
     return 0;
 }
 
-/// The places that the arrows lead to, as the points that a player aims for there. An exit has no ring to show.
+/// The places that the arrows lead to, as the points that a player aims for there; at an exit, round the middle of its
+/// area.
 std::vector<std::vector<Vec2>> WayOnPlaces() {
     std::vector<std::vector<Vec2>> places;
     const Ref<UIManager> ui = UIManager::Instance();
