@@ -137,6 +137,8 @@ private:
     /// The action button is down since it started an attack loop.
     bool isAttackHeld = false;
     std::optional<Engine::Vec2> pointerAim;
+    /// The player is being walked, by whatever means.
+    bool isWalking = false;
     std::vector<Requester> inputLockRequesters;
     std::vector<Requester> inputHideRequesters;
     Engine::Ref<Services::PlayerControlsInputService> _inputService;

@@ -16,12 +16,16 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/scenes/SceneManager.h"
+#include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/IWorldPosition.h"
 #include "quests/QuestEventNode.h"
 #include "quests/pointers/ObjectivePointer.h"
 #include "ui/UIManager.h"
+#include "ui/framework/UIElement.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/notifications/NotificationsController.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
 
@@ -46,7 +50,21 @@ constexpr float lookAbove = 1;
 constexpr float reachDistance = 1;
 constexpr float wakeDistance = 2.5f;
 
-/// The places that the arrows lead to, as the points that a player aims for there. An exit has no ring to show.
+/// How far round the exit at that point a player may aim to walk out: the middle of its area, where it is narrowest.
+float ExitRing(Vec2 point) {
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    if (!scenes)
+        return 0;
+    for (const Ref<TransitionTriggerArea>& exit : scenes->transitionTriggers) {
+        const Ref<Collider2D> area = exit ? exit->GetComponent<Collider2D>() : nullptr;
+        if (area && area->Bounds().Contains(point))
+            return std::min(area->Bounds().Size().x, area->Bounds().Size().y) / 2;
+    }
+    return 0;
+}
+
+/// The places that the arrows lead to, as the points that a player aims for there; at an exit, round the middle of its
+/// area.
 std::vector<std::vector<Vec2>> WayOnPlaces() {
     std::vector<std::vector<Vec2>> places;
     const Ref<UIManager> ui = UIManager::Instance();
@@ -56,9 +74,11 @@ std::vector<std::vector<Vec2>> WayOnPlaces() {
         const auto place = pointer->nodeReference.As<IWorldPosition>();
         if (!place)
             continue;
-        const bool here = pointer->isInTargetRegion;
-        places.push_back(WayOnView::AimsAt(Vec2(pointer->pointTowardsPosition), here ? place->GetRadius() : 0,
-                                           here && place->GetTargetCharacter()));
+        const Vec2 point(pointer->pointTowardsPosition);
+        if (pointer->isInTargetRegion)
+            places.push_back(WayOnView::AimsAt(point, place->GetRadius(), bool(place->GetTargetCharacter())));
+        else
+            places.push_back(WayOnView::AimsAt(point, ExitRing(point), false));
     }
     return places;
 }
@@ -156,6 +176,26 @@ bool HasRoomTowards(const Character& player, Vec2 middle, Vec2 point, float radi
     }
 }
 
+/// What lies over the world on the screen: the on-screen buttons, the panels of the HUD while they show, and the panel
+/// of a notification that the player must close.
+std::vector<Rect> Covers(bool walking) {
+    std::vector<Rect> covers = Hud().ButtonRects();
+    // A walk towards what a banner covers brings it out from under it soon enough, and turning the view meanwhile
+    // would turn the world under a pointer that is held still.
+    if (!walking)
+        std::ranges::move(Hud().PanelRects(), std::back_inserter(covers));
+    const Ref<UI::Menus::NotificationsController> notifications = UIManager::Instance()->notifications;
+    if (!notifications)
+        return covers;
+    for (const Ref<UI::Menus::UIElement>& page : notifications->Pages()) {
+        const Ref<SceneObject> panel =
+            page && page->Owner().ActiveInHierarchy() ? page->Owner().Find("Panel") : nullptr;
+        if (panel && panel->ActiveInHierarchy())
+            covers.push_back(RectTransform::Of(*panel).ScreenRect());
+    }
+    return covers;
+}
+
 /// Turning around moves the action origin to the body's other side, so turning towards a touch just behind it would
 /// make the player turn again in every frame.
 bool IsJustBehind(float touchOffset, bool facesRight) {
@@ -201,6 +241,7 @@ void CharacterInputManager::Steer(Vec2 direction) {
         cam->Offset = lookAhead * direction + Vec2(0, lookAbove);
         cam->SetTargetScale(MobileObject::IsAtRest(direction) ? restingScale : walkingScale);
     }
+    isWalking = !MobileObject::IsAtRest(direction);
     playerMovement->SimulateControl(direction);
 }
 
@@ -209,29 +250,38 @@ void CharacterInputManager::KeepWayOnClear() {
         return;
     Vec2 shift(0);
     const Ref<Camera> camera = Camera::Main();
-    const bool explores = cameraControl && !IsInputLocked() && playerCharacter && camera &&
+    // While a notification holds the input, the player must still show beside its panel.
+    const bool explores = cameraControl && playerCharacter && camera &&
                           cam->CameraScrollTo == CameraController2D::ScrollTo::FollowTarget &&
                           cam->TargetScrollTransform() == &playerCharacter->Owner();
     if (explores) {
         const Vec2 halfView = camera->orthographicSize * Vec2(camera->Aspect(), 1);
         const Rect bounds = Rect::FromCenter(cam->BoundsOrigin, {cam->BoundsWidth, cam->BoundsHeight});
-        const WayOnView::View view{
-            .centre = WayOnView::KeepInside(playerCharacter->Owner().Position2D() + cam->Offset, bounds, halfView),
-            .pixelsPerUnit = camera->PixelsPerUnit(),
-            .screenSize = Screen::Size(),
-            .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
+        const Vec2 followed = playerCharacter->Owner().Position2D() + cam->Offset;
+        const WayOnView::View view{.centre = WayOnView::KeepInside(followed, bounds, halfView),
+                                   .pixelsPerUnit = camera->PixelsPerUnit(),
+                                   .screenSize = Screen::Size(),
+                                   .allowedCentres = WayOnView::AllowedCentres(bounds, halfView)};
         const std::vector<std::vector<Vec2>> arrowPlaces = WayOnPlaces();
         std::vector<std::vector<Vec2>> places = arrowPlaces;
         std::ranges::move(PlatesAndTheirDoors(), std::back_inserter(places));
         std::ranges::move(DoorsOnTheWay(playerCharacter->Owner().Position2D(),
                                         Rect::FromCenter(view.centre, 2.f * halfView), arrowPlaces),
                           std::back_inserter(places));
-        const std::vector<Rect> controls = Hud().ButtonRects();
-        shift = WayOnView::ClearingShift(view, places, controls);
-        // Where no view clears the plates and the doors as well, the places that the arrow leads to come first.
-        if (shift == Vec2(0) && places.size() > arrowPlaces.size() &&
-            WayOnView::IsCovered(view, view.centre, places, controls))
-            shift = WayOnView::ClearingShift(view, arrowPlaces, controls);
+        const std::vector<Rect> controls = Covers(isWalking);
+        const std::vector<Vec2> player = WayOnView::AimsAt(playerCharacter->Owner().Position2D(), 0, true);
+        shift = WayOnView::ClearingShift(view, places, controls, player);
+        // Where no view clears the plates and the doors as well, the places that the arrow leads to and the player
+        // come first, seen from any side if need be.
+        if (shift == Vec2(0) && WayOnView::IsCovered(view, view.centre, arrowPlaces, controls, player)) {
+            shift = WayOnView::ClearingShift(view, arrowPlaces, controls, player);
+            if (shift == Vec2(0))
+                shift = WayOnView::NearestClearShift(view, arrowPlaces, controls, player);
+        }
+        // The camera follows the player and only then keeps inside the bounds, so a shift from a view held at the
+        // bounds' edge starts from there.
+        if (shift != Vec2(0))
+            shift += view.centre - followed;
     }
     cam->Clearance = shift;
 }

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
@@ -28,10 +29,13 @@
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/QuestStart.h"
 #include "quests/nodes/world/WorldNodes.h"
+#include "quests/pointers/ObjectivePointer.h"
 #include "support/ScreenPoints.h"
 #include "support/StartedGame.h"
 #include "ui/UIManager.h"
+#include "ui/framework/UIElement.h"
 #include "ui/hud/OnScreenControlsSystem.h"
+#include "ui/notifications/NotificationsController.h"
 #include "world/props/Door.h"
 
 #include <gtest/gtest.h>
@@ -1017,30 +1021,143 @@ TEST(WayOnInTheWorkshop, HoldingTheArrowKeysAlongTheArrowFromAnywhereAGameResume
     EXPECT_GE(tried, 40);
 }
 
-// The camera turns towards a place that the arrow leads to while an on-screen control would cover it: the lighthouse's
-// doorstep, under the bag as the player stands at the top of the yard's steps, shows clear once the view has settled,
-// on the phone's layout too.
-TEST(WayOnInTheYard, TheCameraTurnsTowardsThePlaceThatAControlWouldCover) {
-    for (const Platform platform : {Platform::Desktop, Platform::Android}) {
-        SCOPED_TRACE(platform == Platform::Android ? "by touch" : "by mouse");
-        QuestGame game(R"({"name": "first", "type": "ArriveAt", "regionDef": "Assets/Regions/Yard",
-                          "positionMarker": "doorstep", "radius": 0.8})",
-                       SaveSetup{.region = "Yard"}, GameSetup{.platform = platform});
+/// Where the arrow first points at a place in sight, as a new player meets it: the region, the objective there (or,
+/// with `questEnd`, the end of the quest, whose panel shows over the world), where the player stands, and by which
+/// device.
+struct FirstSight {
+    std::string region;
+    std::string objective;
+    std::string from;
+    Platform platform = Platform::Desktop;
+    /// Where the player stands, in place of a marker.
+    std::optional<Vec2> standing = std::nullopt;
+};
+
+void PrintTo(const FirstSight& row, std::ostream* out) {
+    *out << row.region << " from " << (row.standing ? Describe(*row.standing) : row.from)
+         << (row.platform == Platform::Android ? " by touch" : "") << ": " << row.objective;
+}
+
+const FirstSight firstSights[] = {
+    // The lighthouse's doorstep, under the bag as the player stands at the top of the yard's steps.
+    {"Yard", R"("type": "ArriveAt", "positionMarker": "doorstep", "radius": 0.8)", "", Platform::Desktop,
+     Vec2(24.1f, 9.9f)},
+    {"Yard", R"("type": "ArriveAt", "positionMarker": "doorstep", "radius": 0.8)", "", Platform::Android,
+     Vec2(24.1f, 9.9f)},
+    // The ring by the postbox, under the region's name or the next-skill button, from the yard's middle and its east.
+    {"Yard", R"("type": "ArriveAt", "title": "Post!", "positionMarker": "postbox", "radius": 0.65)", "default"},
+    {"Yard", R"("type": "ArriveAt", "title": "Post!", "positionMarker": "postbox", "radius": 0.65)", "villager-3"},
+    {"Yard", R"("type": "ArriveAt", "title": "Post!", "positionMarker": "postbox", "radius": 0.65)", "telescope"},
+    // Odile and her ring, under the objective's banner, once the first ring has been reached.
+    {"Workshop",
+     R"("type": "InteractWith", "title": "Say hello", "description": "Stand by Odile and press the action button.",
+        "targetCharacter": "Resources/CharacterDefs/Odile", "radius": 1.2)",
+     "floor-right"},
+    // The cauldron's ring, under the banner, after the fight on the green.
+    {"Market", R"("type": "InteractWith", "title": "Brew the lamp oil", "positionMarker": "cauldron", "radius": 1)",
+     "fight-a"},
+    // The hoverboard's flag from the first fight, and the tracks' ring under the skill buttons from the whale's bones.
+    {"Dunes", R"("type": "InteractWith", "title": "After that crab!", "positionMarker": "flag", "radius": 1.6)",
+     "fight-a"},
+    {"Dunes", R"("type": "ArriveAt", "title": "Follow the tracks", "positionMarker": "fight-b", "radius": 1.6)", "",
+     Platform::Desktop, Vec2(20, 17)},
+    {"Dunes", R"("type": "ArriveAt", "title": "Follow the tracks", "positionMarker": "fight-b", "radius": 1.6)", "",
+     Platform::Desktop, Vec2(24, 18)},
+    // Near the way to the market, at the quay's east edge, where the camera stands against the region's side.
+    {"Quay", R"("type": "ArriveAt", "title": "On to the market", "regionDef": "Assets/Regions/Market",
+        "positionMarker": "market-gate", "radius": 1.2)",
+     "", Platform::Desktop, Vec2(42, 13)},
+    {"Quay", R"("type": "ArriveAt", "title": "On to the market", "regionDef": "Assets/Regions/Market",
+        "positionMarker": "market-gate", "radius": 1.2)",
+     "store-yard-outside"},
+    // The quest ends by the chart table, and its panel shows in the middle of the screen.
+    {"Workshop", "questEnd", "chart-spot"},
+};
+
+/// The panels of the HUD that show over the world, and the panel of a notification that is open.
+std::vector<std::pair<std::string, Rect>> PanelsOnScreen() {
+    std::vector<std::pair<std::string, Rect>> panels;
+    const SceneObject& hud = UIManager::Instance()->onScreenControlsSystem->Owner();
+    const Ref<CanvasGroup> shown = hud.GetComponent<CanvasGroup>();
+    for (const char* name :
+         {"Controls/Status/Life", "Controls/Status/Coins", "Controls/Objective", "Controls/Region"}) {
+        const Ref<SceneObject> panel = hud.Find(name);
+        const Ref<CanvasGroup> group = panel ? panel->GetComponent<CanvasGroup>() : nullptr;
+        if (panel && panel->ActiveInHierarchy() && (!shown || shown->Alpha() > 0) && (!group || group->Alpha() > 0))
+            panels.emplace_back(name, panel->GetComponent<RectTransform>()->ScreenRect());
+    }
+    for (const Ref<UI::Menus::UIElement>& page : UIManager::Instance()->notifications->Pages()) {
+        const Ref<SceneObject> panel = page->Owner().ActiveInHierarchy() ? page->Owner().Find("Panel") : nullptr;
+        if (panel)
+            panels.emplace_back(page->Owner().Name() + " panel", panel->GetComponent<RectTransform>()->ScreenRect());
+    }
+    return panels;
+}
+
+/// What the arrow leads to: the place, with its ring and whoever stands there; for an exit, its doorway.
+Place ArrowTarget() {
+    const Ref<ObjectivePointer> pointer = FindComponent<ObjectivePointer>();
+    const auto node = pointer->nodeReference.As<IWorldPosition>();
+    if (pointer->isInTargetRegion)
+        return {"the arrow's place", Vec2(pointer->pointTowardsPosition), 0, node->GetRadius(),
+                bool(node->GetTargetCharacter())};
+    for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>()) {
+        const Rect area = exit->GetComponent<Collider2D>()->Bounds();
+        if (area.Contains(Vec2(pointer->pointTowardsPosition)))
+            return {"the exit", area.Center(), 0, std::min(area.Size().x, area.Size().y) / 2};
+    }
+    return {"the exit", Vec2(pointer->pointTowardsPosition), 0};
+}
+
+class WayOnAsTheArrowFirstPoints : public testing::TestWithParam<FirstSight> {};
+
+// From the moment the arrow first points at a place in sight, and while the camera settles, neither the place nor the
+// player lies under an on-screen control, the HUD's panels or a notification's panel, wherever the camera can look
+// so: it turns towards what would be covered.
+TEST_P(WayOnAsTheArrowFirstPoints, ThePlaceAndThePlayerShowClearOfTheControlsAndPanels) {
+    constexpr float settling = 0.75f;
+    constexpr float watched = 3;
+    constexpr float sampled = 0.25f;
+    const FirstSight& row = GetParam();
+    const bool ends = row.objective == "questEnd";
+    const std::string node =
+        ends ? R"({"name": "first", "type": "QuestEnd"})"
+             : fmt::format(R"({{"name": "first", "regionDef": "Assets/Regions/{}", {}}})", row.region, row.objective);
+    QuestGame game(node, SaveSetup{.region = row.region}, GameSetup{.platform = row.platform});
+    game.Run(0.5f);
+    const bool touch = row.platform == Platform::Android;
+    if (touch) {
+        game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
         game.Run(0.5f);
-        if (platform == Platform::Android) {
-            game.hands.Touch(Camera::Main()->WorldToScreenPoint(game.Player().Owner().Position2D()));
-            game.Run(0.5f);
+    }
+    SceneObject& player = game.Player().Owner();
+    player.SetPosition(
+        Vec3(row.standing ? *row.standing : SceneManager::Instance()->GetMarkerPositionByLabel(row.from), 0));
+    Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
+    game.Begin();
+    game.Run(settling);
+    for (float seconds = settling; seconds <= watched; seconds += sampled) {
+        auto covers = ControlsOnScreen(touch);
+        std::ranges::move(PanelsOnScreen(), std::back_inserter(covers));
+        if (!ends) {
+            const std::string covering = CoveringControl(ArrowTarget(), covers);
+            EXPECT_EQ(covering, "") << "the place, after " << seconds << " s";
+            if (!covering.empty())
+                break;
         }
-        SceneObject& player = game.Player().Owner();
-        player.SetPosition(Vec3(24.1f, 9.9f, 0));
-        Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
-        game.Begin();
-        game.Run(2);
-        const Place doorstep{"the doorstep", SceneManager::Instance()->GetMarkerPositionByLabel("doorstep"), 0.8f,
-                             0.8f};
-        EXPECT_EQ(CoveringControl(doorstep, ControlsOnScreen(platform == Platform::Android)), "");
+        const Place body{"the player", player.Position2D(), 0, 0, true};
+        const std::string covering = CoveringControl(body, covers);
+        EXPECT_EQ(covering, "") << "the player, after " << seconds << " s";
+        for (const Vec2& point : AimsAt(body))
+            EXPECT_TRUE(Rect({0, 0}, Screen::Size()).Contains(Camera::Main()->WorldToScreenPoint(point)))
+                << "the player is off the screen at " << Describe(point) << ", after " << seconds << " s";
+        if (!covering.empty() || HasFailure())
+            break;
+        game.Run(sampled);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Campaign, WayOnAsTheArrowFirstPoints, testing::ValuesIn(firstSights));
 
 // In the lighthouse's yard a child holds the mouse on the wheelbarrow's ring from along the path, and the hand drifts
 // a little as the player walks and the view runs ahead: the player stops in the ring, where the action button
@@ -1195,6 +1312,7 @@ class WayOnThroughADoor : public testing::TestWithParam<DoorOnTheWay> {};
 // leads through it, shut or open, by keys, mouse and touch, in a window of any usual shape; one that the way passes by
 // does not turn the camera.
 TEST_P(WayOnThroughADoor, TheDoorShowsClearOfTheControlsWhileTheWayGoesThroughIt) {
+    constexpr float regionNameShows = 5;
     const DoorOnTheWay& row = GetParam();
     for (const std::string_view by : {"by keys", "by mouse", "by touch"}) {
         SCOPED_TRACE(by);
@@ -1215,6 +1333,9 @@ TEST_P(WayOnThroughADoor, TheDoorShowsClearOfTheControlsWhileTheWayGoesThroughIt
         SceneObject& player = game.Player().Owner();
         CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
         game.Begin();
+        // The region's name, which the camera also keeps the way on clear of, has gone by then.
+        if (!row.onTheWay)
+            game.Run(regionNameShows);
         for (const Vec2i& screen : windowShapes) {
             SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
             game.Resize(screen.x, screen.y);

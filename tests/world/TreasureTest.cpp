@@ -446,7 +446,8 @@ TEST(Treasure, LootComesDownClearOfTheOnScreenButtons) {
          {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
         const Vec2 stand = glm::clamp(corner, bounds.min + inset, bounds.max - inset);
         StartedGame::Player().Owner().SetPosition(Vec3(stand, 0));
-        game.Run(1.5f);
+        // Long enough for the camera to settle, also where it turns to keep the player clear of the buttons.
+        game.Run(3);
         const std::vector<Rect> buttons = UIManager::Instance()->onScreenControlsSystem->ButtonRects();
         ASSERT_FALSE(buttons.empty());
         for (const Rect& button : buttons) {

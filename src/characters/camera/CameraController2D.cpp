@@ -15,6 +15,9 @@ using namespace Engine;
 namespace {
 
 constexpr float snapDistance = 0.00001f;
+/// The camera turns to clear the way on almost at once, when a control or a panel comes over it, rather than at the
+/// pace at which it follows a walk: what is covered for longer than a moment cannot be seen or pressed.
+constexpr float clearanceDelay = 0.0005f;
 
 /// The share of the remaining way that this frame covers.
 float ShareOfTheWay(float delay) {
@@ -79,6 +82,7 @@ void CameraController2D::SetScrollTarget(Vec2 point, float delay, Vec2 offset) {
 void CameraController2D::InstantScrollTo(const Ref<SceneObject>& target) {
     SetScrollTarget(target);
     CameraTransform->SetPosition(target->Position2D());
+    shownClearance = Vec2(0);
 }
 
 void CameraController2D::InstantScaleTo(float scale) {
@@ -161,10 +165,17 @@ void CameraController2D::MatchActionMapToMode() const {
 }
 
 void CameraController2D::Scroll() {
-    if (CameraScrollTo == ScrollTo::FollowTarget && _targetScrollTransform)
-        _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset + Clearance);
-    else if (CameraScrollTo == ScrollTo::Position)
+    if (CameraScrollTo != ScrollTo::FollowTarget || !_targetScrollTransform)
+        shownClearance = Vec2(0);
+    if (CameraScrollTo == ScrollTo::FollowTarget && _targetScrollTransform) {
+        // The camera stands where it follows to, plus the clearance shown so far; each eases at its own pace.
+        const Vec2 shownBefore = shownClearance;
+        shownClearance = Lerp(shownClearance, Clearance, ShareOfTheWay(clearanceDelay));
+        CameraTransform->SetPosition(CameraTransform->Position() + Vec3(shownClearance - shownBefore, 0));
+        _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset + shownClearance);
+    } else if (CameraScrollTo == ScrollTo::Position) {
         _stepTowardPosition(_targetScrollPosition + Offset);
+    }
 }
 
 void CameraController2D::_updateAtributes() {

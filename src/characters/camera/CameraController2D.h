@@ -98,6 +98,8 @@ private:
 
     /// World units a second at full input.
     Engine::Vec2 manualCamSpeed{10, 10};
+    /// How much of `Clearance` the camera has moved by so far.
+    Engine::Vec2 shownClearance{0};
     bool _manualControl = false;
     Engine::Ref<Engine::SceneObject> _targetScrollTransform;
     Engine::Vec2 _targetScrollPosition{0};

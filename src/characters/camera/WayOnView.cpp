@@ -1,6 +1,8 @@
 #include "characters/camera/WayOnView.h"
 
+#include <algorithm>
 #include <numbers>
+#include <optional>
 
 namespace Brindlecove::WayOnView {
 
@@ -14,6 +16,11 @@ constexpr float personHeight = 2;
 constexpr int personPoints = 4;
 /// The camera looks for a clear view in steps of this many world units.
 constexpr float searchStep = 0.25f;
+/// Round the centre, the camera looks for a clear view in coarser steps, as far as half a view's height.
+constexpr float nearbyStep = 0.5f;
+constexpr float nearbyReach = 5;
+/// How far inside the screen's edges, in world units, a point that must show stands: about half a body.
+constexpr float mustShowInset = 0.5f;
 
 Vec2 OnScreen(const View& view, Vec2 centre, Vec2 world) {
     return (world - centre) * view.pixelsPerUnit + view.screenSize / 2.f;
@@ -46,8 +53,16 @@ Vec2 KeepInside(Vec2 wanted, const Rect& bounds, Vec2 halfView) {
 }
 
 bool IsCovered(const View& view, Vec2 centre, const std::vector<std::vector<Vec2>>& places,
-               const std::vector<Rect>& controls) {
+               const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow) {
     const Rect screen{{0, 0}, view.screenSize};
+    // A point that must show stands well inside the screen, not on its edge.
+    const Rect inside{Vec2(mustShowInset * view.pixelsPerUnit), view.screenSize - mustShowInset * view.pixelsPerUnit};
+    for (const Vec2& point : mustShow) {
+        const Vec2 seen = OnScreen(view, centre, point);
+        if (!inside.Contains(seen) ||
+            std::ranges::any_of(controls, [seen](const Rect& rect) { return rect.Contains(seen); }))
+            return true;
+    }
     for (const std::vector<Vec2>& aims : places) {
         for (const Vec2& aim : aims) {
             const Vec2 seen = OnScreen(view, centre, aim);
@@ -62,21 +77,60 @@ bool IsCovered(const View& view, Vec2 centre, const std::vector<std::vector<Vec2
     return false;
 }
 
-Vec2 ClearingShift(const View& view, const std::vector<std::vector<Vec2>>& places, const std::vector<Rect>& controls) {
-    if (!IsCovered(view, view.centre, places, controls))
+Vec2 ClearingShift(const View& view, const std::vector<std::vector<Vec2>>& places, const std::vector<Rect>& controls,
+                   const std::vector<Vec2>& mustShow) {
+    if (!IsCovered(view, view.centre, places, controls, mustShow))
         return Vec2(0);
+    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow); };
+    const auto allowed = [&view](Vec2 centre) {
+        return glm::clamp(centre, view.allowedCentres.min, view.allowedCentres.max);
+    };
+    // Turning towards a covered place brings it in from the edges of the screen, where the controls are.
+    const auto turnTowards = [&](Vec2 place) -> std::optional<Vec2> {
+        const Vec2 toPlace = place - view.centre;
+        const float distance = glm::length(toPlace);
+        for (float moved = searchStep; moved <= distance; moved += searchStep) {
+            const Vec2 centre = allowed(view.centre + toPlace * (moved / distance));
+            if (clears(centre))
+                return centre - view.centre;
+        }
+        return std::nullopt;
+    };
     for (const std::vector<Vec2>& aims : places) {
         if (aims.empty() || !IsCovered(view, view.centre, {aims}, controls))
             continue;
-        // Turning towards the place brings it in from the edges of the screen, where the controls are.
-        const Vec2 toPlace = aims.front() - view.centre;
-        const float distance = glm::length(toPlace);
-        for (float moved = searchStep; moved <= distance; moved += searchStep) {
-            const Vec2 centre = glm::clamp(view.centre + toPlace * (moved / distance), view.allowedCentres.min,
-                                           view.allowedCentres.max);
-            if (!IsCovered(view, centre, places, controls))
-                return centre - view.centre;
+        if (const std::optional<Vec2> shift = turnTowards(aims.front()))
+            return *shift;
+    }
+    if (!mustShow.empty() && IsCovered(view, view.centre, {}, controls, mustShow)) {
+        if (const std::optional<Vec2> shift = turnTowards(mustShow.front()))
+            return *shift;
+    }
+    return Vec2(0);
+}
+
+Vec2 NearestClearShift(const View& view, const std::vector<std::vector<Vec2>>& places,
+                       const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow) {
+    if (!IsCovered(view, view.centre, places, controls, mustShow))
+        return Vec2(0);
+    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow); };
+    // A panel in the middle of the screen, or controls on both sides, are looked past sideways: the nearest clear
+    // centre, ring by ring.
+    const int rings = static_cast<int>(nearbyReach / nearbyStep);
+    for (int ring = 1; ring <= rings; ++ring) {
+        std::optional<Vec2> nearest;
+        for (int x = -ring; x <= ring; ++x) {
+            for (int y = -ring; y <= ring; ++y) {
+                if (std::max(std::abs(x), std::abs(y)) != ring)
+                    continue;
+                const Vec2 centre =
+                    glm::clamp(view.centre + nearbyStep * Vec2(x, y), view.allowedCentres.min, view.allowedCentres.max);
+                if ((!nearest || Distance(centre, view.centre) < Distance(*nearest, view.centre)) && clears(centre))
+                    nearest = centre;
+            }
         }
+        if (nearest)
+            return *nearest - view.centre;
     }
     return Vec2(0);
 }
