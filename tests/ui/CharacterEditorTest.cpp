@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
@@ -62,6 +63,11 @@ TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
         game.hands.Click(ScreenPointOf(locked));
         EXPECT_TRUE(lockedOption->LockNote()->ActiveSelf());
         EXPECT_FALSE(openOption->LockNote()->ActiveSelf());
+        // It covers none of the options on its page.
+        const Rect note = RectTransform::Of(*lockedOption->LockNote()).ScreenRect();
+        const Ref<SceneObject> page = lockedOption->Owner().Parent()->Parent();
+        for (const Ref<Option>& option : page->GetComponentsInChildren<Option>())
+            EXPECT_FALSE(note.Overlaps(RectTransform::Of(option->Owner()).ScreenRect())) << option->Owner().Name();
         EXPECT_THAT(lockedOption->LockNote()->GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("travels"));
         game.Run(3.5f);
         EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());

@@ -112,6 +112,20 @@ TEST(ConfirmPrompt, ClaimRewardShowsTheKeyThatPressesItAndNoneForTheMouse) {
     ExpectBadges(game.hands, pad, "SetComplete/Panel/Claim");
 }
 
+// The answers that the focus starts on, as the confirm key presses them.
+TEST(ConfirmPrompt, KeepPlayingAndStayInThePauseMenuShowTheKeyThatPressesThemAndNoneForTheMouse) {
+    StartedGame game;
+    Gamepad& pad = game.hands.PlugInGamepad();
+    game.hands.Tap(Key::Escape);
+    game.Run(0.5f);
+    ASSERT_EQ(SelectedName(), "Resume");
+    ExpectBadges(game.hands, pad, "Pause/Panel/Resume");
+    game.hands.Click(ScreenPointOf("Pause/Panel/Quit"));
+    game.Run(0.5f);
+    ASSERT_EQ(SelectedName(), "No");
+    ExpectBadges(game.hands, pad, "ConfirmQuit/Panel/No");
+}
+
 TEST(ConfirmPrompt, BeginOnANewLogbookShowsTheKeyThatPressesItAndNoneForTheMouse) {
     HeadlessGame game;
     Hands hands{game};

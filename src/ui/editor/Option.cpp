@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/audio/AudioManager.h"
@@ -90,8 +91,31 @@ void Option::ExplainLock() {
 
 void Option::ShowLockNote(bool shown) {
     lockNoteTimer.Stop();
-    if (_lockNote)
-        _lockNote->SetActive(shown);
+    if (!_lockNote)
+        return;
+    if (shown)
+        PlaceLockNote();
+    _lockNote->SetActive(shown);
+}
+
+void Option::PlaceLockNote() {
+    // Beside the card it would hide the options of its own row or of the next: it goes above the page's top row, as
+    // near over the card as the page allows.
+    constexpr float gapInNotes = 0.1f;
+    const Ref<SceneObject> row = Owner().Parent();
+    const Ref<SceneObject> page = row ? row->Parent() : nullptr;
+    const Ref<SceneObject> topRow =
+        page ? FirstWhere(page->Children(), [](const Ref<SceneObject>& each) { return each->ActiveSelf(); }) : nullptr;
+    if (!topRow)
+        return;
+    RectTransform& note = RectTransform::Of(*_lockNote);
+    const Vec2 half = note.ScreenRect().Size() / 2.0f;
+    const Rect pageBox = RectTransform::Of(*page).ScreenRect();
+    const float x = RectTransform::Of(Owner()).ScreenRect().Center().x;
+    const Vec2 centre{std::clamp(x, pageBox.min.x + half.x, std::max(pageBox.min.x + half.x, pageBox.max.x - half.x)),
+                      RectTransform::Of(*topRow).ScreenRect().max.y + half.y * (1 + 2 * gapInNotes)};
+    if (const std::optional<Vec3> world = note.ScreenToWorld(centre))
+        _lockNote->SetPosition(*world);
 }
 
 Routine Option::HideLockNoteLater() {

@@ -59,6 +59,8 @@ protected:
 private:
     void ExplainLock();
     void ShowLockNote(bool shown);
+    /// Puts the note clear of the rows of options.
+    void PlaceLockNote();
     Engine::Routine HideLockNoteLater();
 
     bool isLocked = false;

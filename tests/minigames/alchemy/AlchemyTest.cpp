@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/CursorTarget.h"
 #include "minigames/MinigameVisit.h"
 #include "minigames/alchemy/AlchemyBellow.h"
@@ -123,9 +124,11 @@ TEST_F(Alchemy, TheArrowsGoFromEachThingToTheNeighbourThatLiesThatWayAlsoWhileTh
         Key arrow;
         const char* to;
     };
-    // The quest's brew sets out three bottles: one on the shelf above two on the stool.
+    // The quest's brew sets out three bottles: one on the shelf above two on the stool. The bottle on the shelf stands
+    // higher than the spoon, beside its handle.
     const std::vector<Jump> jumps = {
         {"Spoon", Key::LeftArrow, "Bellows"},    {"Spoon", Key::RightArrow, "Potion2"},
+        {"Spoon", Key::UpArrow, "Potion1"},      {"Spoon", Key::DownArrow, "Bellows"},
         {"Bellows", Key::RightArrow, "Spoon"},   {"Bellows", Key::UpArrow, "Spoon"},
         {"Bellows", Key::LeftArrow, "Bellows"},  {"Potion1", Key::LeftArrow, "Spoon"},
         {"Potion1", Key::DownArrow, "Potion2"},  {"Potion2", Key::UpArrow, "Potion1"},
@@ -161,6 +164,28 @@ TEST_F(Alchemy, TheArrowsGoFromEachThingToTheNeighbourThatLiesThatWayAlsoWhileTh
     game.hands.Tap(Key::LeftArrow);
     game.Step();
     EXPECT_EQ(cursorOn(), "Bellows");
+}
+
+// Before the first "Too cold!", which is long in coming, the opening words are all that a new player has to go by.
+TEST_F(Alchemy, TheOpeningWordsSayThatTheBellowsKeepTheFireUpOnEveryDevice) {
+    const Text& words = *FindOnScreen("Table/Stage/Instruction/Label")->GetComponent<Text>();
+    Gamepad& pad = game.hands.PlugInGamepad();
+    const std::vector<std::pair<const char*, std::function<void()>>> devices = {
+        {"mouse",
+         [&] {
+             game.hands.MoveMouse({300, 300});
+         }},
+        {"keys", [&] { game.hands.Tap(Key::Z); }},
+        {"gamepad", [&] { game.hands.Tap(pad.buttonEast); }},
+        {"touch",
+         [&] {
+             game.hands.Touch({320, 300});
+         }},
+    };
+    for (const auto& [device, use] : devices) {
+        use();
+        EXPECT_THAT(words.GetText(), testing::HasSubstr("bellows")) << device;
+    }
 }
 
 TEST_F(Alchemy, BarsBringHintsOnlyOnceThePlayerHasMissedForAWhile) {
@@ -230,17 +255,25 @@ TEST_F(Alchemy, TheStarShowsAsMuchOfItselfAsTheBrewHasDone) {
     }
 }
 
-/// A first-time player on the keys or a gamepad, who needs a while to see what each card asks for, presses one arrow at
-/// a time, looking up between presses to see where the cursor went, and taps only once the card is in the gold frame.
-/// With no card to wait for, they pump the bellows while the fire says it is too cold, and once more to make sure.
+/// How quickly a player on the keys or a gamepad takes in a card and presses.
+struct Pace {
+    const char* name;
+    /// From a card's showing on the track to knowing which bottle it asks for.
+    float noticing;
+    /// From one press to the next.
+    float pressing;
+};
+
+/// One who needs a while to see what each card asks for, looking down for the key and up again between presses; and a
+/// child, quick at the keys, who goes for the bottle as soon as its card shows.
+const std::array paces{Pace{"FirstTime", 1.5f, 1}, Pace{"Child", 0.35f, 0.15f}};
+
+/// A player on the keys or a gamepad, who presses one arrow at a time, looking up between presses to see where the
+/// cursor went, and taps only once the card is in the gold frame. With no card to wait for, they pump the bellows while
+/// the fire says it is too cold, and once more to make sure.
 class CauldronNewcomer {
 public:
-    /// From a card's showing on the track to knowing which bottle it asks for.
-    static constexpr float noticing = 1.5f;
-    /// From one press to the next, looking down for the key and up again.
-    static constexpr float pressing = 1;
-
-    CauldronNewcomer(StartedGame& game, Gamepad* pad) : game(game), pad(pad) {}
+    CauldronNewcomer(StartedGame& game, Gamepad* pad, Pace pace) : game(game), pad(pad), pace(pace) {}
 
     /// One press, or a look that finds nothing to do, and the time that it takes.
     void Act() {
@@ -267,7 +300,7 @@ public:
                 pumpsToMakeSure -= isCold ? 0 : 1;
             }
         }
-        game.Run(pressing);
+        game.Run(pace.pressing);
     }
 
 private:
@@ -283,7 +316,7 @@ private:
     Card* CardToServe(float now) {
         for (Card& card : cards) {
             const bool passed = card.framed && !card.bar->GetComponent<AlchemyIngredientBar>()->IsReady();
-            if (!passed && !card.served && now - card.seenAt >= noticing)
+            if (!passed && !card.served && now - card.seenAt >= pace.noticing)
                 return &card;
         }
         return nullptr;
@@ -328,6 +361,7 @@ private:
 
     StartedGame& game;
     Gamepad* pad;
+    Pace pace;
     AlchemyManager& manager = *AlchemyManager::Instance();
     std::vector<Card> cards;
     /// Once the fire says that it is warm again.
@@ -347,17 +381,17 @@ void PrintTo(const Brew& brew, std::ostream* out) {
     *out << brew.config;
 }
 
-class AlchemyNewcomer : public testing::TestWithParam<std::tuple<Device, Brew, int>> {};
+class AlchemyNewcomer : public testing::TestWithParam<std::tuple<Device, Pace, Brew, int>> {};
 
 TEST_P(AlchemyNewcomer, FinishesTheBrewByJumpingFromThingToThing) {
-    const auto [device, brew, seed] = GetParam();
+    const auto [device, pace, brew, seed] = GetParam();
     StartedGame game({.region = "Yard"}, {.seed = static_cast<std::uint64_t>(seed)});
     Gamepad* pad = device == Device::Gamepad ? &game.hands.PlugInGamepad() : nullptr;
     MinigameManager::Instance()->Enter(Content::Load<MinigameDef>("Assets/Minigames/Alchemy"),
                                        Content::Load<Template>("Templates/Minigames/Alchemy/" + brew.config));
     ASSERT_TRUE(game.RunUntil(MinigamePlayer::IsMinigameRunning));
     const AlchemyManager& manager = *AlchemyManager::Instance();
-    CauldronNewcomer newcomer(game, pad);
+    CauldronNewcomer newcomer(game, pad, pace);
     const float began = Time::Now();
     while (!MinigameManager::Instance()->minigameCompleted) {
         ASSERT_LT(Time::Now() - began, brew.patience)
@@ -365,16 +399,19 @@ TEST_P(AlchemyNewcomer, FinishesTheBrewByJumpingFromThingToThing) {
             << manager.totalErrors << " cards missed";
         newcomer.Act();
     }
+    // Quick at the keys, a child misses no card.
+    if (std::string_view(pace.name) == "Child")
+        EXPECT_EQ(manager.totalErrors, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AlchemyNewcomer,
-                         testing::Combine(testing::Values(Device::Keyboard, Device::Gamepad),
+                         testing::Combine(testing::Values(Device::Keyboard, Device::Gamepad), testing::ValuesIn(paces),
                                           testing::Values(Brew{"QuestConfig", 120}, Brew{"SandboxConfig", 180}),
                                           testing::Range(1, 9)),
                          [](const auto& info) {
                              const bool pad = std::get<0>(info.param) == Device::Gamepad;
-                             return fmt::format("{}_{}_{}", pad ? "Gamepad" : "Keys", std::get<1>(info.param).config,
-                                                std::get<2>(info.param));
+                             return fmt::format("{}_{}_{}_{}", pad ? "Gamepad" : "Keys", std::get<1>(info.param).name,
+                                                std::get<2>(info.param).config, std::get<3>(info.param));
                          });
 
 TEST(AlchemyCheck, RejectsWhatCannotBeBrewed) {

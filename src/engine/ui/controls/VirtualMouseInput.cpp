@@ -200,9 +200,11 @@ void VirtualMouseInput::Jump(Vec2 direction) {
         under = stoodOn;
     const Rect from = under ? *under->ScreenBox() : Rect{at, at};
     // First the nearest of those whose middle lies within a right angle about the way; else, as a menu goes, the
-    // least out of line, so that scattered places and rows of buttons are both reached as the eye expects.
-    Ref<CursorTarget> inView, inLine;
-    float nearest = 0, lowestCost = 0;
+    // least out of line, so that scattered places and rows of buttons are both reached as the eye expects; else the
+    // nearest whose middle lies that way at all, such as a bottle on the shelf beside the top of the tall spoon, which
+    // the eye sees above the spoon though the two overlap from top to bottom.
+    Ref<CursorTarget> inView, inLine, thatWay;
+    float nearest = 0, lowestCost = 0, nearestThatWay = 0;
     for (const Ref<CursorTarget>& target : targets) {
         const Rect box = *target->ScreenBox();
         // What the cursor carries, or stands on, is no step away.
@@ -215,13 +217,17 @@ void VirtualMouseInput::Jump(Vec2 direction) {
             inView = target;
             nearest = glm::length(offset);
         }
+        if (along > onTarget && (!thatWay || glm::length(offset) < nearestThatWay)) {
+            thatWay = target;
+            nearestThatWay = glm::length(offset);
+        }
         if (const std::optional<float> cost = CostOfMove(from, box, direction);
             cost && (!inLine || *cost < lowestCost)) {
             inLine = target;
             lowestCost = *cost;
         }
     }
-    Ref<CursorTarget> best = inView ? inView : inLine;
+    Ref<CursorTarget> best = inView ? inView : inLine ? inLine : thatWay;
     // A cursor that stands on nothing goes to the nearest target when none lies that way, so that every first step
     // lands.
     if (!best && !under) {
