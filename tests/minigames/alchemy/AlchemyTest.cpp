@@ -400,8 +400,9 @@ TEST_P(AlchemyNewcomer, FinishesTheBrewByJumpingFromThingToThing) {
         newcomer.Act();
     }
     // Quick at the keys, a child misses no card.
-    if (std::string_view(pace.name) == "Child")
+    if (std::string_view(pace.name) == "Child") {
         EXPECT_EQ(manager.totalErrors, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AlchemyNewcomer,
