@@ -62,15 +62,20 @@ void PrintTo(const Ending& ending, std::ostream* out) {
     *out << ending.quest;
 }
 
+/// The workshop, with the quest under way at Maren's line that sends the player to the chart table.
+SaveSetup AtMarensLine(const Ending& ending) {
+    return {.edit = [ending](SerializablePlayerData& data) {
+        data.questsAvailable = {ending.quest};
+        data.currentQuest = ending.quest;
+        data.currentQuestNodes = {IndexOf(ending.quest, ending.line)};
+    }};
+}
+
 class TheWayToTheChartTable : public testing::TestWithParam<Ending> {};
 
 TEST_P(TheWayToTheChartTable, IsShownUntilThePlayerStandsAtItWithItsChartOnTheActionButton) {
     const Ending& ending = GetParam();
-    StartedGame game({"Workshop", "default", [&](SerializablePlayerData& data) {
-                          data.questsAvailable = {ending.quest};
-                          data.currentQuest = ending.quest;
-                          data.currentQuestNodes = {IndexOf(ending.quest, ending.line)};
-                      }});
+    StartedGame game(AtMarensLine(ending));
     QuestPlayer player(game, Device::Keyboard);
     const Vec2 spot = SceneManager::Instance()->GetMarkerPositionByLabel("chart-spot");
     const CharacterInputManager& input = *CharacterInputManager::Instance();
@@ -104,11 +109,7 @@ bool IsLedToTheChartTable() {
 // The quest ends at the chart table, but the next one waits in another level, which only the chart leads to.
 TEST_P(TheWayToTheChartTable, IsStillShownAfterTheQuestHasEndedWhereverThePlayerGoesAndAfterAResume) {
     const Ending& ending = GetParam();
-    StartedGame game({"Workshop", "default", [&](SerializablePlayerData& data) {
-                          data.questsAvailable = {ending.quest};
-                          data.currentQuest = ending.quest;
-                          data.currentQuestNodes = {IndexOf(ending.quest, ending.line)};
-                      }});
+    StartedGame game(AtMarensLine(ending));
     QuestPlayer player(game, Device::Keyboard);
     const CharacterInputManager& input = *CharacterInputManager::Instance();
     const auto isOver = [&] { return !QuestManager::Instance()->currentQuest && !input.IsInputLocked(); };

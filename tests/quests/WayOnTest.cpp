@@ -60,6 +60,18 @@ constexpr float bodyLift = 0.12f;
 constexpr float cellSize = 0.25f;
 /// The camera's size while the player stands, and how far above the player it looks.
 constexpr float standingViewSize = 5;
+
+/// Stands the player there, with the view over them as it settles when they stand still, and lets half a second pass.
+template <typename Game>
+SceneObject& StandThere(Game& game, Vec2 there) {
+    SceneObject& player = game.Player().Owner();
+    player.SetPosition(Vec3(there, 0));
+    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
+    camera.InstantScrollTo(Ref<SceneObject>(player));
+    camera.InstantScaleTo(standingViewSize);
+    game.Run(0.5f);
+    return player;
+}
 constexpr float viewLift = 1;
 /// How near a player is who heads for a place that they can see.
 constexpr float headingDistance = 4;
@@ -664,12 +676,7 @@ Ending HoldOnTheWay(StartedGame& game, const Leg& leg, bool touch,
     constexpr float holdAhead = 3;
     // Farther than this from room for two, a player who has stopped is wedged in.
     constexpr float pocketDepth = 1;
-    SceneObject& player = StartedGame::Player().Owner();
-    player.SetPosition(Vec3(leg.from, 0));
-    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-    camera.InstantScrollTo(Ref<SceneObject>(player));
-    camera.InstantScaleTo(standingViewSize);
-    game.Run(0.5f);
+    SceneObject& player = StandThere(game, leg.from);
 
     Camera& view = *Camera::Main();
     const Vec2 place = leg.to.position + Vec2(0, leg.to.person ? personMiddle : 0);
@@ -849,12 +856,7 @@ KeyWalk HoldTheKeysAlongTheArrow(StartedGame& game, const Leg& leg, float fairTi
     constexpr float leastHeadway = 0.25f;
     // In canvas units, as the arrow is lifted.
     constexpr float arrowLift = 50;
-    SceneObject& player = StartedGame::Player().Owner();
-    player.SetPosition(Vec3(leg.from, 0));
-    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-    camera.InstantScrollTo(Ref<SceneObject>(player));
-    camera.InstantScaleTo(standingViewSize);
-    game.Run(0.5f);
+    SceneObject& player = StandThere(game, leg.from);
     const Camera& view = *Camera::Main();
     KeyWalk walk;
     std::vector<Key> held;
@@ -1169,15 +1171,11 @@ TEST(WayOnInTheYard, AHandThatDriftsALittleOnTheWheelbarrowsRingStillStopsThePla
     ASSERT_TRUE(ring);
     const Vec2 middle = ring->Owner().Position2D();
     SceneObject& player = game.Player().Owner();
-    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
     // Twice as far as a steady hand may shake.
     const float drift = 0.06f * static_cast<float>(Screen::Height());
     for (const Vec2& from : {middle + Vec2(5, 0), middle + Vec2(4, -2.5f), middle + Vec2(1, -4)}) {
         SCOPED_TRACE("from " + Describe(from));
-        player.SetPosition(Vec3(from, 0));
-        camera.InstantScrollTo(Ref<SceneObject>(player));
-        camera.InstantScaleTo(standingViewSize);
-        game.Run(0.5f);
+        StandThere(game, from);
         const Vec2 pressed = Camera::Main()->WorldToScreenPoint(middle);
         game.hands.PressMouse(pressed);
         game.Run(0.3f);
@@ -1372,12 +1370,7 @@ TEST(WayOnAtTheStoreYard, HoldingTheMouseOnTheHeapOrItsRingWalksThePlayerIntoThe
         game.Begin();
         FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
         FindObject("YardGate")->GetComponent<Door>()->Open();
-        SceneObject& player = game.Player().Owner();
-        player.SetPosition(Vec3(hold.from, 0));
-        CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-        camera.InstantScrollTo(Ref<SceneObject>(player));
-        camera.InstantScaleTo(standingViewSize);
-        game.Run(0.5f);
+        SceneObject& player = StandThere(game, hold.from);
         const CharacterInputManager& input = *CharacterInputManager::Instance();
         ASSERT_FALSE(input.currentObjectiveTrigger);
         // The camera moves on as the player walks; the pointer stays on the screen where the child put it.
@@ -1402,12 +1395,7 @@ TEST(WayOnAtTheStoreYard, HoldingTheMousePastAGatePostWalksThePlayerRoundItAndOu
     for (const Vec2& from : {Vec2(38.6f, 7), Vec2(39.5f, 7.5f), Vec2(36.2f, 7.5f)}) {
         for (const Vec2& held : {Vec2(35.5f, 11.2f), Vec2(36.3f, 11.5f)}) {
             SCOPED_TRACE(fmt::format("from {} held at {}", Describe(from), Describe(held)));
-            SceneObject& player = game.Player().Owner();
-            player.SetPosition(Vec3(from, 0));
-            CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-            camera.InstantScrollTo(Ref<SceneObject>(player));
-            camera.InstantScaleTo(standingViewSize);
-            game.Run(0.5f);
+            SceneObject& player = StandThere(game, from);
             const Vec2 pressed = Camera::Main()->WorldToScreenPoint(held);
             ASSERT_TRUE(Rect({0, 0}, Screen::Size()).Contains(pressed));
             game.hands.PressMouse(pressed);
@@ -1434,15 +1422,11 @@ TEST(WayOnTheQuay, HoldingTheMouseLevelToTheRightFromTheMosaicReachesTheWayToThe
     exit->Owner().SetActive(false);
     const Vec2 mosaic = FindObject("FishMosaic")->Position2D();
     SceneObject& player = StartedGame::Player().Owner();
-    CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
     for (const float y : {-1.f, -0.5f, 0.f}) {
         for (const float held : {0.f, 0.4f}) {
             const Vec2 from = mosaic + Vec2(0, y);
             SCOPED_TRACE(fmt::format("from {}, held {} above the feet", Describe(from), held));
-            player.SetPosition(Vec3(from, 0));
-            camera.InstantScrollTo(Ref<SceneObject>(player));
-            camera.InstantScaleTo(standingViewSize);
-            game.Run(0.5f);
+            StandThere(game, from);
             const Vec2 level = Camera::Main()->WorldToScreenPoint(from + Vec2(0, held));
             game.hands.PressMouse({nearTheEdge * static_cast<float>(Screen::Width()), level.y});
             const bool arrived = game.RunUntil(
@@ -1506,14 +1490,7 @@ TEST(WayOnTheQuay, AMouseHeldOnTheWayToTheMarketOrTowardsItLeadsThere) {
     for (const Vec2& from : {bram + Vec2(1, 0), bram + Vec2(1, -1), mosaic, mosaic + Vec2(0, 1), mosaic + Vec2(0, 2),
                              mosaic + Vec2(-3, 1.5f), mosaic + Vec2(3, 1)}) {
         // Each walk out makes the quay anew, with a camera of its own.
-        const auto standThere = [&] {
-            SceneObject& player = StartedGame::Player().Owner();
-            CameraController2D& camera = *Camera::Main()->GetComponent<CameraController2D>();
-            player.SetPosition(Vec3(from, 0));
-            camera.InstantScrollTo(Ref<SceneObject>(player));
-            camera.InstantScaleTo(standingViewSize);
-            game.Run(0.5f);
-        };
+        const auto standThere = [&] { StandThere(game, from); };
         standThere();
         for (const auto& [hold, screenPoint] : HoldsTowards(from, exitMiddle)) {
             SCOPED_TRACE(fmt::format("from {}, held {}", Describe(from), hold));
