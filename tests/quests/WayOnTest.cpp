@@ -961,7 +961,7 @@ TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
     EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Dunes", "Hall"),
+INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Dunes", "Wreck", "Hall"),
                          [](const auto& info) { return info.param; });
 
 /// Walks by the keys on which a child was stopped: the place that the arrow leads to, and how the name of where it
