@@ -1590,6 +1590,52 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
     EXPECT_GE(tried, 18);
 }
 
+// On the dunes a child rides the board to the left along the top of the region, past where the life bar, the coins
+// and the objective's banner sit in the window's top left corner, in a window of each usual shape: the camera keeps the
+// rider in sight clear of them all the way, without the view jumping as it does so.
+TEST(WayOnTheDunes, ARiderAlongTheTopPassesThePanelsInSightAndTheViewGlides) {
+    constexpr float ride = 3;
+    // The board covers about 1.5% of the view's height in a frame, and the view may move as far again to clear it.
+    constexpr float steepestShare = 0.04f;
+    for (const Vec2i& screen : windowShapes) {
+        for (const float along : {18.f, 19.f, 20.f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, along y = {}", screen.x, screen.y, along));
+            StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
+                                  data.questsAvailable = {"OilForTheLamp"};
+                                  data.currentQuest = "OilForTheLamp";
+                                  data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                                  data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
+                                  data.selectedSkill = "skill_hoverboard";
+                              }});
+            game.Run(1);
+            game.Resize(screen.x, screen.y);
+            for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+                exit->Owner().SetActive(false);
+            // The region's name has gone by the time the ride starts.
+            SceneObject& player = StandThere(game, Vec2(40, along));
+            game.Run(5);
+            CharacterInputManager::Instance()->UseSelectedSkill();
+            game.Run(0.5f);
+            game.hands.Press(Key::LeftArrow);
+            const SceneObject& camera = Camera::Main()->Owner();
+            Vec2 shown = camera.Position2D();
+            float steepest = 0;
+            std::string covering;
+            for (float seconds = 0; seconds < ride && covering.empty(); seconds += 1.f / 60) {
+                game.Run(1.f / 60);
+                steepest = std::max(steepest, Distance(camera.Position2D(), shown) * Camera::Main()->PixelsPerUnit() /
+                                                  static_cast<float>(screen.y));
+                shown = camera.Position2D();
+                covering = CoveringControl({"the rider", player.Position2D(), 0, 0, true}, PanelsOnScreen());
+                EXPECT_EQ(covering, "") << "at " << Describe(player.Position2D()) << ", after " << seconds << " s";
+            }
+            game.hands.Release(Key::LeftArrow);
+            EXPECT_TRUE(!covering.empty() || player.Position().x < 10) << "the ride stopped short";
+            EXPECT_LE(steepest, steepestShare) << "the view moved by so much of its height in one frame";
+        }
+    }
+}
+
 // A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in
 // again; a mouse held away from it walks the player off rather than holding them in it.
 TEST(WayOnTheDunes, AMouseHeldAwayFromARingArmedAboutThePlayerWalksThemOff) {
