@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
@@ -1403,6 +1404,58 @@ TEST(WayOnAtTheStoreYard, HoldingTheMousePastAGatePostWalksThePlayerRoundItAndOu
             game.hands.ReleaseMouse();
             game.Run(0.2f);
             EXPECT_TRUE(out) << "the player stopped at " << Describe(player.Position2D());
+        }
+    }
+}
+
+// Where the arrow first points on the way into the quay's store yard and back out of it, with the gate open, a child
+// presses and holds the mouse or a finger on the golden arrow itself, drawn on the ground beside the player or over a
+// post of the gate: the player walks the way that it points, round the posts, into the heap's ring to stop there or on
+// to the mosaic, rather than at the spot under the arrow, on past the ring or into a post to stand there.
+TEST(WayOnAtTheStoreYard, HoldingThePointerOnTheArrowWalksThePlayerTheWayItPoints) {
+    constexpr float fairTime = 6;
+    const std::string intoTheYard = R"("type": "InteractWith", "positionMarker": "store-yard", "radius": 1)";
+    const std::string backToTheMosaic = R"("type": "ArriveAt", "positionMarker": "fight-a", "radius": 1.2)";
+    struct Press {
+        const std::string& objective;
+        Vec2 from;
+    };
+    for (const Press& press :
+         {Press{intoTheYard, {36, 12}}, Press{intoTheYard, {37, 12}}, Press{backToTheMosaic, {38.5f, 7}},
+          Press{backToTheMosaic, {39, 7}}, Press{backToTheMosaic, {38, 7.5f}}}) {
+        for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+            const bool touch = platform == Platform::Android;
+            SCOPED_TRACE(fmt::format("{} from {}{}", press.objective == intoTheYard ? "into the yard" : "to the mosaic",
+                                     Describe(press.from), touch ? " by touch" : ""));
+            ArrowLeadsTo game("Quay", press.objective, platform);
+            game.Begin();
+            FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+            FindObject("YardGate")->GetComponent<Door>()->Open();
+            SceneObject& player = StandThere(game, press.from);
+            const Ref<ObjectivePointer> arrow = FindComponent<ObjectivePointer>();
+            ASSERT_TRUE(arrow);
+            const Vec2 pressed =
+                arrow->Owner().GetComponentInChildren<Image>()->GetRectTransform().ScreenRect().Center();
+            ASSERT_TRUE(arrow->IsDrawnAt(pressed));
+            if (touch)
+                game.hands.PutFinger(pressed);
+            else
+                game.hands.PressMouse(pressed);
+            const auto arrived = [] {
+                return CharacterInputManager::Instance()->currentObjectiveTrigger ||
+                       std::ranges::none_of(QuestManager::Instance()->activeQuestNodes,
+                                            [](const auto& node) { return node->Name() == "first"; });
+            };
+            const bool came = game.RunUntil(arrived, fairTime);
+            EXPECT_TRUE(came) << "the player stopped at " << Describe(player.Position2D());
+            if (came) {
+                game.Run(1);
+                EXPECT_TRUE(arrived()) << "the player went on, to " << Describe(player.Position2D());
+            }
+            if (touch)
+                game.hands.LiftFinger();
+            else
+                game.hands.ReleaseMouse();
         }
     }
 }
