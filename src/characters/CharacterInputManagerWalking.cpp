@@ -176,14 +176,10 @@ bool HasRoomTowards(const Character& player, Vec2 middle, Vec2 point, float radi
     }
 }
 
-/// What lies over the world on the screen: the on-screen buttons, the panels of the HUD while they show, and the panel
-/// of a notification that the player must close.
-std::vector<Rect> Covers(bool walking) {
+/// What lies over the world on the screen: the on-screen buttons and the panel of a notification that the player must
+/// close.
+std::vector<Rect> Covers() {
     std::vector<Rect> covers = Hud().ButtonRects();
-    // A walk towards what a banner covers brings it out from under it soon enough, and turning the view meanwhile
-    // would turn the world under a pointer that is held still.
-    if (!walking)
-        std::ranges::move(Hud().PanelRects(), std::back_inserter(covers));
     const Ref<UI::Menus::NotificationsController> notifications = UIManager::Instance()->notifications;
     if (!notifications)
         return covers;
@@ -268,15 +264,28 @@ void CharacterInputManager::KeepWayOnClear() {
         std::ranges::move(DoorsOnTheWay(playerCharacter->Owner().Position2D(),
                                         Rect::FromCenter(view.centre, 2.f * halfView), arrowPlaces),
                           std::back_inserter(places));
-        const std::vector<Rect> controls = Covers(isWalking);
-        const std::vector<Vec2> player = WayOnView::AimsAt(playerCharacter->Owner().Position2D(), 0, true);
-        shift = WayOnView::ClearingShift(view, places, controls, player);
+        // The panels of the HUD (the life bar, the coins, the objective's banner and the region's name) hide the
+        // player wherever they go, on the board too. A walk towards a place that a panel covers brings it out from
+        // under it soon enough, though, and turning the view for it meanwhile would turn the world under a pointer
+        // that is held still.
+        std::vector<Rect> controls = Covers();
+        std::vector<Rect> panels = Hud().PanelRects();
+        if (!isWalking) {
+            std::ranges::move(panels, std::back_inserter(controls));
+            panels.clear();
+        }
+        // The camera follows a walk, and a ride most of all, some way behind where it settles: the player shows
+        // where the camera stands now, off the middle, and must be seen clear there.
+        const Vec2 lag =
+            WayOnView::KeepInside(followed + cam->ShownClearance(), bounds, halfView) - cam->Owner().Position2D();
+        const std::vector<Vec2> player = WayOnView::AimsAt(playerCharacter->Owner().Position2D() + lag, 0, true);
+        shift = WayOnView::ClearingShift(view, places, controls, player, panels);
         // Where no view clears the plates and the doors as well, the places that the arrow leads to and the player
         // come first, seen from any side if need be.
-        if (shift == Vec2(0) && WayOnView::IsCovered(view, view.centre, arrowPlaces, controls, player)) {
-            shift = WayOnView::ClearingShift(view, arrowPlaces, controls, player);
+        if (shift == Vec2(0) && WayOnView::IsCovered(view, view.centre, arrowPlaces, controls, player, panels)) {
+            shift = WayOnView::ClearingShift(view, arrowPlaces, controls, player, panels);
             if (shift == Vec2(0))
-                shift = WayOnView::NearestClearShift(view, arrowPlaces, controls, player);
+                shift = WayOnView::NearestClearShift(view, arrowPlaces, controls, player, panels);
         }
         // The camera follows the player and only then keeps inside the bounds, so a shift from a view held at the
         // bounds' edge starts from there.

@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
@@ -1407,6 +1408,58 @@ TEST(WayOnAtTheStoreYard, HoldingTheMousePastAGatePostWalksThePlayerRoundItAndOu
     }
 }
 
+// Where the arrow first points on the way into the quay's store yard and back out of it, with the gate open, a child
+// presses and holds the mouse or a finger on the golden arrow itself, drawn on the ground beside the player or over a
+// post of the gate: the player walks the way that it points, round the posts, into the heap's ring to stop there or on
+// to the mosaic, rather than at the spot under the arrow, on past the ring or into a post to stand there.
+TEST(WayOnAtTheStoreYard, HoldingThePointerOnTheArrowWalksThePlayerTheWayItPoints) {
+    constexpr float fairTime = 6;
+    const std::string intoTheYard = R"("type": "InteractWith", "positionMarker": "store-yard", "radius": 1)";
+    const std::string backToTheMosaic = R"("type": "ArriveAt", "positionMarker": "fight-a", "radius": 1.2)";
+    struct Press {
+        const std::string& objective;
+        Vec2 from;
+    };
+    for (const Press& press :
+         {Press{intoTheYard, {36, 12}}, Press{intoTheYard, {37, 12}}, Press{backToTheMosaic, {38.5f, 7}},
+          Press{backToTheMosaic, {39, 7}}, Press{backToTheMosaic, {38, 7.5f}}}) {
+        for (const Platform platform : {Platform::Desktop, Platform::Android}) {
+            const bool touch = platform == Platform::Android;
+            SCOPED_TRACE(fmt::format("{} from {}{}", press.objective == intoTheYard ? "into the yard" : "to the mosaic",
+                                     Describe(press.from), touch ? " by touch" : ""));
+            ArrowLeadsTo game("Quay", press.objective, platform);
+            game.Begin();
+            FindObject("YardGate")->GetComponent<Door>()->AddInput(1);
+            FindObject("YardGate")->GetComponent<Door>()->Open();
+            SceneObject& player = StandThere(game, press.from);
+            const Ref<ObjectivePointer> arrow = FindComponent<ObjectivePointer>();
+            ASSERT_TRUE(arrow);
+            const Vec2 pressed =
+                arrow->Owner().GetComponentInChildren<Image>()->GetRectTransform().ScreenRect().Center();
+            ASSERT_TRUE(arrow->IsDrawnAt(pressed));
+            if (touch)
+                game.hands.PutFinger(pressed);
+            else
+                game.hands.PressMouse(pressed);
+            const auto arrived = [] {
+                return CharacterInputManager::Instance()->currentObjectiveTrigger ||
+                       std::ranges::none_of(QuestManager::Instance()->activeQuestNodes,
+                                            [](const auto& node) { return node->Name() == "first"; });
+            };
+            const bool came = game.RunUntil(arrived, fairTime);
+            EXPECT_TRUE(came) << "the player stopped at " << Describe(player.Position2D());
+            if (came) {
+                game.Run(1);
+                EXPECT_TRUE(arrived()) << "the player went on, to " << Describe(player.Position2D());
+            }
+            if (touch)
+                game.hands.LiftFinger();
+            else
+                game.hands.ReleaseMouse();
+        }
+    }
+}
+
 // On the quay a child at the fish mosaic, or on the flagstones below it, holds the mouse level to the right at the
 // window's edge, towards the market: the player walks out by the exit rather than stopping short of it beside the lamp
 // post and the scrap, where the pointer held at the edge of the view is as far as they go.
@@ -1588,6 +1641,52 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
         }
     }
     EXPECT_GE(tried, 18);
+}
+
+// On the dunes a child rides the board to the left along the top of the region, past where the life bar, the coins
+// and the objective's banner sit in the window's top left corner, in a window of each usual shape: the camera keeps the
+// rider in sight clear of them all the way, without the view jumping as it does so.
+TEST(WayOnTheDunes, ARiderAlongTheTopPassesThePanelsInSightAndTheViewGlides) {
+    constexpr float ride = 3;
+    // The board covers about 1.5% of the view's height in a frame, and the view may move as far again to clear it.
+    constexpr float steepestShare = 0.04f;
+    for (const Vec2i& screen : windowShapes) {
+        for (const float along : {18.f, 19.f, 20.f}) {
+            SCOPED_TRACE(fmt::format("{}x{}, along y = {}", screen.x, screen.y, along));
+            StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
+                                  data.questsAvailable = {"OilForTheLamp"};
+                                  data.currentQuest = "OilForTheLamp";
+                                  data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                                  data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
+                                  data.selectedSkill = "skill_hoverboard";
+                              }});
+            game.Run(1);
+            game.Resize(screen.x, screen.y);
+            for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
+                exit->Owner().SetActive(false);
+            // The region's name has gone by the time the ride starts.
+            SceneObject& player = StandThere(game, Vec2(40, along));
+            game.Run(5);
+            CharacterInputManager::Instance()->UseSelectedSkill();
+            game.Run(0.5f);
+            game.hands.Press(Key::LeftArrow);
+            const SceneObject& camera = Camera::Main()->Owner();
+            Vec2 shown = camera.Position2D();
+            float steepest = 0;
+            std::string covering;
+            for (float seconds = 0; seconds < ride && covering.empty(); seconds += 1.f / 60) {
+                game.Run(1.f / 60);
+                steepest = std::max(steepest, Distance(camera.Position2D(), shown) * Camera::Main()->PixelsPerUnit() /
+                                                  static_cast<float>(screen.y));
+                shown = camera.Position2D();
+                covering = CoveringControl({"the rider", player.Position2D(), 0, 0, true}, PanelsOnScreen());
+                EXPECT_EQ(covering, "") << "at " << Describe(player.Position2D()) << ", after " << seconds << " s";
+            }
+            game.hands.Release(Key::LeftArrow);
+            EXPECT_TRUE(!covering.empty() || player.Position().x < 10) << "the ride stopped short";
+            EXPECT_LE(steepest, steepestShare) << "the view moved by so much of its height in one frame";
+        }
+    }
 }
 
 // A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in

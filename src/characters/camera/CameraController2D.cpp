@@ -18,6 +18,9 @@ constexpr float snapDistance = 0.00001f;
 /// The camera turns to clear the way on almost at once, when a control or a panel comes over it, rather than at the
 /// pace at which it follows a walk: what is covered for longer than a moment cannot be seen or pressed.
 constexpr float clearanceDelay = 0.0005f;
+/// But never faster than a view's height in a second, whatever the window: a clearance that comes, changes or goes at
+/// once, as it does when a rider comes past a panel or a place comes out from under a button, would make the view jump.
+constexpr float clearanceViewsPerSecond = 1;
 
 /// The share of the remaining way that this frame covers.
 float ShareOfTheWay(float delay) {
@@ -170,7 +173,9 @@ void CameraController2D::Scroll() {
     if (CameraScrollTo == ScrollTo::FollowTarget && _targetScrollTransform) {
         // The camera stands where it follows to, plus the clearance shown so far; each eases at its own pace.
         const Vec2 shownBefore = shownClearance;
-        shownClearance = Lerp(shownClearance, Clearance, ShareOfTheWay(clearanceDelay));
+        const Vec2 eased = Lerp(shownClearance, Clearance, ShareOfTheWay(clearanceDelay)) - shownClearance;
+        const float fastest = clearanceViewsPerSecond * ViewHeight() * Time::Delta();
+        shownClearance += glm::length(eased) > fastest ? eased * (fastest / glm::length(eased)) : eased;
         CameraTransform->SetPosition(CameraTransform->Position() + Vec3(shownClearance - shownBefore, 0));
         _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset + shownClearance);
     } else if (CameraScrollTo == ScrollTo::Position) {

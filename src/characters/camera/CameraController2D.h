@@ -75,6 +75,8 @@ public:
     Engine::Vec2 Offset{0};
     /// Added to the followed object's position as well, so that the way on shows clear of the on-screen controls.
     Engine::Vec2 Clearance{0};
+    /// How much of `Clearance` the camera has moved by so far: where it follows to, the camera stands that far off.
+    Engine::Vec2 ShownClearance() const { return shownClearance; }
     float ScrollDelay = 0.01f;
     float ScaleDelay = 0.1f;
     Engine::Ref<Engine::Camera> Cam;

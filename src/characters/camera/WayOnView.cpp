@@ -53,14 +53,15 @@ Vec2 KeepInside(Vec2 wanted, const Rect& bounds, Vec2 halfView) {
 }
 
 bool IsCovered(const View& view, Vec2 centre, const std::vector<std::vector<Vec2>>& places,
-               const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow) {
+               const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow,
+               const std::vector<Rect>& overMustShow) {
     const Rect screen{{0, 0}, view.screenSize};
     // A point that must show stands well inside the screen, not on its edge.
     const Rect inside{Vec2(mustShowInset * view.pixelsPerUnit), view.screenSize - mustShowInset * view.pixelsPerUnit};
     for (const Vec2& point : mustShow) {
         const Vec2 seen = OnScreen(view, centre, point);
-        if (!inside.Contains(seen) ||
-            std::ranges::any_of(controls, [seen](const Rect& rect) { return rect.Contains(seen); }))
+        const auto hides = [seen](const Rect& rect) { return rect.Contains(seen); };
+        if (!inside.Contains(seen) || std::ranges::any_of(controls, hides) || std::ranges::any_of(overMustShow, hides))
             return true;
     }
     for (const std::vector<Vec2>& aims : places) {
@@ -78,10 +79,10 @@ bool IsCovered(const View& view, Vec2 centre, const std::vector<std::vector<Vec2
 }
 
 Vec2 ClearingShift(const View& view, const std::vector<std::vector<Vec2>>& places, const std::vector<Rect>& controls,
-                   const std::vector<Vec2>& mustShow) {
-    if (!IsCovered(view, view.centre, places, controls, mustShow))
+                   const std::vector<Vec2>& mustShow, const std::vector<Rect>& overMustShow) {
+    if (!IsCovered(view, view.centre, places, controls, mustShow, overMustShow))
         return Vec2(0);
-    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow); };
+    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow, overMustShow); };
     const auto allowed = [&view](Vec2 centre) {
         return glm::clamp(centre, view.allowedCentres.min, view.allowedCentres.max);
     };
@@ -102,7 +103,7 @@ Vec2 ClearingShift(const View& view, const std::vector<std::vector<Vec2>>& place
         if (const std::optional<Vec2> shift = turnTowards(aims.front()))
             return *shift;
     }
-    if (!mustShow.empty() && IsCovered(view, view.centre, {}, controls, mustShow)) {
+    if (!mustShow.empty() && IsCovered(view, view.centre, {}, controls, mustShow, overMustShow)) {
         if (const std::optional<Vec2> shift = turnTowards(mustShow.front()))
             return *shift;
     }
@@ -110,10 +111,11 @@ Vec2 ClearingShift(const View& view, const std::vector<std::vector<Vec2>>& place
 }
 
 Vec2 NearestClearShift(const View& view, const std::vector<std::vector<Vec2>>& places,
-                       const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow) {
-    if (!IsCovered(view, view.centre, places, controls, mustShow))
+                       const std::vector<Rect>& controls, const std::vector<Vec2>& mustShow,
+                       const std::vector<Rect>& overMustShow) {
+    if (!IsCovered(view, view.centre, places, controls, mustShow, overMustShow))
         return Vec2(0);
-    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow); };
+    const auto clears = [&](Vec2 centre) { return !IsCovered(view, centre, places, controls, mustShow, overMustShow); };
     // A panel in the middle of the screen, or controls on both sides, are looked past sideways: the nearest clear
     // centre, ring by ring.
     const int rings = static_cast<int>(nearbyReach / nearbyStep);

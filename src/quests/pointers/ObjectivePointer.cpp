@@ -95,6 +95,11 @@ void ObjectivePointer::Initialize() {
         Destroy(Owner());
 }
 
+bool ObjectivePointer::IsDrawnAt(Vec2 screenPoint) const {
+    return arrowRenderer && arrowRenderer->IsActiveAndEnabled() && arrowRenderer->GetColor().a > 0 &&
+           arrowRenderer->GetRectTransform().ContainsScreenPoint(screenPoint);
+}
+
 bool ObjectivePointer::IsPrimary() const {
     if (nodeReference.As<QuestStart>())
         return !IsSideQuestStart(nodeReference);

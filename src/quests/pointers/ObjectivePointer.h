@@ -25,6 +25,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// Takes aim at `nodeReference`. A pointer that has nothing to aim at destroys its object.
     void Initialize();
+    /// Whether the arrow shows at that point of the screen, where a finger or the mouse may press it.
+    bool IsDrawnAt(Engine::Vec2 screenPoint) const;
 
     Engine::Ref<Engine::Sprite> primaryArrow;
     Engine::Ref<Engine::Sprite> secondaryArrow;

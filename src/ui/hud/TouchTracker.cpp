@@ -14,6 +14,8 @@
 #include "foundation/scenes/SceneManager.h"
 #include "foundation/scenes/TransitionTriggerArea.h"
 #include "quests/ObjectiveTrigger.h"
+#include "quests/pointers/ObjectivePointer.h"
+#include "ui/UIManager.h"
 #include "world/props/Lever.h"
 
 namespace Brindlecove::UI::OnScreenControls {
@@ -36,6 +38,8 @@ constexpr float steadyShare = 0.03f;
 /// A press this near a lever or a plate, in world units, means it: they are small, and drawn a little larger than
 /// the area that they react to.
 constexpr float leverReach = 0.35f;
+/// A player this near the point that an arrow leads to, where no ring or exit is, has come there.
+constexpr float arrowPointReach = 1;
 
 float RadiusOf(const ObjectiveTrigger& trigger) {
     const Ref<CircleCollider2D> circle = trigger.GetComponent<CircleCollider2D>();
@@ -125,6 +129,18 @@ Ref<ObjectiveTrigger> RingComingIn(Vec2 middle, Vec2 heading) {
     return nullptr;
 }
 
+/// The arrow drawn under the screen point, if any.
+Ref<ObjectivePointer> ArrowAt(Vec2 screenPoint) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (!ui || !ui->questPointersRoot)
+        return nullptr;
+    for (const Ref<ObjectivePointer>& arrow : ui->questPointersRoot->GetComponentsInChildren<ObjectivePointer>()) {
+        if (arrow->IsDrawnAt(screenPoint))
+            return arrow;
+    }
+    return nullptr;
+}
+
 /// The open exit under the point: on its area, or where whoever stands in it rises above it.
 Ref<TransitionTriggerArea> ExitAt(Vec2 point) {
     const Ref<SceneManager> scenes = SceneManager::Instance();
@@ -180,6 +196,11 @@ void TouchTracker::OnDrag(const PointerEventData& eventData) {
 }
 
 bool TouchTracker::StillHoldsPlace(Vec2 screenPoint) const {
+    // The arrow goes along with the player, and the place that it leads to lies elsewhere: a hand that stays on it, or
+    // near where it pressed, still means the way that it pointed.
+    if (holdsArrow)
+        return Distance(screenPoint, heldFrom) <= 2 * steadyShare * static_cast<float>(Screen::Height()) ||
+               ArrowAt(screenPoint);
     // The camera runs ahead of the walk, and the ground slides away under a pointer that is held still; a hand that
     // drifts a little has moved from the place where it pressed by as much, not onto whatever the view has brought.
     const Ref<Camera> camera = Camera::Main();
@@ -203,6 +224,8 @@ void TouchTracker::OnPointerUp(const PointerEventData&) {
     heldPlace = nullptr;
     heldLever = nullptr;
     heldExit = nullptr;
+    holdsArrow = false;
+    walksToArrowPoint = false;
 }
 
 Vec2 TouchTracker::WalkingFrom() {
@@ -217,6 +240,12 @@ void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     const Ref<Camera> camera = Camera::Main();
     const Vec2 world = camera ? camera->ScreenToWorldPoint(screenPoint) : Vec2(0);
     heldGround = world - WalkingFrom();
+    heldFrom = screenPoint;
+    heldAt = world;
+    if (isPress && HoldArrowAt(screenPoint))
+        return;
+    holdsArrow = false;
+    walksToArrowPoint = false;
     // Pressed at the window's side, anywhere from the player's feet to their head, the pointer means that way, across:
     // level with the point that the player walks from, as a child holds it beside the figure rather than its feet.
     // One dragged there is followed where it goes.
@@ -232,8 +261,22 @@ void TouchTracker::AimAt(Vec2 screenPoint, bool isPress) {
     heldLever = camera && !heldPlace ? LeverAt(world) : nullptr;
     heldExit = camera && !heldPlace && !heldLever ? ExitAt(world) : nullptr;
     holdsPlace = heldPlace || heldLever || heldExit;
-    heldFrom = screenPoint;
-    heldAt = world;
+}
+
+bool TouchTracker::HoldArrowAt(Vec2 screenPoint) {
+    // The arrow is drawn just off the player, over whatever lies beside them, often a wall or a post: pressed, it means
+    // the way on, not the ground beneath it.
+    const Ref<ObjectivePointer> arrow = ArrowAt(screenPoint);
+    if (!arrow)
+        return false;
+    arrowLeadsTo = Vec2(arrow->pointTowardsPosition);
+    heldPlace = PlaceAt(arrowLeadsTo);
+    heldLever = nullptr;
+    heldExit = heldPlace ? nullptr : ExitAt(arrowLeadsTo);
+    holdsArrow = true;
+    walksToArrowPoint = !heldPlace && !heldExit;
+    holdsPlace = true;
+    return true;
 }
 
 void TouchTracker::OnFrame() {
@@ -275,6 +318,15 @@ void TouchTracker::WalkIntoHeldPlace() {
         return;
     }
     const Vec2 middle = input.PlayerMiddle();
+    if (walksToArrowPoint) {
+        if (Distance(middle, arrowLeadsTo) <= arrowPointReach) {
+            input.MovePlayer(Vec2(0));
+            enteredDeadzone = true;
+            return;
+        }
+        input.MovePlayer(input.HeldWalkHeading(arrowLeadsTo));
+        return;
+    }
     if (heldExit) {
         // The exit takes the player on as they walk in; one that has closed meanwhile holds them where they are.
         const Ref<CircleCollider2D> area = heldExit->GetComponent<CircleCollider2D>();

@@ -5,6 +5,7 @@
 
 namespace Brindlecove {
 class Lever;
+class ObjectivePointer;
 class ObjectiveTrigger;
 class TransitionTriggerArea;
 }
@@ -23,7 +24,9 @@ namespace Brindlecove::UI::OnScreenControls {
 /// same way, so that a pointer held towards one from afar, by a rider on the board too, brings the player into it and
 /// stops them there rather than past it or against the wall beside it. Elsewhere a pointer held still keeps the ground
 /// that it was put on where it was beside the player, so the view that leads, settles and zooms as the player walks
-/// does not carry the way up or down under it. A hold ends when a fight takes the camera off the player.
+/// does not carry the way up or down under it. Pressed on the golden arrow beside the player, it walks the player the
+/// way that the arrow points, round the walls by the path grid, into the ring or out by the exit that it leads to. A
+/// hold ends when a fight takes the camera off the player.
 class TouchTracker : public Engine::Component,
                      public Engine::IPointerDownHandler,
                      public Engine::IPointerUpHandler,
@@ -51,6 +54,8 @@ private:
     bool StillHoldsPlace(Engine::Vec2 screenPoint) const;
     /// Walks into the held ring, and stops once inside or once its objective has been met; or onto the held lever.
     void WalkIntoHeldPlace();
+    /// Takes hold of the place that the arrow pressed there leads to, if an arrow shows there.
+    bool HoldArrowAt(Engine::Vec2 screenPoint);
 
     bool isHolding = false;
     Engine::Vec2 position{0};
@@ -60,6 +65,11 @@ private:
     Engine::Ref<ObjectiveTrigger> heldPlace;
     Engine::Ref<Lever> heldLever;
     Engine::Ref<TransitionTriggerArea> heldExit;
+    /// The hold was taken by pressing an arrow, and leads where it pointed: into its ring or out by its exit, or, where
+    /// it points at neither, to `arrowLeadsTo`.
+    bool holdsArrow = false;
+    bool walksToArrowPoint = false;
+    Engine::Vec2 arrowLeadsTo{0};
     bool holdsPlace = false;
     /// Where the pointer was when it took hold of the place, or of the ground.
     Engine::Vec2 heldFrom{0};
