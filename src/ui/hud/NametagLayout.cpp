@@ -30,17 +30,21 @@ Rect Grown(const Rect& rect, float by) {
 
 /// Where the character's body is drawn on the screen, or none while nothing of it is drawn.
 std::optional<Rect> BodyOnScreen(const Character& character, const Camera& camera) {
+    // The parts are put together in the world and the whole is put on the screen once, for a rig has dozens of parts:
+    // the camera does not turn, so each axis maps on its own and in order, and the rect is the same to the last bit.
     std::optional<Rect> body;
     for (const Ref<Renderer>& renderer : character.Owner().GetComponentsInChildren<Renderer>()) {
         if (!renderer || !renderer->Owner().ActiveInHierarchy())
             continue;
         const Rect part = renderer->Bounds();
-        const Vec2 one = camera.WorldToScreenPoint(part.min);
-        const Vec2 other = camera.WorldToScreenPoint(part.max);
-        const Rect onScreen{glm::min(one, other), glm::max(one, other)};
-        body = body ? Rect{glm::min(body->min, onScreen.min), glm::max(body->max, onScreen.max)} : onScreen;
+        const Rect box{glm::min(part.min, part.max), glm::max(part.min, part.max)};
+        body = body ? Rect{glm::min(body->min, box.min), glm::max(body->max, box.max)} : box;
     }
-    return body;
+    if (!body)
+        return std::nullopt;
+    const Vec2 one = camera.WorldToScreenPoint(body->min);
+    const Vec2 other = camera.WorldToScreenPoint(body->max);
+    return Rect{glm::min(one, other), glm::max(one, other)};
 }
 
 float Area(const Rect& rect) {
