@@ -4,8 +4,11 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
+#include "quests/QuestEventNode.h"
 #include "quests/QuestGraph.h"
+#include "quests/QuestManager.h"
 #include "support/StartedGame.h"
+#include "support/players/QuestPlayer.h"
 #include "world/props/Door.h"
 #include "world/props/Lever.h"
 #include "world/props/PushableProp.h"
@@ -163,6 +166,47 @@ TEST(ResumedWorld, DuskStaysOverTheYardAfterAResume) {
         ASSERT_TRUE(DataManager::Instance()->SavePlayerData());
         game.Restart();
         EXPECT_TRUE(isDusk());
+    }
+}
+
+// The wreck is set up afresh when the player comes back from the captain's book, and again when the game saved there
+// is resumed, so the gold lever that the magnet flipped through the hold's gate is off both times. Once the book has
+// been read the gate stands open all the same, and the magnet, which flips the lever on and off, no longer shuts it.
+TEST(ResumedWorld, TheWrecksHoldStandsOpenOnceTheCaptainsBookIsRead) {
+    StartedGame game(
+        {.region = "Wreck", .marker = "hold-spot", .edit = [](SerializablePlayerData& data) {
+             const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/TheDredger")->Nodes();
+             const auto magnet =
+                 std::ranges::find(nodes, "try-the-magnet", [](const Ref<Engine::Node>& node) { return node->Name(); });
+             data.levelsUnlocked = {"Level 0", "Level 1", "Level 2"};
+             data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster", "skill_gravitygun", "skill_goldmagnet"};
+             data.selectedSkill = "skill_gravitygun";
+             data.questsAvailable = {"TheDredger"};
+             data.currentQuest = "TheDredger";
+             data.currentQuestNodes = {static_cast<int>(magnet - nodes.begin())};
+         }});
+    const auto atTheGreatDoor = [] {
+        const auto& active = QuestManager::Instance()->activeQuestNodes;
+        return active.size() == 1 && active.front()->Name() == "say-the-password";
+    };
+    QuestPlayer player(game, Device::Keyboard);
+    ASSERT_TRUE(player.PlayUntil(atTheGreatDoor, 180));
+    EXPECT_TRUE(ObjectAt("Story/HoldGate")->GetComponent<Door>()->isOpen) << "back from the book";
+
+    // From what the quest saved on its way to the great door.
+    game.Restart();
+    ASSERT_TRUE(atTheGreatDoor());
+    const Ref<Door> resumedGate = ObjectAt("Story/HoldGate")->GetComponent<Door>();
+    const Ref<Lever> lever = ObjectAt("Story/HoldLever")->GetComponent<Lever>();
+    EXPECT_TRUE(resumedGate->isOpen);
+    Character& robin = StartedGame::Player();
+    robin.Owner().SetPosition(Vec3(PlaceOf(*lever) + Vec2(1.5f, 0), 0));
+    for (const bool leverOn : {true, false}) {
+        game.Run(1.5f);
+        game.hands.Tap(Key::X);
+        game.Run(1.5f);
+        EXPECT_EQ(lever->isActivated, leverOn);
+        EXPECT_TRUE(resumedGate->isOpen) << "with the lever " << (leverOn ? "on" : "off");
     }
 }
 

@@ -51,7 +51,7 @@ bool Lever::IsPressedBy(const SceneObject& object) const {
 }
 
 void Lever::Describe(Fields& fields) {
-    fields("isGold", isGold).Means("only the gravity gun's gold magnet toggles it");
+    fields("isGold", isGold).Means("the gravity gun's gold magnet also toggles it, from afar");
     fields("requiresPressure", requiresPressure)
         .Means("a pressure plate: it gives its weight once for each thing that stands on it");
     fields("doorsToOpen", doorsToOpen).Means("the doors that it gives its weight to");
