@@ -67,6 +67,25 @@ TEST_P(Fights, TheBossIsLostOnceAndThenBeatenFromItsCheckpoint) {
     EXPECT_FALSE(boss->lifeBars->ActiveSelf());
 }
 
+// Tight under a boiler, every shot puffs out as it leaves the hand, whichever way the player turns towards the crab. A
+// player who sees that steps out towards it, and wins.
+TEST_P(Fights, AFighterWhoseShotsDieAtTheHandStepsOutAndWins) {
+    FightGame game({"Quay", "fight-a", R"("type": "DefeatEnemies", "enemyDef": "Resources/CharacterDefs/Biter",
+        "count": 1, "spawnpointId": "fight-a", "cameraPositionMarkerId": "fight-a", "startOnStandby": true)"},
+                   GetParam());
+    ASSERT_TRUE(game.RunUntil([] { return !FightGame::Enemies().empty(); }));
+    const Vec2 feet = game.Player().Owner().Position2D();
+    // The boiler's foot stands just clear of the player's head, and reaches past the hand on either side.
+    const Ref<SceneObject> boiler = game.Spawn("Templates/Scenery/Boiler");
+    boiler->SetPosition(Vec3(feet + Vec2(0, 0.62f), 0));
+    boiler->SetLocalScale(Vec2(3, 1));
+    const Ref<Character> crab = FightGame::Enemies().front();
+    crab->Owner().SetPosition(Vec3(feet + Vec2(3, 0), 0));
+    game.Step();
+    EXPECT_TRUE(QuestPlayer(game, GetParam()).PlayUntil(FightGame::IsWon, 30));
+    EXPECT_GT(Distance(game.Player().Owner().Position2D(), feet), 1) << "the player never stepped out";
+}
+
 /// The harbour's second quest, resumed where it sends the player from the quay to the beach.
 SaveSetup OnTheWayToTheBeach() {
     const auto resume = [](SerializablePlayerData& data) {

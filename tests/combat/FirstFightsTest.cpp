@@ -355,9 +355,9 @@ float LowestOverTries(const Beginner& beginner) {
     return lowest;
 }
 
-// The first fight of a region is gentle: every try of a few is won by standing and holding, with more than half of
-// the player's health left at the worst moment.
-TEST_P(FirstFights, ABeginnerWhoStandsAndHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
+// The first fight of a region is gentle: every try of a few is won by holding the action button, standing or stepping
+// away from each bite, with more than half of the player's health left at the worst moment.
+TEST_P(FirstFights, ABeginnerWhoHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
     EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
 }
 
@@ -421,9 +421,10 @@ std::string NameOf(const testing::TestParamInfo<Beginner>& info) {
            (info.param.heeding == Heeding::StepsAway ? "SteppingAway" : "");
 }
 
-/// Every region's first fight. The dunes' comes after the board's race, far from where the race leaves the player. The
-/// arrow leads into the market's from wherever the player is: from Tansy's stall after her word, from the stalls
-/// above, or from the gate where a resumed game begins.
+/// Every region's first fight, played by beginners who stand and by those who step away from a bite, by the keys while
+/// firing and by a pointer or a finger that lets go of the action button to press the ground. The dunes' comes after
+/// the board's race, far from where the race leaves the player. The arrow leads into the market's from wherever the
+/// player is: from Tansy's stall after her word, from the stalls above, or from the gate where a resumed game begins.
 INSTANTIATE_TEST_SUITE_P(
     ShippedRegions, FirstFights,
     testing::ValuesIn(Beginners(
@@ -436,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"Grotto", "Grotto", "IntoTheDark", "up-the-tunnel"},
             {"Wreck", "Wreck", "TheDredger", "to-the-wreck", "wreck-gate"},
         },
-        {Heeding::Holds})),
+        {Heeding::Holds, Heeding::StepsAway})),
     NameOf);
 
 /// The other fights of the first three quests: the beach, the quay's last stand and the ambush past the bridge, played

@@ -10,6 +10,7 @@
 #include "combat/boss/BossBody.h"
 #include "combat/boss/BossProjectileRainAttack.h"
 #include "combat/boss/BossPunchAttack.h"
+#include "combat/damage/Projectile.h"
 #include "combat/damage/Targeting.h"
 #include "engine/Engine.h"
 #include "foundation/scenes/SceneManager.h"
@@ -95,10 +96,13 @@ bool Fighter::MakeMove() {
     const auto distanceTo = [position](const Ref<Entity>& foe) {
         return Distance(position, foe->Owner().Position2D());
     };
+    WatchShots();
     if (DangerAt(position, boss) > 0)
         walker.Steer(WayOut(position, boss));
     else if (foes.empty())
         walker.Steer(Vec2(0));
+    else if (Time::Now() < stepsInUntil)
+        std::ignore = walker.WalkTo(std::ranges::min(foes, {}, distanceTo)->Owner().Position2D(), 1, 0.2f);
     else
         CloseInOn(*std::ranges::min(foes, {}, distanceTo));
 
@@ -122,6 +126,35 @@ void Fighter::CloseInOn(const Entity& foe) {
     }
     const float error = DeltaAngle(AngleOf(player.characterMovement->facingDirection), AngleOf(towards));
     walker.Steer(std::abs(error) > aimTolerance ? Normalized(towards) : Vec2(0));
+}
+
+void Fighter::WatchShots() {
+    // A shot that is gone this soon never left the hand, unless it hit a foe right there.
+    constexpr float atTheHandSeconds = 0.1f;
+    constexpr float pointBlank = 1.5f;
+    // A person tries a few times, then sees that the shots die and moves.
+    constexpr int triesBeforeStepping = 3;
+    constexpr float steppingSeconds = 0.8f;
+
+    const Character& player = StartedGame::Player();
+    std::erase_if(shots, [&](const auto& shot) {
+        if (shot.first)
+            return false;
+        const bool isFoeAtHand = player.targeting->target && Distance(player.targeting->target->Owner().Position2D(),
+                                                                      player.actionOrigin->Position2D()) < pointBlank;
+        const bool endedAtTheHand = Time::Now() - shot.second < atTheHandSeconds && !isFoeAtHand;
+        shotsEndedAtTheHand = endedAtTheHand ? shotsEndedAtTheHand + 1 : 0;
+        return true;
+    });
+    for (const Ref<Projectile>& shot : FindComponents<Projectile>()) {
+        if (shot->owner.Get() == &player &&
+            std::ranges::find(shots, shot, &decltype(shots)::value_type::first) == shots.end())
+            shots.emplace_back(shot, Time::Now());
+    }
+    if (shotsEndedAtTheHand >= triesBeforeStepping) {
+        shotsEndedAtTheHand = 0;
+        stepsInUntil = Time::Now() + steppingSeconds;
+    }
 }
 
 void Fighter::LetGo() {
