@@ -961,7 +961,8 @@ TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
     EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Dunes", "Hall"),
+INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys,
+                         testing::Values("Workshop", "Yard", "Dunes", "Hall", "Market", "Quay", "Grotto"),
                          [](const auto& info) { return info.param; });
 
 /// Walks by the keys on which a child was stopped: the place that the arrow leads to, and how the name of where it
@@ -1359,12 +1360,17 @@ TEST(WayOnAtTheStoreYard, HoldingTheMouseOnTheHeapOrItsRingWalksThePlayerIntoThe
         Vec2 from;
         Vec2 held;
     };
-    const Vec2 heap = Vec2(38, 4.8f);
-    const Vec2 ringMiddle = Vec2(38, 6.5f);
-    for (const Hold& hold :
-         {Hold{"on the heap from its left", {35.8f, 5}, heap}, Hold{"on the heap from its right", {40.2f, 5}, heap},
-          Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
-          Hold{"on the ring from beside the heap", {36, 6}, ringMiddle}}) {
+    Vec2 heap;
+    Vec2 ringMiddle;
+    {
+        const StoreYardGame game(Platform::Desktop);
+        heap = FindObject("Hoard")->Position2D() - Vec2(0, 0.2f);
+        ringMiddle = SceneManager::Instance()->GetMarkerPositionByLabel("store-yard");
+    }
+    for (const Hold& hold : {Hold{"on the heap from its left", heap + Vec2(-1.8f, 0.2f), heap},
+                             Hold{"on the heap from its right", heap + Vec2(2.2f, 0.2f), heap},
+                             Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
+                             Hold{"on the ring from beside the heap", heap + Vec2(-2, 1.2f), ringMiddle}}) {
         SCOPED_TRACE(hold.name);
         StoreYardGame game(Platform::Desktop);
         game.Begin();
