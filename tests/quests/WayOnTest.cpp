@@ -44,6 +44,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -468,6 +469,8 @@ struct Leg {
     std::string name;
     Vec2 from;
     Place to;
+    /// The place that the walk starts at, when it starts where the player stands at one.
+    std::string fromPlace;
 };
 
 /// The region that a walk from one region to another comes through just before it enters this one, if it does.
@@ -552,9 +555,10 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
         return std::nullopt;
     };
     std::vector<Leg> legs;
-    const auto add = [&legs](std::string name, std::optional<Vec2> from, std::optional<Place> to) {
+    const auto add = [&legs](std::string name, std::optional<Vec2> from, std::optional<Place> to,
+                             std::string fromPlace = {}) {
         if (from && to)
-            legs.push_back({std::move(name), *from, *to});
+            legs.push_back({std::move(name), *from, *to, std::move(fromPlace)});
     };
     for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Quests")) {
         const std::string quest = "Assets/Quests/" + file.path().stem().string();
@@ -579,7 +583,7 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
                 } else {
                     const std::optional<Place> from = placeNamed(quest + " " + node->Name());
                     add("from " + node->Name(), from ? room.Approach(from->position, from->radius) : std::nullopt,
-                        shown(quest, *target));
+                        shown(quest, *target), quest + " " + node->Name());
                 }
             }
         }
@@ -916,7 +920,8 @@ KeyWalk HoldTheKeysAlongTheArrow(StartedGame& game, const Leg& leg, float fairTi
 }
 
 /// Walks by the keys, in the region, each leg that the filter chooses, as a child who follows the arrow does, and
-/// expects the player to come there within a fair time. Gives the number of legs walked.
+/// expects the player to come there within a fair time; a leg from a place is walked again from each spot where a walk
+/// came into that place. Gives the number of legs walked.
 int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool(const Leg&)>& chosen) {
     // A child walks more slowly than the player does; a few seconds more go in turning.
     constexpr float fairPace = 2.5f;
@@ -934,10 +939,12 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
         door->Open();
     }
     int walked = 0;
-    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
+    // Where each walk came into its place: a child goes on from there, not from the middle of the ring.
+    std::map<std::string, std::vector<Vec2>> arrivals;
+    const auto walkTheLeg = [&](const Leg& leg) {
         // Where the way is a rope, the arrow does not show it.
-        if (!chosen(leg) || !room.WalksTo(leg.from, leg.to.position, leg.to.radius))
-            continue;
+        if (!room.WalksTo(leg.from, leg.to.position, leg.to.radius))
+            return;
         SCOPED_TRACE(leg.to.name + ", " + leg.name);
         ++walked;
         const std::vector<int> steps = room.StepsTo(leg.to.position, leg.to.radius);
@@ -948,6 +955,26 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
                                   << " s"
                                   << (walk.held.empty() ? ", out of time"
                                                         : ", holding " + walk.held + " against" + walk.against);
+        if (walk.arrived)
+            arrivals[leg.to.name].push_back(walk.where);
+    };
+    const std::vector<Leg> legs = Legs(region, room, ArrowPlaces(region));
+    for (const Leg& leg : legs) {
+        if (chosen(leg))
+            walkTheLeg(leg);
+    }
+    // Spots nearer together than this are one spot.
+    constexpr float spotsApart = 0.5f;
+    for (const Leg& leg : legs) {
+        if (!chosen(leg))
+            continue;
+        std::vector<Vec2> walkedFrom{leg.from};
+        for (const Vec2& spot : arrivals[leg.fromPlace]) {
+            if (std::ranges::any_of(walkedFrom, [&spot](Vec2 from) { return Distance(from, spot) < spotsApart; }))
+                continue;
+            walkedFrom.push_back(spot);
+            walkTheLeg({leg.name + ", where a walk came into it at " + Describe(spot), spot, leg.to, leg.fromPlace});
+        }
     }
     return walked;
 }
@@ -955,8 +982,9 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
 class WayOnByKeys : public testing::TestWithParam<std::string> {};
 
 // A child at the keyboard holds the arrow keys nearest to the way that the arrow points, from wherever the player
-// stands when it first points at a place, and turns with it: the player slides along what stands in
-// the way and comes there within a fair time, never wedged against a prop or a corner.
+// stands when it first points at a place, the spots where the walks before came into the last place too, and turns
+// with it: the player slides along what stands in the way and comes there within a fair time, never wedged against a
+// prop or a corner.
 TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
     EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
 }
