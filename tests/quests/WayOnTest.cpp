@@ -45,6 +45,7 @@
 #include <cmath>
 #include <deque>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <set>
 
@@ -469,6 +470,8 @@ struct Leg {
     std::string name;
     Vec2 from;
     Place to;
+    /// The place that the walk starts at, when it starts where the player stands at one.
+    std::string fromPlace;
 };
 
 /// The region that a walk from one region to another comes through just before it enters this one, if it does.
@@ -553,9 +556,10 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
         return std::nullopt;
     };
     std::vector<Leg> legs;
-    const auto add = [&legs](std::string name, std::optional<Vec2> from, std::optional<Place> to) {
+    const auto add = [&legs](std::string name, std::optional<Vec2> from, std::optional<Place> to,
+                             std::string fromPlace = {}) {
         if (from && to)
-            legs.push_back({std::move(name), *from, *to});
+            legs.push_back({std::move(name), *from, *to, std::move(fromPlace)});
     };
     for (const auto& file : std::filesystem::directory_iterator(DefaultContentFolder() / "Assets/Quests")) {
         const std::string quest = "Assets/Quests/" + file.path().stem().string();
@@ -580,7 +584,7 @@ std::vector<Leg> Legs(const RegionDef& region, const RoomToWalk& room, const std
                 } else {
                     const std::optional<Place> from = placeNamed(quest + " " + node->Name());
                     add("from " + node->Name(), from ? room.Approach(from->position, from->radius) : std::nullopt,
-                        shown(quest, *target));
+                        shown(quest, *target), quest + " " + node->Name());
                 }
             }
         }
@@ -917,7 +921,8 @@ KeyWalk HoldTheKeysAlongTheArrow(StartedGame& game, const Leg& leg, float fairTi
 }
 
 /// Walks by the keys, in the region, each leg that the filter chooses, as a child who follows the arrow does, and
-/// expects the player to come there within a fair time. Gives the number of legs walked.
+/// expects the player to come there within a fair time; a leg from a place is walked again from each spot where a walk
+/// came into that place. Gives the number of legs walked.
 int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool(const Leg&)>& chosen) {
     // A child walks more slowly than the player does; a few seconds more go in turning.
     constexpr float fairPace = 2.5f;
@@ -935,10 +940,12 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
         door->Open();
     }
     int walked = 0;
-    for (const Leg& leg : Legs(region, room, ArrowPlaces(region))) {
+    // Where each walk came into its place: a child goes on from there, not from the middle of the ring.
+    std::map<std::string, std::vector<Vec2>> arrivals;
+    const auto walkTheLeg = [&](const Leg& leg) {
         // Where the way is a rope, the arrow does not show it.
-        if (!chosen(leg) || !room.WalksTo(leg.from, leg.to.position, leg.to.radius))
-            continue;
+        if (!room.WalksTo(leg.from, leg.to.position, leg.to.radius))
+            return;
         SCOPED_TRACE(leg.to.name + ", " + leg.name);
         ++walked;
         const std::vector<int> steps = room.StepsTo(leg.to.position, leg.to.radius);
@@ -949,6 +956,26 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
                                   << " s"
                                   << (walk.held.empty() ? ", out of time"
                                                         : ", holding " + walk.held + " against" + walk.against);
+        if (walk.arrived)
+            arrivals[leg.to.name].push_back(walk.where);
+    };
+    const std::vector<Leg> legs = Legs(region, room, ArrowPlaces(region));
+    for (const Leg& leg : legs) {
+        if (chosen(leg))
+            walkTheLeg(leg);
+    }
+    // Spots nearer together than this are one spot.
+    constexpr float spotsApart = 0.5f;
+    for (const Leg& leg : legs) {
+        if (!chosen(leg))
+            continue;
+        std::vector<Vec2> walkedFrom{leg.from};
+        for (const Vec2& spot : arrivals[leg.fromPlace]) {
+            if (std::ranges::any_of(walkedFrom, [&spot](Vec2 from) { return Distance(from, spot) < spotsApart; }))
+                continue;
+            walkedFrom.push_back(spot);
+            walkTheLeg({leg.name + ", where a walk came into it at " + Describe(spot), spot, leg.to, leg.fromPlace});
+        }
     }
     return walked;
 }
@@ -956,13 +983,15 @@ int WalkTheLegsByTheKeys(const std::string& regionName, const std::function<bool
 class WayOnByKeys : public testing::TestWithParam<std::string> {};
 
 // A child at the keyboard holds the arrow keys nearest to the way that the arrow points, from wherever the player
-// stands when it first points at a place, and turns with it: the player slides along what stands in
-// the way and comes there within a fair time, never wedged against a prop or a corner.
+// stands when it first points at a place, the spots where the walks before came into the last place too, and turns
+// with it: the player slides along what stands in the way and comes there within a fair time, never wedged against a
+// prop or a corner.
 TEST_P(WayOnByKeys, HoldingTheArrowKeysAlongTheArrowBringsThePlayerThere) {
     EXPECT_GT(WalkTheLegsByTheKeys(GetParam(), [](const Leg&) { return true; }), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys, testing::Values("Workshop", "Yard", "Dunes", "Wreck", "Hall"),
+INSTANTIATE_TEST_SUITE_P(Regions, WayOnByKeys,
+                         testing::Values("Workshop", "Yard", "Quay", "Market", "Dunes", "Grotto", "Wreck", "Hall"),
                          [](const auto& info) { return info.param; });
 
 /// Walks by the keys on which a child was stopped: the place that the arrow leads to, and how the name of where it
@@ -1360,12 +1389,17 @@ TEST(WayOnAtTheStoreYard, HoldingTheMouseOnTheHeapOrItsRingWalksThePlayerIntoThe
         Vec2 from;
         Vec2 held;
     };
-    const Vec2 heap = Vec2(38, 4.8f);
-    const Vec2 ringMiddle = Vec2(38, 6.5f);
-    for (const Hold& hold :
-         {Hold{"on the heap from its left", {35.8f, 5}, heap}, Hold{"on the heap from its right", {40.2f, 5}, heap},
-          Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
-          Hold{"on the ring from beside the heap", {36, 6}, ringMiddle}}) {
+    Vec2 heap;
+    Vec2 ringMiddle;
+    {
+        const StoreYardGame game(Platform::Desktop);
+        heap = FindObject("Hoard")->Position2D() - Vec2(0, 0.2f);
+        ringMiddle = SceneManager::Instance()->GetMarkerPositionByLabel("store-yard");
+    }
+    for (const Hold& hold : {Hold{"on the heap from its left", heap + Vec2(-1.8f, 0.2f), heap},
+                             Hold{"on the heap from its right", heap + Vec2(2.2f, 0.2f), heap},
+                             Hold{"on the ring from the gate", {38, 10.4f}, ringMiddle},
+                             Hold{"on the ring from beside the heap", heap + Vec2(-2, 1.2f), ringMiddle}}) {
         SCOPED_TRACE(hold.name);
         StoreYardGame game(Platform::Desktop);
         game.Begin();
