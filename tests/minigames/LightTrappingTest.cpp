@@ -1,18 +1,24 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Devices.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShadowCaster2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/CursorTarget.h"
 #include "minigames/framework/MinigameEndingController.h"
 #include "minigames/framework/MinigameManager.h"
+#include "minigames/help/MinigameHelpAction.h"
 #include "minigames/help/MinigameHelpManager.h"
 #include "minigames/lighttrapping/LTrappingAnimalController.h"
 #include "minigames/lighttrapping/LTrappingAudio.h"
@@ -28,6 +34,8 @@
 #include "support/players/Cursor.h"
 
 #include <gtest/gtest.h>
+
+#include <unordered_map>
 
 namespace Brindlecove::Testing {
 namespace {
@@ -476,6 +484,43 @@ TEST_F(LightTrapping, HintsShowEveryRoomAtFirstAndLaterThoseWithAnimals) {
     EXPECT_TRUE(help.currentActions.empty());
     game.Run(2);
     EXPECT_EQ(help.currentActions, std::vector{help.GetHelpAction("room_3")});
+}
+
+TEST_F(LightTrapping, ARoomsKeyOrButtonBadgeShowsOverItsAnimalButUnderThePlacesBesideIt) {
+    // The badge stands in the middle of the room, where an animal often waits: the gold arrow of the place beside it
+    // must not vanish under the badge.
+    for (const bool onGamepad : {false, true}) {
+        Open();
+        LTrappingAnimalController& animal = Animal(0);
+        animal.Owner().SetPosition(Middle(5));
+        game.Run(2.6f);
+        if (onGamepad)
+            game.hands.Tap(game.hands.PlugInGamepad().buttonEast);
+        else
+            game.hands.Tap(Key::RightArrow);
+        game.Step(2);
+
+        DrawOrder order;
+        RenderSystem& render = GetSystem<RenderSystem>();
+        std::unordered_map<const Renderer*, std::ptrdiff_t> drawn;
+        for (const DrawOrder::Step& step : order.Sort(render.renderers, render.groups))
+            drawn.emplace(step.renderer, std::ssize(drawn));
+        const Ref<SceneObject> badge = Maze().mazeRooms.at(5)->actionHelp->hand;
+        ASSERT_TRUE(badge) << "the first hints show every room";
+        const Ref<SpriteRenderer> picture = badge->GetComponentInChildren<SpriteRenderer>();
+        ASSERT_TRUE(picture);
+        EXPECT_NE(picture->sprite->Path().find("Prompts/"), std::string::npos) << "not the hand, but the button";
+        EXPECT_GT(drawn.at(picture.Get()), drawn.at(animal.Owner().Find("Body")->GetComponent<SpriteRenderer>().Get()));
+        int places = 0;
+        for (const Ref<CursorTarget>& place : animal.Owner().GetComponentsInChildren<CursorTarget>()) {
+            const Ref<SpriteRenderer> mark = place->GetComponent<SpriteRenderer>();
+            if (!place->Enabled() || !mark->Enabled())
+                continue;
+            ++places;
+            EXPECT_GT(drawn.at(mark.Get()), drawn.at(picture.Get())) << place->Owner().Name();
+        }
+        EXPECT_GT(places, 0) << (onGamepad ? "gamepad" : "keys");
+    }
 }
 
 TEST_F(LightTrapping, ARescuedAnimalStaysGoneAndTheLastOneEndsTheGame) {
