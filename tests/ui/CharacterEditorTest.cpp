@@ -47,13 +47,17 @@ TEST(CharacterEditor, OneChangeKeepsTheRestOfTheOutfitAndLockedOptionsDoNothing)
                             "hair_tousle_teal", "shirt_stripes", "pants_rolled", "shoes_plimsolls", "neckgear_medal"));
 }
 
-TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
-    StartedGame game({.region = "Yard"});
+TEST(CharacterEditor, APadlockedOptionSaysHowItIsEarnedOnEveryTab) {
+    StartedGame game({.region = "Yard", .edit = [](SerializablePlayerData& data) {
+                          data.skillsUnlocked = data.skillsActive = {"skill_nanoblaster"};
+                      }});
     MenuPlayer player(game, game.hands, MenuDevice::Mouse);
     Enter(game, "CharacterEditor");
     for (const auto& [tab, locked, open] : {std::tuple{"Tabs/Face", "FaceGear/Patch", "FaceGear/None"},
                                             std::tuple{"Tabs/Hair", "HeadGear/Crown", "HeadGear/Beanie"},
-                                            std::tuple{"Tabs/Clothes", "Jacket/Racer", "Jacket/None"}}) {
+                                            std::tuple{"Tabs/Clothes", "Jacket/Racer", "Jacket/None"},
+                                            std::tuple{"Tabs/Kit", "Tools/Lasso", "Tools/NanoBlaster"},
+                                            std::tuple{"Tabs/Kit", "Boosts/Health", "Tools/NanoBlaster"}}) {
         SCOPED_TRACE(locked);
         player.Choose(tab);
         const Ref<Option> lockedOption = FindOnScreen(locked)->GetComponent<Option>();
@@ -71,6 +75,26 @@ TEST(CharacterEditor, APadlockedOutfitSaysHowItIsEarnedOnEveryTab) {
         EXPECT_THAT(lockedOption->LockNote()->GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("travels"));
         game.Run(3.5f);
         EXPECT_FALSE(lockedOption->LockNote()->ActiveSelf());
+    }
+}
+
+TEST(CharacterEditor, APadlockedOptionPressedAfterAnotherTakesItsNotesPlace) {
+    StartedGame game({.region = "Yard"});
+    MenuPlayer player(game, game.hands, MenuDevice::Mouse);
+    Enter(game, "CharacterEditor");
+    for (const auto& [tab, first, second] : {std::tuple{"Tabs/Face", "FaceGear/Goggles", "FaceGear/Patch"},
+                                             std::tuple{"Tabs/Kit", "Tools/Lasso", "Boosts/Health"}}) {
+        SCOPED_TRACE(tab);
+        player.Choose(tab);
+        const Ref<Option> firstOption = FindOnScreen(first)->GetComponent<Option>();
+        const Ref<Option> secondOption = FindOnScreen(second)->GetComponent<Option>();
+        ASSERT_TRUE(firstOption->IsLocked() && secondOption->IsLocked());
+        game.hands.Click(ScreenPointOf(first));
+        game.Run(0.5f);
+        game.hands.Click(ScreenPointOf(second));
+        EXPECT_FALSE(firstOption->LockNote()->ActiveSelf());
+        EXPECT_TRUE(secondOption->LockNote()->ActiveSelf());
+        game.Run(3.5f);
     }
 }
 

@@ -271,8 +271,23 @@ TEST_F(HotbarTest, ArrowsShowThatALongRowGoesOnAndTheMouseScrollsItByThemOrByDra
     const SceneObject& back = *backArrow;
     const SceneObject& on = *onArrow;
     const auto scrolled = [this] { return -list.Owner().LocalPosition().x; };
+    // An arrow lies beside the row, not over a prop in view.
+    const auto arrowsCoverNoProp = [&] {
+        const Rect view = RectTransform::Of(*list.Owner().Parent()).ScreenRect();
+        for (const Ref<SceneObject>& arrow : {backArrow, onArrow}) {
+            if (!arrow->ActiveInHierarchy())
+                continue;
+            const Rect arrowBox = RectTransform::Of(*arrow).ScreenRect();
+            for (const Ref<SceneObject>& slot : list.inventoryButtonObjects) {
+                const Rect slotBox = RectTransform::Of(*slot).ScreenRect();
+                if (slotBox.Overlaps(view))
+                    EXPECT_FALSE(arrowBox.Overlaps(slotBox)) << arrow->Name() << " over " << slot->Name();
+            }
+        }
+    };
     EXPECT_FALSE(back.ActiveInHierarchy());
     ASSERT_TRUE(on.ActiveInHierarchy());
+    arrowsCoverNoProp();
 
     hands.Click(ScreenPointOf(on));
     game.Run(0.5f);
@@ -284,6 +299,7 @@ TEST_F(HotbarTest, ArrowsShowThatALongRowGoesOnAndTheMouseScrollsItByThemOrByDra
         game.Run(0.5f);
     }
     EXPECT_FALSE(on.ActiveInHierarchy());
+    arrowsCoverNoProp();
     const Rect view = RectTransform::Of(*list.Owner().Parent()).ScreenRect();
     EXPECT_LE(RectTransform::Of(*list.inventoryButtonObjects.back()).ScreenRect().max.x, view.max.x + 1)
         << "the last prop shows whole at the end";

@@ -93,9 +93,22 @@ void Option::ShowLockNote(bool shown) {
     lockNoteTimer.Stop();
     if (!_lockNote)
         return;
-    if (shown)
+    if (shown) {
+        HideOtherLockNotes();
         PlaceLockNote();
+    }
     _lockNote->SetActive(shown);
+}
+
+void Option::HideOtherLockNotes() {
+    // All the notes of a page go to the same place above its top row: one at a time, or they lie on one another.
+    const Ref<SceneObject> row = Owner().Parent();
+    const Ref<SceneObject> page = row ? row->Parent() : nullptr;
+    if (!page)
+        return;
+    for (const Ref<Option>& other : page->GetComponentsInChildren<Option>())
+        if (other != this && other->_lockNote && other->_lockNote->ActiveSelf())
+            other->ShowLockNote(false);
 }
 
 void Option::PlaceLockNote() {

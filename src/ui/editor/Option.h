@@ -61,6 +61,8 @@ private:
     void ShowLockNote(bool shown);
     /// Puts the note clear of the rows of options.
     void PlaceLockNote();
+    /// Hides the note that another option of the page is showing.
+    void HideOtherLockNotes();
     Engine::Routine HideLockNoteLater();
 
     bool isLocked = false;
