@@ -21,6 +21,7 @@
 #include "support/players/MenuPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/pause/PauseMenuPage.h"
+#include "ui/pause/SettingsController.h"
 #include "ui/title/SaveMenuController.h"
 #include "ui/title/SaveSelectPage.h"
 #include "ui/title/SaveSlotElement.h"
@@ -148,6 +149,30 @@ TEST_P(TitleByDevice, TheHelpButtonOpensAndClosesANoteOnWalkingAndFightingByTheD
     player.Choose("Buttons/Settings");
     EXPECT_FALSE(ExtensionMethods::IsVisible(*group));
     EXPECT_FALSE(caption->ActiveSelf());
+}
+
+// The note has no close button of its own: Esc, which closes every panel, closes it first, and only the next Esc opens
+// the settings, as it does on a bare title.
+TEST_F(Title, EscClosesTheNoteOnHowToPlayBeforeItOpensTheSettings) {
+    Open();
+    const Ref<CanvasGroup> note = FindComponent<NotificationUI>()->GetComponent<CanvasGroup>();
+    const Ref<SettingsController> settings = FindComponent<SettingsController>();
+    for (const Key key : {Key::DownArrow, Key::DownArrow, Key::RightArrow}) {
+        hands.Tap(key);
+        game.Step();
+    }
+    ASSERT_EQ(SelectedName(), "Help");
+    hands.Tap(Key::Enter);
+    game.Step(2);
+    ASSERT_TRUE(ExtensionMethods::IsVisible(*note));
+
+    hands.Tap(Key::Escape);
+    game.Step(2);
+    EXPECT_FALSE(ExtensionMethods::IsVisible(*note));
+    EXPECT_FALSE(settings->IsOpen());
+    hands.Tap(Key::Escape);
+    game.Step(2);
+    EXPECT_TRUE(settings->IsOpen());
 }
 
 TEST_P(TitleByDevice, DeletesOnlyTheChosenSlotAndOnlyOnceConfirmed) {

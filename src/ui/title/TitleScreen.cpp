@@ -8,8 +8,10 @@
 #include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/managers/ManagerInitializer.h"
 #include "foundation/saves/SerializablePlayerData.h"
+#include "foundation/utilities/ExtensionMethods.h"
 #include "ui/pause/SettingsController.h"
 #include "ui/title/SaveMenuController.h"
+#include "ui/widgets/NotificationUI.h"
 
 namespace Brindlecove::UI {
 
@@ -24,6 +26,7 @@ void TitleScreen::Describe(Fields& fields) {
     fields("_canvasGroup", _canvasGroup);
     fields("_saveMenuController", _saveMenuController);
     fields("_settingsMenu", _settingsMenu);
+    fields("_howToPlay", _howToPlay);
     fields("_inputService", _inputService);
     fields.Operation("OnStartButtonClicked", this, &TitleScreen::OnStartButtonClicked);
     fields.Operation("OnStartWithOverrideClicked", this, &TitleScreen::OnStartWithOverrideClicked);
@@ -37,7 +40,7 @@ void TitleScreen::OnActivated() {
         menu->MenuClosedEvent.Add(this, &TitleScreen::EnableInteraction);
     }
     _saveMenuController->PlayEvent.Add(this, &TitleScreen::StartGame);
-    _inputService->PauseEvent.Add(this, &TitleScreen::Settings);
+    _inputService->PauseEvent.Add(this, &TitleScreen::OnPause);
 }
 
 void TitleScreen::OnDeactivated() {
@@ -69,6 +72,14 @@ void TitleScreen::OnStartWithOverrideClicked(Ref<PlayerDataPreset> preset) {
 
 void TitleScreen::Settings() {
     _settingsMenu->Open();
+}
+
+void TitleScreen::OnPause() {
+    if (const Ref<CanvasGroup> note = _howToPlay ? _howToPlay->GetComponent<CanvasGroup>() : nullptr;
+        note && ExtensionMethods::IsVisible(*note))
+        _howToPlay->Hide();
+    else
+        Settings();
 }
 
 void TitleScreen::Quit() {

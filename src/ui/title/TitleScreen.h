@@ -17,6 +17,7 @@ class SettingsController;
 }
 
 namespace Brindlecove {
+class NotificationUI;
 class PlayerDataPreset;
 }
 
@@ -34,6 +35,9 @@ public:
     void OnStartButtonClicked();
     void OnStartWithOverrideClicked(Engine::Ref<PlayerDataPreset> preset);
     void Settings();
+    /// The pause key closes the note on how to play, which has no close button of its own, before it opens the
+    /// settings.
+    void OnPause();
     void Quit();
     void EnableInteraction();
     void DisableInteraction();
@@ -64,6 +68,7 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Menus::SaveMenuController> _saveMenuController;
     Engine::Ref<Menus::SettingsController> _settingsMenu;
+    Engine::Ref<NotificationUI> _howToPlay;
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
 };
 
