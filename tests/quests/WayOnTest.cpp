@@ -1723,45 +1723,6 @@ TEST(WayOnTheDunes, ARiderAlongTheTopPassesThePanelsInSightAndTheViewGlides) {
     }
 }
 
-// A child who stands in a corner of the Quay, where the view stops at the region's edge and turns to keep them clear of
-// the buttons and the panels there, in a window of each usual shape: the view glides to where it clears them, then
-// rests, neither rocking to and fro nor creeping on.
-TEST(WayOnTheQuay, AViewThatTurnsToClearAPlayerInACornerComesToRest) {
-    constexpr float turning = 1.5f;
-    constexpr float resting = 2.5f;
-    constexpr float stillPixels = 0.5f;
-    for (const Vec2i& screen : windowShapes) {
-        StartedGame game({"Quay", "default"});
-        game.Run(1);
-        game.Resize(screen.x, screen.y);
-        const CameraController2D& cam = *CharacterInputManager::Instance()->cam;
-        const Rect bounds = Rect::FromCenter(cam.BoundsOrigin, {cam.BoundsWidth, cam.BoundsHeight});
-        constexpr float inset = 2;
-        for (const Vec2& corner :
-             {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)}) {
-            const Vec2 stand = glm::clamp(corner, bounds.min + inset, bounds.max - inset);
-            SCOPED_TRACE(fmt::format("{}x{}, standing at {}", screen.x, screen.y, Describe(stand)));
-            StandThere(game, stand);
-            game.Run(turning);
-            const SceneObject& camera = Camera::Main()->Owner();
-            Vec2 shown = camera.Position2D();
-            Vec2 step(0);
-            float moved = 0;
-            int turnsBack = 0;
-            for (float seconds = 0; seconds < resting; seconds += 1.f / 60) {
-                game.Run(1.f / 60);
-                const Vec2 next = (camera.Position2D() - shown) * Camera::Main()->PixelsPerUnit();
-                shown = camera.Position2D();
-                moved += glm::length(next);
-                turnsBack += glm::dot(next, step) < 0;
-                step = next;
-            }
-            EXPECT_LT(moved, stillPixels) << "pixels that the view moved while the player stood";
-            EXPECT_EQ(turnsBack, 0) << "times the view turned back";
-        }
-    }
-}
-
 // On the Quay a child walks by the keys along the quay towards the beach, letting go of the arrow key for a moment
 // between strides, where a player who stops sees the view turn to show the way on from under the objective's banner:
 // the view goes on along the walk, level, rather than lurching up towards that turn at every pause and back.

@@ -2,7 +2,6 @@
 
 #include "characters/CharacterInputManager.h"
 #include "characters/EntityManager.h"
-#include "characters/camera/WayOnView.h"
 #include "characters/entities/Character.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics.h"
@@ -173,20 +172,12 @@ void CameraController2D::Scroll() {
         shownClearance = Vec2(0);
     if (CameraScrollTo == ScrollTo::FollowTarget && _targetScrollTransform) {
         // The camera stands where it follows to, plus the clearance shown so far; each eases at its own pace.
-        const Vec2 followed = Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset;
         const Vec2 shownBefore = shownClearance;
         const Vec2 eased = Lerp(shownClearance, Clearance, ShareOfTheWay(clearanceDelay)) - shownClearance;
         const float fastest = clearanceViewsPerSecond * ViewHeight() * Time::Delta();
         shownClearance += glm::length(eased) > fastest ? eased * (fastest / glm::length(eased)) : eased;
-        // At the region's edge a clearance first takes back how far the followed point lies past where the view
-        // stops; moved by all of it, the view would swing out past where it settles and creep back at the pace of a
-        // walk. It moves as far as the view that it settles on moves.
-        const Rect area = Rect::FromCenter(BoundsOrigin, {BoundsWidth, BoundsHeight});
-        const Vec2 halfView = viewSize / 2.f;
-        const Vec2 turn = WayOnView::KeepInside(followed + shownClearance, area, halfView) -
-                          WayOnView::KeepInside(followed + shownBefore, area, halfView);
-        CameraTransform->SetPosition(CameraTransform->Position() + Vec3(turn, 0));
-        _stepTowardPosition(followed + shownClearance);
+        CameraTransform->SetPosition(CameraTransform->Position() + Vec3(shownClearance - shownBefore, 0));
+        _stepTowardPosition(Vec2(Physics::DrawnPosition(*_targetScrollTransform)) + Offset + shownClearance);
     } else if (CameraScrollTo == ScrollTo::Position) {
         _stepTowardPosition(_targetScrollPosition + Offset);
     }
