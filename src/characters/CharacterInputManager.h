@@ -139,6 +139,8 @@ private:
     std::optional<Engine::Vec2> pointerAim;
     /// The player is being walked, by whatever means.
     bool isWalking = false;
+    /// How long the player has stood still since the last step, in seconds.
+    float stoodFor = 0;
     std::vector<Requester> inputLockRequesters;
     std::vector<Requester> inputHideRequesters;
     Engine::Ref<Services::PlayerControlsInputService> _inputService;

@@ -45,6 +45,8 @@ constexpr float walkingScale = 6.5f;
 constexpr float lookAhead = 4;
 /// The camera looks at the body, not at the feet.
 constexpr float lookAbove = 1;
+/// A player who has stood still for less than this, in seconds, is only pausing between two steps.
+constexpr float pauseBetweenSteps = 0.25f;
 
 /// A touch nearer than this has been reached, and must then go further than `wakeDistance` to be followed again.
 constexpr float reachDistance = 1;
@@ -242,6 +244,7 @@ void CharacterInputManager::Steer(Vec2 direction) {
 }
 
 void CharacterInputManager::KeepWayOnClear() {
+    stoodFor = isWalking ? 0 : stoodFor + Time::Delta();
     if (!cam)
         return;
     Vec2 shift(0);
@@ -267,17 +270,21 @@ void CharacterInputManager::KeepWayOnClear() {
         // The panels of the HUD (the life bar, the coins, the objective's banner and the region's name) hide the
         // player wherever they go, on the board too. A walk towards a place that a panel covers brings it out from
         // under it soon enough, though, and turning the view for it meanwhile would turn the world under a pointer
-        // that is held still.
+        // that is held still. Nor is a pause between two steps a stop: a view that turned for the places under the
+        // panels whenever the keys let go for a moment would lurch to and fro along a walk.
         std::vector<Rect> controls = Covers();
         std::vector<Rect> panels = Hud().PanelRects();
-        if (!isWalking) {
+        if (stoodFor >= pauseBetweenSteps) {
             std::ranges::move(panels, std::back_inserter(controls));
             panels.clear();
         }
         // The camera follows a walk, and a ride most of all, some way behind where it settles: the player shows
-        // where the camera stands now, off the middle, and must be seen clear there.
-        const Vec2 lag =
-            WayOnView::KeepInside(followed + cam->ShownClearance(), bounds, halfView) - cam->Owner().Position2D();
+        // where the camera stands now, off the middle, and must be seen clear there. A player who stands is seen
+        // where the view settles, though: measured from a view that is still turning to clear them, the lag would
+        // turn it back, and the view would rock to and fro where it should rest.
+        const Vec2 lag = isWalking ? WayOnView::KeepInside(followed + cam->ShownClearance(), bounds, halfView) -
+                                         cam->Owner().Position2D()
+                                   : Vec2(0);
         const std::vector<Vec2> player = WayOnView::AimsAt(playerCharacter->Owner().Position2D() + lag, 0, true);
         shift = WayOnView::ClearingShift(view, places, controls, player, panels);
         // Where no view clears the plates and the doors as well, the places that the arrow leads to and the player

@@ -1723,6 +1723,43 @@ TEST(WayOnTheDunes, ARiderAlongTheTopPassesThePanelsInSightAndTheViewGlides) {
     }
 }
 
+// On the Quay a child walks by the keys along the quay towards the beach, letting go of the arrow key for a moment
+// between strides, where a player who stops sees the view turn to show the way on from under the objective's banner:
+// the view goes on along the walk, level, rather than lurching up towards that turn at every pause and back.
+TEST(WayOnTheQuay, AWalkByTheKeysThatPausesBetweenStridesKeepsTheViewLevel) {
+    constexpr float stride = 0.25f;
+    constexpr int strides = 4;
+    // The walk is level; the view may rise or fall by a little as the walk's pace changes at the pauses.
+    constexpr float steadyShare = 0.01f;
+    StartedGame game({"Quay", "game-1", [](SerializablePlayerData& data) {
+                          data.questsAvailable = {"CrabsOnTheQuay"};
+                          data.currentQuest = "CrabsOnTheQuay";
+                          data.currentQuestNodes = {NodeIndex("CrabsOnTheQuay", "to-the-beach")};
+                      }});
+    // The region's name still shows over the way on.
+    game.Run(0.5f);
+    const SceneObject& player = game.Player().Owner();
+    const float level = player.Position().y;
+    const SceneObject& camera = Camera::Main()->Owner();
+    float lowest = camera.Position().y;
+    float highest = lowest;
+    const auto step = [&] {
+        game.Run(1.f / 60);
+        lowest = std::min(lowest, camera.Position().y);
+        highest = std::max(highest, camera.Position().y);
+    };
+    for (int pause = 0; pause < strides; ++pause) {
+        game.hands.Press(Key::LeftArrow);
+        for (float seconds = 0; seconds < stride; seconds += 1.f / 60)
+            step();
+        game.hands.Release(Key::LeftArrow);
+        step();
+    }
+    EXPECT_NEAR(player.Position().y, level, 0.05f) << "the walk was not level";
+    EXPECT_LE((highest - lowest) / Camera::Main()->orthographicSize / 2, steadyShare)
+        << "the share of its height by which the view rose and fell along the walk";
+}
+
 // A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in
 // again; a mouse held away from it walks the player off rather than holding them in it.
 TEST(WayOnTheDunes, AMouseHeldAwayFromARingArmedAboutThePlayerWalksThemOff) {
