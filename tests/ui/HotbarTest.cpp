@@ -280,8 +280,9 @@ TEST_F(HotbarTest, ArrowsShowThatALongRowGoesOnAndTheMouseScrollsItByThemOrByDra
             const Rect arrowBox = RectTransform::Of(*arrow).ScreenRect();
             for (const Ref<SceneObject>& slot : list.inventoryButtonObjects) {
                 const Rect slotBox = RectTransform::Of(*slot).ScreenRect();
-                if (slotBox.Overlaps(view))
+                if (slotBox.Overlaps(view)) {
                     EXPECT_FALSE(arrowBox.Overlaps(slotBox)) << arrow->Name() << " over " << slot->Name();
+                }
             }
         }
     };
