@@ -2,12 +2,31 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventSystem.h"
 #include "foundation/input/PlayerControlsInputService.h"
 #include "ui/hud/Prompt.h"
 
 namespace Brindlecove {
 
 using namespace Engine;
+
+namespace {
+
+/// The part of the interface that the focus is kept in around `object`, or the top of all that holds it.
+SceneObject& PanelOf(SceneObject& object) {
+    SceneObject* panel = &object;
+    for (SceneObject* step = &object; step; step = step->Parent().Get()) {
+        panel = step;
+        if (const Ref<CanvasGroup> group = FindEnabled<CanvasGroup>(*step); group && group->confinesNavigation)
+            break;
+    }
+    return *panel;
+}
+
+}
 
 void ConfirmPrompt::Describe(Fields& fields) {
     fields("_inputService", _inputService);
@@ -20,6 +39,12 @@ void ConfirmPrompt::Validate(Validator& validator) const {
                       "its badge sits on an object of its own, which it switches off while there is none");
 }
 
+Ref<SceneObject> ConfirmPrompt::Wearer() const {
+    if (!_badge || !_badge->Owner().ActiveSelf())
+        return nullptr;
+    return _badge->Owner().Parent();
+}
+
 void ConfirmPrompt::OnActivated() {
     _inputService->ControlSchemeChangedEvent.Add(this, &ConfirmPrompt::Show);
     Show();
@@ -27,11 +52,36 @@ void ConfirmPrompt::OnActivated() {
 
 void ConfirmPrompt::OnDeactivated() {
     _inputService->ControlSchemeChangedEvent.RemoveAll(this);
+    // Back to rest with its own button, so that it goes when that goes, and not with another panel's button.
+    if (_badge)
+        MoveTo(Owner());
+}
+
+void ConfirmPrompt::OnLateFrame() {
+    Show();
+}
+
+Ref<SceneObject> ConfirmPrompt::Pressed() const {
+    const Ref<SceneObject> focused = EventSystem::Current().Selected();
+    if (!focused || !focused->ActiveInHierarchy() || !focused->IsInside(PanelOf(Owner())))
+        return nullptr;
+    const Ref<Button> button = focused->GetComponent<Button>();
+    return button && button->IsInteractable() ? focused : nullptr;
+}
+
+void ConfirmPrompt::MoveTo(SceneObject& button) {
+    if (_badge->Owner().Parent().Get() != &button)
+        _badge->Owner().SetParent(&button, Keep::LocalTransform);
 }
 
 void ConfirmPrompt::Show() {
+    if (!_badge)
+        return;
     const Services::UIButtonIconSet* icons = _inputService->CurrentButtonIcons();
-    ShowPrompt(*_badge, icons ? icons->Confirm().alternate : nullptr);
+    const Ref<Sprite> key = icons ? icons->Confirm().alternate : nullptr;
+    const Ref<SceneObject> pressed = key ? Pressed() : nullptr;
+    MoveTo(pressed ? *pressed : Owner());
+    ShowPrompt(*_badge, pressed ? key : nullptr);
 }
 
 }
