@@ -4,6 +4,7 @@
 #include "engine/content/Scenes.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/inventory/InventoryManager.h"
@@ -222,6 +223,21 @@ TEST(ConfirmPrompt, SitsOnTheFocusedAnswerOfTheLogbook) {
                              "Yes",
                              {{right, "No"}, {right, "Close"}},
                              {{left, "No"}, {left, "Yes"}}});
+
+    // The round cross shows Esc in the corner where the badge rests on the wide answers, so there it takes the other.
+    const Ref<SceneObject> prompt = FindOnScreen("Dropdown/Card/Answers/Yes")->Find("Prompt");
+    const auto badgeSide = [&prompt] {
+        const Rect badge = RectTransform::Of(*prompt).ScreenRect();
+        const Rect button = RectTransform::Of(*EventSystem::Current().Selected()).ScreenRect();
+        return badge.Center().x > button.Center().x ? "right" : "left";
+    };
+    EXPECT_STREQ(badgeSide(), "right");
+    hands.Tap(Key::RightArrow);
+    hands.Tap(Key::RightArrow);
+    ASSERT_EQ(SelectedName(), "Close");
+    EXPECT_STREQ(badgeSide(), "left");
+    hands.Tap(Key::LeftArrow);
+    EXPECT_STREQ(badgeSide(), "right");
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
@@ -70,8 +71,21 @@ Ref<SceneObject> ConfirmPrompt::Pressed() const {
 }
 
 void ConfirmPrompt::MoveTo(SceneObject& button) {
-    if (_badge->Owner().Parent().Get() != &button)
-        _badge->Owner().SetParent(&button, Keep::LocalTransform);
+    SceneObject& badge = _badge->Owner();
+    if (badge.Parent().Get() == &button)
+        return;
+    RectTransform& place = RectTransform::Of(badge);
+    if (!rest)
+        rest = Rest{place.AnchorMin(), place.AnchorMax(), place.Pivot(), place.AnchoredPosition()};
+    badge.SetParent(&button, Keep::LocalTransform);
+    // A round or square button shows the key that closes or goes back in the corner where the badge rests, so there
+    // it takes the corner across.
+    const Vec2 size = RectTransform::Of(button).Size();
+    const bool across = &button != &Owner() && size.x <= size.y * 1.25f;
+    const auto mirror = [across](Vec2 point) { return across ? Vec2(1 - point.x, point.y) : point; };
+    place.SetAnchors(mirror(rest->anchorMin), mirror(rest->anchorMax));
+    place.SetPivot(mirror(rest->pivot));
+    place.SetAnchoredPosition(across ? Vec2(-rest->position.x, rest->position.y) : rest->position);
 }
 
 void ConfirmPrompt::Show() {

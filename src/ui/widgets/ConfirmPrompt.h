@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace Brindlecove::Engine {
 class Image;
 class SceneObject;
@@ -39,6 +41,12 @@ private:
     /// The button of the panel that the confirm key presses now, or none.
     Engine::Ref<Engine::SceneObject> Pressed() const;
     void MoveTo(Engine::SceneObject& button);
+
+    /// Where the badge is authored to sit on its own button, taken before it first moves.
+    struct Rest {
+        Engine::Vec2 anchorMin, anchorMax, pivot, position;
+    };
+    std::optional<Rest> rest;
 
     Engine::Ref<Services::PlayerControlsInputService> _inputService;
     /// Its own object is switched off while there is no badge to show.
