@@ -2,12 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/content/Validator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/events/EventSystem.h"
 #include "foundation/input/PlayerControlsInputService.h"
+#include "ui/framework/UIElement.h"
 #include "ui/hud/Prompt.h"
 
 namespace Brindlecove {
@@ -16,12 +18,14 @@ using namespace Engine;
 
 namespace {
 
-/// The part of the interface that the focus is kept in around `object`, or the top of all that holds it.
+/// The part of the interface around `object` that the focus is kept in, or else the menu page or canvas that holds it.
 SceneObject& PanelOf(SceneObject& object) {
     SceneObject* panel = &object;
     for (SceneObject* step = &object; step; step = step->Parent().Get()) {
         panel = step;
         if (const Ref<CanvasGroup> group = FindEnabled<CanvasGroup>(*step); group && group->confinesNavigation)
+            break;
+        if (step->GetComponent<UI::Menus::UIElement>() || step->GetComponent<Canvas>())
             break;
     }
     return *panel;

@@ -20,7 +20,8 @@ namespace Brindlecove {
 ///
 /// It is authored on one button of a panel, and sits on whichever button of that panel has the focus, since that is
 /// the one that the confirm key presses: the authored button, where it rests, or any other that the focus moves to.
-/// The panel is the part of the interface that the focus is kept in around the button, or else all that holds it.
+/// The panel is the part of the interface around the button that the focus is kept in, or else its menu page or
+/// canvas.
 /// While the focus is on no button of the panel (a swatch, a slider, nothing), the confirm key presses none of them
 /// and the badge is hidden.
 class ConfirmPrompt : public Engine::Component {
