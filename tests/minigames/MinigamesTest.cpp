@@ -254,11 +254,17 @@ TEST(MinigameHints, OnEveryItemOrStripTheBadgeShowsOnlyOnTheOneThatTheArrowsReac
     }
 }
 
-// What the arrows have reached wears a ring that a child sees, and only that; the mouse sees none.
+// What the arrows have reached wears a ring that a child sees, and only that; the mouse sees none. In the sandbox that
+// takes in the cross that leaves.
 TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
-    for (const char* name : {"Alchemy", "Medicine", "Puzzle"}) {
-        SCOPED_TRACE(name);
-        MinigameVisit game(name);
+    for (const auto& [name, config] : {std::pair{"Alchemy", "QuestConfig"},
+                                       {"Medicine", "QuestConfig"},
+                                       {"Puzzle", "QuestConfig"},
+                                       {"Alchemy", "SandboxConfig"},
+                                       {"Medicine", "SandboxConfig"},
+                                       {"Puzzle", "SandboxConfig"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", name, config));
+        MinigameVisit game(name, config);
         const auto ringed = [] {
             std::vector<Ref<CursorTarget>> shown;
             for (const Ref<CursorTarget>& target : FindComponents<CursorTarget>()) {
@@ -280,6 +286,15 @@ TEST(MinigameFocus, TheThingThatTheArrowsReachIsRingedAndNothingElse) {
             visited.insert(shown.front());
         }
         EXPECT_GE(visited.size(), 2);
+        if (std::string_view(config) == "SandboxConfig") {
+            const SceneObject& cross = *FindComponent<MinigameEndingController>()->Owner().Find("HubButton");
+            for (int press = 0; press < 4 && !cross.GetComponent<CursorTarget>()->mark->ActiveInHierarchy(); ++press) {
+                game.hands.Tap(Key::UpArrow);
+                game.Step();
+            }
+            EXPECT_TRUE(cross.GetComponent<CursorTarget>()->mark->ActiveInHierarchy());
+            EXPECT_EQ(ringed().size(), 1);
+        }
         game.hands.MoveMouse({300, 300});
         game.Step();
         EXPECT_TRUE(ringed().empty());
