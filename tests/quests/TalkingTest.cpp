@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/controls/Button.h"
 #include "foundation/definitions/CharacterDef.h"
 #include "foundation/definitions/LevelDef.h"
 #include "foundation/scenes/SceneManager.h"
@@ -16,6 +17,7 @@
 #include "quests/QuestGraph.h"
 #include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/objectives/QuestPlace.h"
+#include "support/ScreenPoints.h"
 #include "ui/UIManager.h"
 #include "ui/hud/TouchTracker.h"
 
@@ -427,5 +429,51 @@ TEST(Talking, APressHeldThroughAConversationNeverFires) {
     game.hands.Release(Key::Z);
 }
 
+// The box's confirmation button lies over the on-screen action button. A click or a tap that closes the conversation
+// belongs to the box: neither its press nor its release fires, and only a new press on the action button does.
+TEST(Talking, AClickThatClosesAConversationDoesNotFireTheActionButtonBeneath) {
+    for (const Hand hand : {Hand::Mouse, Hand::Touch}) {
+        SCOPED_TRACE(hand == Hand::Mouse ? "mouse" : "touch");
+        QuestGame game(TalkToBram(), armedOnTheQuay);
+        game.Run(0.5f);
+        game.Player().Owner().SetPosition(Vec3(BramsFeet() + Vec2(0.8f, 0), 0));
+        game.Run(0.5f);
+        game.Begin();
+        game.Run(0.5f);
+        game.hands.Tap(Key::Z);
+        game.Run(0.3f);
+        DialogueSystem& box = *UIManager::Instance()->dialogueSystem;
+        ASSERT_TRUE(box.isOpen);
+        ASSERT_TRUE(game.RunUntil([&] { return box.confirmationButton->Owner().ActiveSelf(); }, 5));
+        const Vec2 check = ScreenPointOf(box.confirmationButton->Owner());
+        const auto fires = [] {
+            return StartedGame::Player().stateResolver->HasState(CharacterStateIds::attackLoop) ||
+                   !FindComponents<Projectile>().empty();
+        };
+        const auto press = [&] {
+            if (hand == Hand::Mouse)
+                game.hands.PressMouse(check);
+            else
+                game.hands.PutFinger(check);
+        };
+        const auto release = [&] {
+            if (hand == Hand::Mouse)
+                game.hands.ReleaseMouse();
+            else
+                game.hands.LiftFinger();
+        };
+        press();
+        release();
+        EXPECT_FALSE(box.isOpen);
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Run(1.f / 60);
+            EXPECT_FALSE(fires()) << "frame " << frame;
+        }
+        press();
+        game.Run(0.3f);
+        EXPECT_TRUE(fires()) << "a new press on the action button does not fire";
+        release();
+    }
+}
 }
 }

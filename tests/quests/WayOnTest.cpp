@@ -27,6 +27,7 @@
 #include "quests/QuestGame.h"
 #include "quests/QuestGraph.h"
 #include "quests/QuestManager.h"
+#include "quests/dialogue/DialogueSystem.h"
 #include "quests/nodes/objectives/CombatObjectives.h"
 #include "quests/nodes/objectives/QuestStart.h"
 #include "quests/nodes/world/WorldNodes.h"
@@ -1063,6 +1064,9 @@ struct FirstSight {
     Platform platform = Platform::Desktop;
     /// Where the player stands, in place of a marker.
     std::optional<Vec2> standing = std::nullopt;
+    /// A conversation ends just before, framed round the player, and the game saves and shows that it has saved, as a
+    /// quest does on the way.
+    bool saved = false;
 };
 
 void PrintTo(const FirstSight& row, std::ostream* out) {
@@ -1104,6 +1108,15 @@ const FirstSight firstSights[] = {
      "store-yard-outside"},
     // The quest ends by the chart table, and its panel shows in the middle of the screen.
     {"Workshop", "questEnd", "chart-spot"},
+    // The quay's first rings come right after the game has saved, while the note that it has saved shows beside the
+    // bag: the mosaic from the pier's head, and Bram's picture stand from the beach.
+    {"Quay", R"("type": "ArriveAt", "title": "Something clicks", "positionMarker": "fight-a", "radius": 1.2)",
+     "pier-head", Platform::Desktop, std::nullopt, true},
+    {"Quay", R"("type": "InteractWith", "title": "What happened that night?", "positionMarker": "game-1", "radius": 1)",
+     "fight-b", Platform::Desktop, std::nullopt, true},
+    // The telescope's ring, from where the yard's first conversation leaves the player.
+    {"Yard", R"("type": "ArriveAt", "title": "Oil the telescope", "positionMarker": "telescope", "radius": 0.7)",
+     "default"},
 };
 
 /// The panels of the HUD that show over the world, and the panel of a notification that is open.
@@ -1123,6 +1136,8 @@ std::vector<std::pair<std::string, Rect>> PanelsOnScreen() {
         if (panel)
             panels.emplace_back(page->Owner().Name() + " panel", panel->GetComponent<RectTransform>()->ScreenRect());
     }
+    if (const Ref<SceneObject> saved = UIManager::Instance()->notifications->SavingIcon(); saved->ActiveInHierarchy())
+        panels.emplace_back("the note that the game has saved", saved->GetComponent<RectTransform>()->ScreenRect());
     return panels;
 }
 
@@ -1152,9 +1167,15 @@ TEST_P(WayOnAsTheArrowFirstPoints, ThePlaceAndThePlayerShowClearOfTheControlsAnd
     constexpr float sampled = 0.25f;
     const FirstSight& row = GetParam();
     const bool ends = row.objective == "questEnd";
-    const std::string node =
-        ends ? R"({"name": "first", "type": "QuestEnd"})"
-             : fmt::format(R"({{"name": "first", "regionDef": "Assets/Regions/{}", {}}})", row.region, row.objective);
+    const std::string objective =
+        ends ? R"("type": "QuestEnd")"
+             : fmt::format(R"("regionDef": "Assets/Regions/{}", {})", row.region, row.objective);
+    const std::string talkedAndSaved =
+        R"({"name": "first", "type": "DialogueEventNode", "speaker": "Resources/CharacterDefs/Odile",
+            "text": "Off you go!", "exit": "save"},
+           {"name": "save", "type": "SaveProgress", "exit": "then"},)";
+    const std::string node = row.saved ? talkedAndSaved + fmt::format(R"({{"name": "then", {}}})", objective)
+                                       : fmt::format(R"({{"name": "first", {}}})", objective);
     QuestGame game(node, SaveSetup{.region = row.region}, GameSetup{.platform = row.platform});
     game.Run(0.5f);
     const bool touch = row.platform == Platform::Android;
@@ -1167,6 +1188,15 @@ TEST_P(WayOnAsTheArrowFirstPoints, ThePlaceAndThePlayerShowClearOfTheControlsAnd
         Vec3(row.standing ? *row.standing : SceneManager::Instance()->GetMarkerPositionByLabel(row.from), 0));
     Camera::Main()->GetComponent<CameraController2D>()->InstantScrollTo(Ref<SceneObject>(player));
     game.Begin();
+    if (row.saved) {
+        game.Run(0.5f);
+        for (int taps = 0; taps < 4 && UIManager::Instance()->dialogueSystem->isOpen; ++taps) {
+            game.hands.Tap(Key::Enter);
+            game.Run(0.5f);
+        }
+        ASSERT_FALSE(UIManager::Instance()->dialogueSystem->isOpen);
+        ASSERT_TRUE(UIManager::Instance()->notifications->SavingIcon()->ActiveInHierarchy());
+    }
     game.Run(settling);
     for (float seconds = settling; seconds <= watched; seconds += sampled) {
         auto covers = ControlsOnScreen(touch);
