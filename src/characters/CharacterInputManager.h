@@ -126,7 +126,8 @@ private:
     void UpdateSoftwareCursor();
     void ResetActionContext();
     bool IsAttackLooping() const;
-    /// Starts the attack loop again for an action button that was held while something else ended it.
+    /// Starts the attack loop again for an action button that was held while something else ended it, and in a fight
+    /// for one that was held while the input was locked.
     void ResumeHeldAttack();
     Engine::Ref<Skill> FindSelectedSkill() const;
     /// The skill that was selected when the game was saved; for an older save the one that the current objective asks

@@ -8,7 +8,9 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/definitions/ItemDef.h"
 #include "foundation/definitions/SkillDef.h"
+#include "foundation/input/PlayerControlsInputService.h"
 #include "foundation/inventory/ItemContainer.h"
+#include "foundation/scenes/SceneManager.h"
 #include "quests/ObjectiveTrigger.h"
 #include "quests/QuestManager.h"
 #include "quests/nodes/objectives/PlaceObjectives.h"
@@ -114,10 +116,19 @@ void CharacterInputManager::ContextActionRelease() {
 }
 
 void CharacterInputManager::ResumeHeldAttack() {
+    if (!playerCharacter || currentActionContext != CharacterActionContext::Attack || IsInputLocked() ||
+        IsAttackLooping())
+        return;
     // A fall ends the attack loop, yet the button stays down through it and raises no new press once the player is up.
-    if (isAttackHeld && playerCharacter && currentActionContext == CharacterActionContext::Attack && !IsInputLocked() &&
-        !IsAttackLooping())
+    if (isAttackHeld) {
         playerCharacter->StartAttackLoop();
+        return;
+    }
+    // In a fight, a button held down while the input was locked (through a line that says to hold it, or a fall) fires
+    // once the input is free, as if it were pressed then. Elsewhere a button held through a conversation does nothing.
+    const Ref<SceneManager> scenes = SceneManager::Instance();
+    if (scenes && scenes->isInCombat && IsPlayerMapCurrent())
+        _inputService->Controls().PlayerCharacter().ContextAction().StartIfHeld();
 }
 
 void CharacterInputManager::TryUseItem(const ItemSlot& item) {

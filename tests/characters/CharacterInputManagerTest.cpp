@@ -196,5 +196,70 @@ std::string NameOf(const testing::TestParamInfo<Hand>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Hands, HeldThroughAFall, testing::Values(Hand::Keys, Hand::Mouse, Hand::Touch), NameOf);
 
+/// What holds the action button down: its key, a gamepad's A, or the on-screen button under the mouse or a finger.
+enum class Holder { Keys, Gamepad, Mouse, Touch };
+
+struct HeldThroughALockCase {
+    Holder holder;
+    bool inFight;
+};
+
+void PrintTo(const HeldThroughALockCase& lockCase, std::ostream* out) {
+    constexpr std::array holders = {"keys", "gamepad", "mouse", "touch"};
+    *out << holders[static_cast<int>(lockCase.holder)] << (lockCase.inFight ? " in a fight" : " elsewhere");
+}
+
+class HeldThroughALock : public testing::TestWithParam<HeldThroughALockCase> {};
+
+// The action button pressed while the input is locked, and held until the lock lifts: in a fight the player fires then,
+// as after a fresh press, and stops on letting go; elsewhere the held button does nothing until it is pressed again.
+TEST_P(HeldThroughALock, TheHeldActionButtonFiresOnceTheLockLiftsOnlyInAFight) {
+    const auto [holder, inFight] = GetParam();
+    StartedGame game({}, {.platform = holder == Holder::Touch ? Platform::Android : Platform::Desktop});
+    Character& player = StartedGame::Player();
+    player.canAttack = true;
+    SceneManager::Instance()->isInCombat = inFight;
+    Gamepad* pad = holder == Holder::Gamepad ? &game.hands.PlugInGamepad() : nullptr;
+    const Hand hand = holder == Holder::Mouse ? Hand::Mouse : holder == Holder::Touch ? Hand::Touch : Hand::Keys;
+    const auto fires = [&] { return player.stateResolver->HasState(CharacterStateIds::attackLoop); };
+    game.Step(2);
+
+    const Ref<SceneObject> lock = CreateObject("Lock");
+    CharacterInputManager::Instance()->AddInputLockRequest(lock);
+    if (pad)
+        game.hands.Press(pad->buttonSouth);
+    else
+        game.hands.PressButton(hand, Key::Z, ScreenPointOf("Controls/Action"));
+    game.Run(0.5f);
+    EXPECT_FALSE(fires()) << "firing while locked";
+
+    CharacterInputManager::Instance()->RemoveInputLockRequest(lock);
+    game.Run(0.5f);
+    EXPECT_EQ(fires(), inFight) << "firing once the lock has lifted";
+
+    if (pad)
+        game.hands.Release(pad->buttonSouth);
+    else
+        game.hands.ReleaseButton(hand, Key::Z);
+    game.Step(2);
+    EXPECT_FALSE(fires()) << "firing after letting go";
+}
+
+std::string NameOfLockCase(const testing::TestParamInfo<HeldThroughALockCase>& info) {
+    constexpr std::array names = {"ByKeys", "ByGamepad", "ByMouse", "ByTouch"};
+    return std::string(names[static_cast<int>(info.param.holder)]) + (info.param.inFight ? "InAFight" : "Elsewhere");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, HeldThroughALock, testing::ValuesIn([] {
+        std::vector<HeldThroughALockCase> cases;
+        for (const bool inFight : {true, false}) {
+            for (const Holder holder : {Holder::Keys, Holder::Gamepad, Holder::Mouse, Holder::Touch})
+                cases.push_back({holder, inFight});
+        }
+        return cases;
+    }()),
+    NameOfLockCase);
+
 }
 }

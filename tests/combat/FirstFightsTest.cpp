@@ -41,23 +41,28 @@ struct StoryFight {
 };
 
 /// What a beginner makes of the objective's advice, "Hold the action button. Let go and step away when they wind up":
-/// the first half only, or all of it.
-enum class Heeding { Holds, StepsAway };
+/// the first half only, or all of it. Or of the fight's opening line, "Hold the action button to fire": they press the
+/// button on the line, which closes it, and hold it from then on.
+enum class Heeding { Holds, StepsAway, HoldsFromTheLine };
 
 struct Beginner {
     StoryFight fight;
     Hand hand;
     Heeding heeding = Heeding::Holds;
+    /// The keys walk, and a gamepad's A is the action button.
+    bool byGamepad = false;
 };
 
 void PrintTo(const Beginner& beginner, std::ostream* out) {
     constexpr std::array hands = {"keys", "mouse", "touch"};
-    *out << beginner.fight.name << " by " << hands[static_cast<int>(beginner.hand)]
-         << (beginner.heeding == Heeding::StepsAway ? ", stepping away" : "");
+    constexpr std::array heedings = {"", ", stepping away", ", holding from the line"};
+    *out << beginner.fight.name << " by " << (beginner.byGamepad ? "gamepad" : hands[static_cast<int>(beginner.hand)])
+         << heedings[static_cast<int>(beginner.heeding)];
 }
 
 class FirstFights : public testing::TestWithParam<Beginner> {};
 class LaterFights : public testing::TestWithParam<Beginner> {};
+class FirstFightsHeldFromTheLine : public testing::TestWithParam<Beginner> {};
 
 Ref<Engine::Node> ArrivalOf(const StoryFight& fight) {
     const auto& nodes = Content::Load<QuestGraph>("Assets/Quests/" + fight.quest)->Nodes();
@@ -141,7 +146,7 @@ bool IsFighting() {
 /// holds the action button, letting go only to read a line.
 class Novice {
 public:
-    Novice(StartedGame& game, Hand hand) : game(game), hand(hand) {}
+    Novice(StartedGame& game, Hand hand, Gamepad* pad = nullptr) : game(game), hand(hand), pad(pad) {}
 
     /// Heads for the ground. Keys steer towards it; a pointer is held on the ring, a step beyond its middle, since the
     /// player stops a step short of a held pointer.
@@ -198,7 +203,10 @@ public:
 
     void HoldAction() {
         StandStill();
-        game.hands.PressButton(hand, Key::Z, ScreenPointOf("Controls/Action"));
+        if (pad)
+            game.hands.Press(pad->buttonSouth);
+        else
+            game.hands.PressButton(hand, Key::Z, ScreenPointOf("Controls/Action"));
         isHolding = true;
     }
 
@@ -206,7 +214,10 @@ public:
         StandStill();
         if (!std::exchange(isHolding, false))
             return;
-        game.hands.ReleaseButton(hand, Key::Z);
+        if (pad)
+            game.hands.Release(pad->buttonSouth);
+        else
+            game.hands.ReleaseButton(hand, Key::Z);
     }
 
     /// Presses the skill button, as the objective asks of a player who rode into the fight.
@@ -234,6 +245,7 @@ public:
 private:
     StartedGame& game;
     Hand hand;
+    Gamepad* pad;
     Walker keys{game, game.hands, WalkBy::Keys};
     Vec2 heading{0};
     Vec2 held{0};
@@ -256,7 +268,7 @@ struct Outcome {
 /// the action button until every wave of the fight is beaten, letting go only to read a line, and, if the beginner
 /// heeds the whole advice, to step away from a crab that winds up a bite beside them.
 Outcome Play(const Beginner& beginner, std::uint64_t seed) {
-    const auto& [fight, hand, heeding] = beginner;
+    const auto& [fight, hand, heeding, byGamepad] = beginner;
     StartedGame game(ArrivingAt(fight),
                      {.platform = hand == Hand::Touch ? Platform::Android : Platform::Desktop, .seed = seed});
     const Vec2 ground =
@@ -269,7 +281,7 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
 
     const DialogueSystem& dialogue = *UIManager::Instance()->dialogueSystem;
     const Image& bar = *UIManager::Instance()->onScreenControlsSystem->lifeBar->fillBar;
-    Novice novice(game, hand);
+    Novice novice(game, hand, byGamepad ? &game.hands.PlugInGamepad() : nullptr);
     bool wasDown = false;
     // Runs the game for a while, and notes the health and the bar in every frame of it.
     const auto wait = [&](float seconds) {
@@ -302,7 +314,11 @@ Outcome Play(const Beginner& beginner, std::uint64_t seed) {
         if (dialogue.confirmationButton->Owner().ActiveInHierarchy()) {
             novice.LetGo();
             wait(readingTime);
-            novice.ReadOn(dialogue.confirmationButton->Owner());
+            // The key or the gamepad's button that closes the line is the action button, held on from then.
+            if (heeding == Heeding::HoldsFromTheLine && outcome.hasBegun)
+                novice.HoldAction();
+            else
+                novice.ReadOn(dialogue.confirmationButton->Owner());
             holdAt = Time::Now() + reactionTime;
             continue;
         }
@@ -358,6 +374,12 @@ float LowestOverTries(const Beginner& beginner) {
 // The first fight of a region is gentle: every try of a few is won by holding the action button, standing or stepping
 // away from each bite, with more than half of the player's health left at the worst moment.
 TEST_P(FirstFights, ABeginnerWhoHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
+    EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
+}
+
+// A beginner does as the fight's opening line says and holds the action button from the moment it shows: the press
+// closes the line, and the button held on fires once the fight is free, by whatever holds it.
+TEST_P(FirstFightsHeldFromTheLine, ABeginnerWhoHoldsTheActionButtonWinsWithMoreThanHalfTheirHealth) {
     EXPECT_GT(LowestOverTries(GetParam()), 0.5f) << "the lowest share of health in any try";
 }
 
@@ -417,7 +439,7 @@ std::vector<Beginner> Beginners(const std::vector<StoryFight>& fights, const std
 
 std::string NameOf(const testing::TestParamInfo<Beginner>& info) {
     constexpr std::array names = {"ByKeys", "ByMouse", "ByTouch"};
-    return info.param.fight.name + names[static_cast<int>(info.param.hand)] +
+    return info.param.fight.name + (info.param.byGamepad ? "ByGamepad" : names[static_cast<int>(info.param.hand)]) +
            (info.param.heeding == Heeding::StepsAway ? "SteppingAway" : "");
 }
 
@@ -452,6 +474,16 @@ INSTANTIATE_TEST_SUITE_P(FirstQuests, LaterFights,
                                   harbourSkills},
                              },
                              {Heeding::Holds, Heeding::StepsAway})),
+                         NameOf);
+
+/// The first fight that opens with a line, by a beginner who holds the action button from that line on: by the keys and
+/// by a gamepad. The on-screen controls are hidden while a line shows, so a finger or the mouse cannot hold the button
+/// then, and a mouse has one pointer, which closes the line.
+INSTANTIATE_TEST_SUITE_P(ShippedRegions, FirstFightsHeldFromTheLine, testing::ValuesIn([] {
+                             const StoryFight quay{"Quay", "Quay", "CrabsOnTheQuay", "to-the-mosaic", "pier-head"};
+                             return std::vector<Beginner>{{quay, Hand::Keys, Heeding::HoldsFromTheLine},
+                                                          {quay, Hand::Keys, Heeding::HoldsFromTheLine, true}};
+                         }()),
                          NameOf);
 
 }

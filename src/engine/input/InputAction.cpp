@@ -71,6 +71,16 @@ bool InputAction::IsPressed() const {
     return glm::length(value) >= InputControl::pressPoint;
 }
 
+bool InputAction::StartIfHeld() {
+    if (!enabled || inProgress || definition.type != InputActionType::Button)
+        return false;
+    const Vec2 held = StrongestValue();
+    if (glm::length(held) < InputControl::pressPoint)
+        return false;
+    Take(held, nullptr);
+    return inProgress;
+}
+
 void InputAction::ResolveBindings() {
     sources.clear();
     for (const InputBinding& binding : map.Bindings()) {

@@ -53,6 +53,10 @@ public:
     Vec2 ReadVector() const { return value; }
     float ReadFloat() const { return value.x; }
     bool IsPressed() const;
+    /// For a button action that is enabled and not in use although one of its controls is down (it went down, or
+    /// stayed down, while the action was disabled, and so was never heard): starts it now, as if that control were
+    /// pressed at this moment. Its release then cancels it as usual. Returns whether it started.
+    bool StartIfHeld();
 
     Event<const InputContext&> started;
     Event<const InputContext&> performed;
