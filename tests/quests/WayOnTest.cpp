@@ -1635,6 +1635,20 @@ int NodeIndex(const std::string& quest, std::string_view name) {
                             nodes.begin());
 }
 
+/// A game on the dunes at that marker, with Oil for the Lamp at following the crab's tracks; with the hoverboard
+/// chosen on the skill button too, for a rider.
+SaveSetup FollowingTheTracks(std::string marker, bool withTheBoard) {
+    return {"Dunes", std::move(marker), [withTheBoard](SerializablePlayerData& data) {
+                data.questsAvailable = {"OilForTheLamp"};
+                data.currentQuest = "OilForTheLamp";
+                data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
+                if (withTheBoard) {
+                    data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
+                    data.selectedSkill = "skill_hoverboard";
+                }
+            }};
+}
+
 // On the dunes a child rides the hoverboard to the ring where the crab's tracks lead, holding the mouse towards it, or
 // where the rider would stand in it, or on it once it shows, from where the arrow first points there (by the flag,
 // where the race leaves the player) and on the way, standing on the board or already riding. The rider comes into the
@@ -1649,13 +1663,7 @@ TEST(WayOnTheDunes, AMouseHeldTowardsTheTracksRingBringsARiderIntoIt) {
              {std::optional<Key>(), std::optional(Key::UpArrow), std::optional(Key::RightArrow)}) {
             // Towards the ring, towards where a rider stands in it, a body's height above, or on the ring itself.
             for (const int aim : {0, 1, 2}) {
-                StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
-                                      data.questsAvailable = {"OilForTheLamp"};
-                                      data.currentQuest = "OilForTheLamp";
-                                      data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
-                                      data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
-                                      data.selectedSkill = "skill_hoverboard";
-                                  }});
+                StartedGame game(FollowingTheTracks("flag", true));
                 game.Run(1);
                 SceneObject& player = StartedGame::Player().Owner();
                 player.SetPosition(Vec3(from, 0));
@@ -1717,13 +1725,7 @@ TEST(WayOnTheDunes, ARiderAlongTheTopPassesThePanelsInSightAndTheViewGlides) {
     for (const Vec2i& screen : windowShapes) {
         for (const float along : {18.f, 19.f, 20.f}) {
             SCOPED_TRACE(fmt::format("{}x{}, along y = {}", screen.x, screen.y, along));
-            StartedGame game({"Dunes", "flag", [](SerializablePlayerData& data) {
-                                  data.questsAvailable = {"OilForTheLamp"};
-                                  data.currentQuest = "OilForTheLamp";
-                                  data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
-                                  data.skillsUnlocked = data.skillsActive = {"skill_hoverboard"};
-                                  data.selectedSkill = "skill_hoverboard";
-                              }});
+            StartedGame game(FollowingTheTracks("flag", true));
             game.Run(1);
             game.Resize(screen.x, screen.y);
             for (const Ref<TransitionTriggerArea>& exit : FindComponents<TransitionTriggerArea>())
@@ -1793,11 +1795,7 @@ TEST(WayOnTheQuay, AWalkByTheKeysThatPausesBetweenStridesKeepsTheViewLevel) {
 // A ring that came about the player where they stood, as the next objective's ring does, is met only by walking in
 // again; a mouse held away from it walks the player off rather than holding them in it.
 TEST(WayOnTheDunes, AMouseHeldAwayFromARingArmedAboutThePlayerWalksThemOff) {
-    StartedGame game({"Dunes", "fight-b", [](SerializablePlayerData& data) {
-                          data.questsAvailable = {"OilForTheLamp"};
-                          data.currentQuest = "OilForTheLamp";
-                          data.currentQuestNodes = {NodeIndex("OilForTheLamp", "follow-the-tracks")};
-                      }});
+    StartedGame game(FollowingTheTracks("fight-b", false));
     game.Run(1.5f);
     SceneObject& player = StartedGame::Player().Owner();
     const Vec2 ring = SceneManager::Instance()->GetMarkerPositionByLabel("fight-b");
